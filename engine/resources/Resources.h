@@ -1,0 +1,43 @@
+#pragma once
+// Loading resources by resource path ("Data/CSV/Name", "Res/BallSkin/Apple", "MapParts/12").
+// Roots are searched in order: those added with AddRoot (--resources DIR) before the
+// built-in resources folder.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A decoded picture kept on the CPU side: RGBA8 rows, top row first.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+  std::string path;                // the resource path it was loaded from
+  std::uint8_t AlphaAt(int x, int y) const { return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
+};
+
+class Resources {
+ public:
+  // Put a folder in front of the search order.
+  static void AddRoot(const std::filesystem::path& dir);
+  // Back to the built-in folder only.
+  static void ResetRoots();
+  static const std::vector<std::filesystem::path>& Roots();
+
+  // The file of a resource path: the path as given, then with ".csv", ".txt", ".json"
+  // (text) or ".png" (images) appended, in each root in order.
+  static std::optional<std::filesystem::path> FindText(std::string_view resourcePath);
+  static std::optional<std::filesystem::path> FindImage(std::string_view resourcePath);
+
+  // The text of a resource, or nothing (logged) when it is missing.
+  static std::optional<std::string> LoadText(std::string_view resourcePath);
+  // A PNG decoded to RGBA, cached by resource path; null (logged) when missing or broken.
+  static std::shared_ptr<const Image> LoadImage(std::string_view resourcePath);
+};
+
+}  // namespace engine
