@@ -19,10 +19,10 @@ function(hookline_module name)
   endif()
 endfunction()
 
-# hookline_tests(NAME DIR DEPS dep...): one GoogleTest executable from the .cpp files of a
+# hookline_tests(NAME DIR [NEEDS_BINARY] DEPS dep...): one GoogleTest executable from the .cpp files of a
 # test folder, registered with CTest.
 function(hookline_tests name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NEEDS_BINARY" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -32,6 +32,8 @@ function(hookline_tests name dir)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE HOOKLINE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
     HOOKLINE_BINARY="$<TARGET_FILE:hookline>")
-  add_dependencies(${name} hookline)
+  if(ARG_NEEDS_BINARY)
+    add_dependencies(${name} hookline)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()

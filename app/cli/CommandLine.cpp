@@ -1,0 +1,159 @@
+#include "app/cli/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <string_view>
+
+namespace {
+
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+class Parser {
+ public:
+  explicit Parser(const std::vector<std::string>& args) : args_(args) {}
+
+  CommandLine::Result Run() {
+    CommandLine::Result result;
+    CommandLine& o = result.options;
+    std::size_t i = 0;
+    if (!args_.empty()) i = ParseCommand(o, result.error);
+    while (result.error.empty() && i < args_.size()) i = ParseOption(o, i, result.error);
+    if (result.error.empty()) result.error = CheckCombination(o);
+    return result;
+  }
+
+ private:
+  std::size_t ParseCommand(CommandLine& o, std::string& error) {
+    const std::string& first = args_[0];
+    if (first == "validate") {
+      o.command = CommandLine::Command::Validate;
+      return 1;
+    }
+    if (first != "store") return 0;
+    if (args_.size() < 2) {
+      error = "hookline store: say 'dump' or 'set KEY VALUE'";
+      return 1;
+    }
+    if (args_[1] == "dump") {
+      o.command = CommandLine::Command::StoreDump;
+      return 2;
+    }
+    if (args_[1] == "set") {
+      if (args_.size() < 4 || args_[2].rfind("--", 0) == 0 || args_[3].rfind("--", 0) == 0) {
+        error = "hookline store set: needs KEY VALUE";
+        return 2;
+      }
+      o.command = CommandLine::Command::StoreSet;
+      o.storeKey = args_[2];
+      o.storeValue = args_[3];
+      return 4;
+    }
+    error = "hookline store: unknown action '" + args_[1] + "' (use dump or set)";
+    return 2;
+  }
+
+  // Returns the index after the option; sets error on a bad option or value.
+  std::size_t ParseOption(CommandLine& o, std::size_t i, std::string& error) {
+    const std::string& name = args_[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args_.size() || args_[i + 1].rfind("--", 0) == 0) {
+        error = name + " needs a value";
+        return false;
+      }
+      out = args_[i + 1];
+      return true;
+    };
+    std::string v;
+    if (name == "--help" || name == "-h") {
+      o.command = CommandLine::Command::Help;
+      return i + 1;
+    }
+    if (name == "--headless") {
+      o.headless = true;
+      return i + 1;
+    }
+    if (name == "--demo") {
+      o.demo = true;
+      return i + 1;
+    }
+    if (!value(v)) return i + 1;
+    if (name == "--frames") {
+      auto n = ParseNumber<long long>(v);
+      if (!n || *n <= 0) error = "--frames needs a whole number above 0, not '" + v + "'";
+      o.frames = n;
+    } else if (name == "--every") {
+      auto n = ParseNumber<int>(v);
+      if (!n || *n <= 0) error = "--every needs a whole number of frames above 0, not '" + v + "'";
+      o.screenshotEvery = n.value_or(0);
+    } else if (name == "--seed") {
+      auto n = ParseNumber<std::uint32_t>(v);
+      if (!n) error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+      o.seed = n;
+    } else if (name == "--until") {
+      o.untilEvent = v;
+    } else if (name == "--data-dir") {
+      o.dataDir = v;
+    } else if (name == "--resources") {
+      o.resourceDirs.emplace_back(v);
+    } else if (name == "--script") {
+      o.script = v;
+    } else if (name == "--start-time") {
+      o.startTime = v;
+    } else if (name == "--trace") {
+      o.trace = v;
+    } else if (name == "--screenshots") {
+      o.screenshotDir = v;
+    } else if (name == "--lang") {
+      if (v != "English" && v != "Chinese" && v != "Portuguese") error = "--lang takes English, Chinese or Portuguese, not '" + v + "'";
+      o.language = v;
+    } else {
+      error = "unknown option '" + name + "' (hookline --help lists the options)";
+    }
+    return i + 2;
+  }
+
+  static std::string CheckCombination(const CommandLine& o) {
+    if (o.screenshotDir && o.screenshotEvery == 0) return "--screenshots needs --every N";
+    if (!o.screenshotDir && o.screenshotEvery > 0) return "--every needs --screenshots DIR";
+    if (o.demo && !o.headless) return "--demo runs without a window: add --headless";
+    return {};
+  }
+
+  const std::vector<std::string>& args_;
+};
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) { return Parser(args).Run(); }
+
+std::string CommandLine::Usage() {
+  return R"(usage:
+  hookline                              play in a window
+  hookline --headless [options]         play without a window
+options:
+  --data-dir DIR          saved data and host files (default: the user's data folder)
+  --resources DIR         read resources from DIR before the built-in ones (may repeat)
+  --script FILE           scripted input: "<frame> <command>" or "@<event> [+N] <command>" a line;
+                          commands: tap [x y] | click <object path> | host <message> | key <name> | quit
+  --frames N              stop after N frames
+  --until EVENT           stop at the end of the frame in which the bus publishes EVENT
+  --trace FILE            every bus publication as a JSON line
+  --screenshots DIR --every N   a PNG of the screen every N frames
+  --lang English|Chinese|Portuguese   the device language to report
+  --seed S                random seed
+  --start-time ISO        the virtual clock's start, local time (2026-12-23T09:30:00)
+  --demo                  with --headless: a short demo run
+  --help                  this text
+commands:
+  hookline validate [--resources DIR]           check every table; exit 1 with file:line messages
+  hookline store dump [--data-dir DIR]          saved keys and values as JSON
+  hookline store set KEY VALUE [--data-dir DIR] write one saved value
+)";
+}

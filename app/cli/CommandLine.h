@@ -1,0 +1,39 @@
+#pragma once
+// The options of the `hookline` command and their parsing. Parsing never exits: a bad option
+// or value yields one clear line for the caller to print (exit code 2).
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  enum class Command { Play, Help, Validate, StoreDump, StoreSet };
+
+  Command command = Command::Play;
+  bool headless = false;
+  std::optional<long long> frames;
+  std::string untilEvent;
+  std::optional<std::filesystem::path> dataDir;
+  std::vector<std::filesystem::path> resourceDirs;  // in the order given; the first wins
+  std::optional<std::filesystem::path> script;
+  std::optional<std::string> startTime;
+  std::optional<std::filesystem::path> trace;
+  std::optional<std::filesystem::path> screenshotDir;
+  int screenshotEvery = 0;
+  std::optional<std::uint32_t> seed;
+  std::optional<std::string> language;
+  bool demo = false;
+  std::string storeKey;
+  std::string storeValue;
+
+  struct Result;
+  static Result Parse(const std::vector<std::string>& args);
+  static std::string Usage();
+};
+
+struct CommandLine::Result {
+  CommandLine options;
+  std::string error;  // empty when the command line is good
+  bool ok() const { return error.empty(); }
+};

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "app/cli/CommandLine.h"
+
+namespace {
+
+CommandLine::Result Parse(std::vector<std::string> args) { return CommandLine::Parse(args); }
+
+TEST(CommandLineTest, GoodOptionsAreRead) {
+  auto r = Parse({"--headless", "--frames", "120", "--until", "Game.Win", "--data-dir", "/tmp/d", "--resources", "a",
+                  "--resources", "b", "--script", "s.txt", "--start-time", "2026-12-23T09:30:00", "--trace", "t.jsonl",
+                  "--screenshots", "shots", "--every", "30", "--seed", "42", "--lang", "Chinese"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  const CommandLine& o = r.options;
+  EXPECT_EQ(o.command, CommandLine::Command::Play);
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 120);
+  EXPECT_EQ(o.untilEvent, "Game.Win");
+  EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/d"));
+  EXPECT_EQ(o.resourceDirs, (std::vector<std::filesystem::path>{"a", "b"}));
+  EXPECT_EQ(o.screenshotEvery, 30);
+  EXPECT_EQ(o.seed, 42u);
+  EXPECT_EQ(o.language, "Chinese");
+}
+
+TEST(CommandLineTest, BadOptionsGiveOneClearLine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--fly"}, "unknown option '--fly' (hookline --help lists the options)"},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "--headless"}, "--frames needs a value"},
+      {{"--frames", "ten"}, "--frames needs a whole number above 0, not 'ten'"},
+      {{"--frames", "0"}, "--frames needs a whole number above 0, not '0'"},
+      {{"--frames", "12x"}, "--frames needs a whole number above 0, not '12x'"},
+      {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
+      {{"--lang", "German"}, "--lang takes English, Chinese or Portuguese, not 'German'"},
+      {{"--screenshots", "dir"}, "--screenshots needs --every N"},
+      {{"--every", "5"}, "--every needs --screenshots DIR"},
+      {{"--demo"}, "--demo runs without a window: add --headless"},
+      {{"store"}, "hookline store: say 'dump' or 'set KEY VALUE'"},
+      {{"store", "drop"}, "hookline store: unknown action 'drop' (use dump or set)"},
+      {{"store", "set", "GameDataManager.Coins"}, "hookline store set: needs KEY VALUE"},
+  };
+  for (const Case& c : cases) {
+    auto r = Parse(c.args);
+    EXPECT_EQ(r.error, c.error) << c.args.front();
+  }
+}
+
+TEST(CommandLineTest, Subcommands) {
+  auto dump = Parse({"store", "dump", "--data-dir", "x"});
+  ASSERT_TRUE(dump.ok());
+  EXPECT_EQ(dump.options.command, CommandLine::Command::StoreDump);
+  auto set = Parse({"store", "set", "GameDataManager.Coins", "300"});
+  ASSERT_TRUE(set.ok());
+  EXPECT_EQ(set.options.storeKey, "GameDataManager.Coins");
+  EXPECT_EQ(set.options.storeValue, "300");
+  auto validate = Parse({"validate", "--resources", "mine"});
+  ASSERT_TRUE(validate.ok());
+  EXPECT_EQ(validate.options.command, CommandLine::Command::Validate);
+  EXPECT_EQ(Parse({"--help"}).options.command, CommandLine::Command::Help);
+}
+
+}  // namespace
