@@ -1,0 +1,49 @@
+#pragma once
+// Touch input. Phase changes are queued, not sampled: each frame a finger moves on by one
+// queued change, so a touch that begins and ends between two frames reports Began in one frame
+// and Ended in the next and no quick tap is lost. The mouse is finger 0, the space key a tap.
+#include <SDL.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+class Input {
+ public:
+  static constexpr int kMouseFinger = 0;
+  static constexpr int kKeyboardFinger = 99;  // the space key's tap
+
+  // Window events. `pixelsPerPointX/Y` convert window points to renderer pixels (high DPI);
+  // `outputW/H` is the renderer's size in pixels, for SDL's normalised finger positions.
+  static void HandleEvent(const SDL_Event& event, float pixelsPerPointX, float pixelsPerPointY, int outputW, int outputH);
+
+  // Scripted input: a finger goes down now and up one frame later.
+  static void Tap(Vec2 position);
+  static void QueueTouch(int fingerId, TouchPhase phase, Vec2 position);
+
+  // Frame step 1: apply one queued change per finger and publish this frame's touches.
+  static void BeginFrame();
+
+  static int touchCount() { return static_cast<int>(Frame().size()); }
+  static const Touch& GetTouch(int index) { return Frame()[static_cast<std::size_t>(index)]; }
+  static const std::vector<Touch>& touches() { return Frame(); }
+
+  // Keys pressed since the last frame (SDL key codes), key repeat ignored.
+  static bool GetKeyDown(SDL_Keycode key);
+
+  // Whether a finger is over an interface element that takes touches; the interface installs
+  // the test. Without one nothing is over the interface.
+  static void SetPointerOverUITest(std::function<bool(int fingerId, Vec2 position)> test);
+  static bool IsPointerOverUI(int fingerId);
+
+  // Forget every finger and queued change (scene tests, focus loss).
+  static void Reset();
+
+ private:
+  static std::vector<Touch>& Frame();
+};
+
+}  // namespace engine
