@@ -1,0 +1,73 @@
+#pragma once
+// Where frames are drawn: a resizable portrait window with the accelerated renderer, or,
+// without a window, the software renderer on a surface of its own (no video device needed).
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/TextureCache.h"
+#include "engine/resources/Resources.h"
+#include "engine/system/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace engine {
+
+struct DisplaySettings {
+  bool headless = false;
+  // Window: its size in points. Headless: the surface size in pixels. The default has the
+  // 750 x 1624 reference shape of the interface.
+  int width = 450;
+  int height = 975;
+  std::string title = "Hookline";
+  bool vsync = true;
+};
+
+class Display {
+ public:
+  // Null (and logged, naming the cause) when the window, surface or renderer cannot be made
+  // or the size is unusable. The new display becomes Display::Current().
+  static std::unique_ptr<Display> Create(const DisplaySettings& settings);
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  // The display frames go to; null when none exists.
+  static Display* Current();
+
+  bool Headless() const { return window_ == nullptr; }
+  SDL_Renderer* Sdl() const { return renderer_; }
+  SDL_Window* Window() const { return window_; }
+  TextureCache& Textures() { return *textures_; }
+
+  // Output size in renderer pixels; on a high-DPI window that is more than its size in points.
+  int PixelWidth() const;
+  int PixelHeight() const;
+  // Renderer pixels per window point on each axis (1 without a window): mouse positions come
+  // in points and are multiplied by this to meet the camera's screen points.
+  Vec2 PixelsPerPoint() const;
+
+  // Shows the finished frame. Read pixels or take a screenshot before this: an accelerated
+  // back buffer is undefined after presenting.
+  void Present();
+  // The current frame's pixels, RGBA8, top row first; empty (logged) when they cannot be read.
+  Image Capture() const;
+  // The current frame as a PNG; parent folders are created. False (logged, naming the file)
+  // when it cannot be written.
+  bool Screenshot(const std::filesystem::path& file) const;
+
+ private:
+  Display() = default;
+  bool OpenWindow(const DisplaySettings& settings);
+  bool OpenHeadless(const DisplaySettings& settings);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool videoInitialised_ = false;
+  std::unique_ptr<TextureCache> textures_;
+};
+
+}  // namespace engine
