@@ -28,7 +28,12 @@ class EventHandler {
 
   template <class R, auto Method>
   static void Call(void* receiver, const EventMessage* msg) {
-    (static_cast<R*>(receiver)->*Method)(msg);
+    R* r = static_cast<R*>(receiver);
+    // A component destroyed earlier in this frame is never reached, even before it is freed.
+    if constexpr (requires { r->isDestroyed(); }) {
+      if (r->isDestroyed()) return;
+    }
+    (r->*Method)(msg);
   }
   static void CallFunction(void* fn, const EventMessage* msg) {
     reinterpret_cast<void (*)(const EventMessage*)>(fn)(msg);
