@@ -50,6 +50,7 @@ std::unique_ptr<Display> Display::Create(const DisplaySettings& settings) {
   // Untextured geometry blends with the renderer's draw mode; translucent shapes need it.
   SDL_SetRenderDrawBlendMode(display->renderer_, SDL_BLENDMODE_BLEND);
   display->textures_ = std::make_unique<TextureCache>(display->renderer_);
+  display->draw_ = std::make_unique<Draw>(display->renderer_, *display->textures_);
   current = display.get();
   return display;
 }
@@ -90,6 +91,7 @@ bool Display::OpenHeadless(const DisplaySettings& settings) {
 
 Display::~Display() {
   if (current == this) current = nullptr;
+  draw_.reset();
   textures_.reset();  // textures belong to the renderer and must go first
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Draw.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resources/Resources.h"
 #include "engine/system/Math.h"
@@ -41,6 +42,8 @@ class Display {
   SDL_Renderer* Sdl() const { return renderer_; }
   SDL_Window* Window() const { return window_; }
   TextureCache& Textures() { return *textures_; }
+  // The drawing helper of this display (its buffers are reused from frame to frame).
+  Draw& draw() { return *draw_; }
 
   // Output size in renderer pixels; on a high-DPI window that is more than its size in points.
   int PixelWidth() const;
@@ -68,6 +71,7 @@ class Display {
   SDL_Renderer* renderer_ = nullptr;
   bool videoInitialised_ = false;
   std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<Draw> draw_;
 };
 
 }  // namespace engine

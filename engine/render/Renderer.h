@@ -1,0 +1,26 @@
+#pragma once
+// The frame's drawing pass: clear to the main camera's background, then every enabled
+// renderable back to front through that camera. The main loop's render hook calls Render
+// once a frame; screenshots are taken after it and before Display::Present.
+#include <cstddef>
+
+namespace engine {
+
+class Display;
+class Renderable;
+
+class Renderer {
+ public:
+  static void Render(Display& display);
+
+  // Renderables that would be drawn now, and how many the last Render drew.
+  static std::size_t RegisteredCount();
+  static std::size_t LastDrawCount();
+
+ private:
+  friend class Renderable;
+  static void Register(Renderable& renderable);
+  static void Unregister(Renderable& renderable);
+};
+
+}  // namespace engine
