@@ -112,5 +112,23 @@ TEST_F(DisplayTest, ScreenshotThatCannotBeWrittenIsReportedWithItsPath) {
   EXPECT_FALSE(fs::exists(file));
 }
 
+TEST_F(DisplayTest, WindowDrawsAndTakesScreenshotsToo) {
+  // The dummy video driver gives a window without a screen; never a real one in tests.
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  auto window = Display::Create({.headless = false, .width = 120, .height = 260, .title = "test"});
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->Headless());
+  EXPECT_EQ(Display::Current(), window.get());
+  EXPECT_EQ(window->PixelWidth(), 120);
+  EXPECT_EQ(window->PixelHeight(), 260);
+  SDL_SetRenderDrawColor(window->Sdl(), 255, 0, 0, 255);
+  SDL_RenderClear(window->Sdl());
+  EXPECT_EQ(PixelAt(window->Capture(), 60, 130), kRed);
+  const fs::path file = folder / "window.png";
+  EXPECT_TRUE(window->Screenshot(file));
+  EXPECT_TRUE(fs::exists(file));
+  window->Present();
+}
+
 }  // namespace
 }  // namespace engine::test
