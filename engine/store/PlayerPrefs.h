@@ -1,6 +1,8 @@
 #pragma once
 // The persistent key-value store of ints and strings: one SQLite file.
 // Every set is committed before it returns. Process-wide, main thread only.
+// A key holds an int or a string; reading it as the other type gives the fallback, and a
+// set of the other type replaces it.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -20,6 +22,8 @@ class PlayerPrefs {
   // A store that lives only in memory (tests, tools). Also the state before any Open.
   static void OpenInMemory();
   static void Close();
+  // True while sets go to a file; false in memory (by choice or because the file failed).
+  static bool IsSavingToDisk();
 
   static bool HasKey(std::string_view key);
   static int GetInt(std::string_view key, int fallback = 0);

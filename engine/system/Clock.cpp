@@ -125,7 +125,7 @@ std::string Clock::LocalDateText() { return DateText(NowLocal().date); }
 
 std::string Clock::LocalStampText() {
   const LocalDateTime now = NowLocal();
-  char text[40];
+  char text[96];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", now.date.year, now.date.month, now.date.day,
                 now.hour, now.minute, now.second, now.millisecond);
   return text;
@@ -175,7 +175,7 @@ std::optional<LocalDate> Clock::ParseDateText(std::string_view yyyyMMdd) {
 }
 
 std::string Clock::DateText(LocalDate date) {
-  char text[24];
+  char text[48];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;
 }
