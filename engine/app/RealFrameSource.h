@@ -17,9 +17,9 @@ class RealFrameSource : public FrameSource {
   double Now() const override;
 
  private:
-  using Clock = std::chrono::steady_clock;
-  Clock::time_point start_;
-  Clock::time_point frameStart_;
+  using Steady = std::chrono::steady_clock;
+  Steady::time_point start_;
+  Steady::time_point frameStart_;
   bool started_ = false;
 };
 

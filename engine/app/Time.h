@@ -31,6 +31,8 @@ class Time {
   // The number of the current frame: 0 in the first frame of the run.
   static std::int64_t frameCount() { return frameCount_; }
   static bool inFixedTimeStep() { return inFixedStep_; }
+  // The frame that waits and tweens count from: the current frame, or -1 before the first.
+  static std::int64_t frameStamp() { return anyFrame_ ? frameCount_ : -1; }
 
   // The main loop.
   static void BeginFrame(double unscaledSeconds);  // the next frame number

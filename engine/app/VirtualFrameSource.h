@@ -15,8 +15,8 @@ class VirtualFrameSource : public FrameSource {
   double BeginFrame() override;
   double Now() const override { return now_; }
 
-  // HOOK: called with every advance of the virtual clock (seconds), before the frame runs, so
-  // the wall clock can follow it (the app wires engine::Clock::Advance here).
+  // Every advance also moves engine::Clock (a no-op unless its virtual mode is on), so the
+  // wall clock the game reads follows the frames. This observer hears each advance, too.
   std::function<void(double seconds)> onAdvance;
 
  private:

@@ -1,0 +1,35 @@
+#include "engine/app/RealFrameSource.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/app/Time.h"
+#include "engine/app/VirtualFrameSource.h"
+
+namespace engine {
+
+RealFrameSource::RealFrameSource() : start_(Steady::now()), frameStart_(start_) {}
+
+double RealFrameSource::BeginFrame() {
+  Steady::time_point now = Steady::now();
+  if (!started_) {
+    started_ = true;
+    frameStart_ = now;
+    return VirtualFrameSource::FrameLength();
+  }
+  const int target = Time::targetFrameRate();
+  if (target > 0) {
+    const auto due = frameStart_ + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / target));
+    if (now < due) {
+      std::this_thread::sleep_until(due);
+      now = Steady::now();
+    }
+  }
+  const double dt = std::chrono::duration<double>(now - frameStart_).count();
+  frameStart_ = now;
+  return std::min(dt, kMaxFrameSeconds);
+}
+
+double RealFrameSource::Now() const { return std::chrono::duration<double>(frameStart_ - start_).count(); }
+
+}  // namespace engine
