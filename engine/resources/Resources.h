@@ -1,9 +1,12 @@
 #pragma once
 // Loading resources by resource path ("Data/CSV/Name", "Res/BallSkin/Apple", "MapParts/12").
 // Roots are searched in order: those added with AddRoot (--resources DIR) before the
-// built-in resources folder.
+// built-in resources folder (the source tree's resources/, or $HOOKLINE_RESOURCES for an
+// installed build). A resource path is relative and stays inside its root: one that is
+// absolute or climbs out ("..") is refused and logged.
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +31,13 @@ class Resources {
   // Back to the built-in folder only.
   static void ResetRoots();
   static const std::vector<std::filesystem::path>& Roots();
+  // The folder behind the others: $HOOKLINE_RESOURCES when set, else the source tree's.
+  static std::filesystem::path BuiltInRoot();
+
+  // The first file of the resource path with one of these endings ("" is the path as
+  // given), trying every ending in a root before the next root. Nothing when missing.
+  static std::optional<std::filesystem::path> FindFile(std::string_view resourcePath,
+                                                       std::initializer_list<std::string_view> extensions);
 
   // The file of a resource path: the path as given, then with ".csv", ".txt", ".json"
   // (text) or ".png" (images) appended, in each root in order.
@@ -38,6 +48,11 @@ class Resources {
   static std::optional<std::string> LoadText(std::string_view resourcePath);
   // A PNG decoded to RGBA, cached by resource path; null (logged) when missing or broken.
   static std::shared_ptr<const Image> LoadImage(std::string_view resourcePath);
+  // The bytes of a resource (clips, map parts), or nothing (logged) when it is missing.
+  static std::optional<std::vector<std::uint8_t>> LoadBinary(std::string_view resourcePath,
+                                                             std::initializer_list<std::string_view> extensions = {""});
+  // Forget decoded images (also done whenever the roots change).
+  static void ClearCache();
 };
 
 }  // namespace engine
