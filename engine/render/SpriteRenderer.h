@@ -1,8 +1,10 @@
 #pragma once
 // A sprite drawn at its object's pivot with the object's world rotation and scale, tinted by
-// `color` (alpha included) and optionally mirrored.
+// `color` (alpha included) and optionally mirrored. Animator colour and alpha tracks drive
+// `color` through Tintable.
 #include <utility>
 
+#include "engine/anim/Tintable.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Cloneable.h"
@@ -10,7 +12,7 @@
 
 namespace engine {
 
-class SpriteRenderer : public Cloneable<SpriteRenderer, Renderable> {
+class SpriteRenderer : public Cloneable<SpriteRenderer, Renderable>, public Tintable {
  public:
   SpriteRenderer() = default;
   explicit SpriteRenderer(Sprite sprite) : sprite_(std::move(sprite)) {}
@@ -28,6 +30,8 @@ class SpriteRenderer : public Cloneable<SpriteRenderer, Renderable> {
   Vec2 worldSize() const;
 
   void Render(Draw& draw) override;
+  void SetTint(Color color) override { color_ = color; }
+  Color Tint() const override { return color_; }
 
  private:
   Sprite sprite_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SceneRenderTest.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Draw.h"
 #include "engine/scene/BuildScope.h"
 
@@ -121,6 +122,20 @@ TEST_F(RendererTest, TintAlphaBlendsOverWhatIsBehind) {
   EXPECT_TRUE(Near(RenderedPixel(100, 200), Rgba{128, 0, 127, 255}, 2)) << RenderedPixel(100, 200);
   square.SetColor(Color{1, 1, 1, 0});
   EXPECT_EQ(RenderedPixel(100, 200), kBlue);
+}
+
+TEST_F(RendererTest, AnimatorAlphaTrackFadesTheSprite) {
+  camera->SetBackgroundColor(Color{0, 0, 1, 1});
+  SpriteRenderer& square = AddSquare("white", {0, 0}, kWhite);
+  square.SetColor(Color{1, 0, 0, 1});
+  auto& animator = square.gameObject().AddComponent<Animator>();
+  animator.AddClip("FadeOut", AnimationClip("FadeOut").Alpha({{0, 0.5f}, {1, 0}}));
+  animator.SetTrigger("FadeOut");
+  animator.Advance(0.0f);
+  EXPECT_TRUE(Near(RenderedPixel(100, 200), Rgba{128, 0, 127, 255}, 2)) << RenderedPixel(100, 200);
+  animator.Advance(1.0f);
+  EXPECT_EQ(RenderedPixel(100, 200), kBlue);
+  EXPECT_FLOAT_EQ(square.color().r, 1.0f) << "alpha tracks leave the colour alone";
 }
 
 TEST_F(RendererTest, OnlyEnabledRenderersOnActiveObjectsDraw) {
