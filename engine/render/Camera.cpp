@@ -13,9 +13,10 @@ namespace engine {
 namespace {
 
 // Enabled cameras in the order they were enabled; the first is the main one.
+// Never destroyed: cameras freed by other static destructors at exit still leave it.
 std::vector<Camera*>& enabledCameras() {
-  static std::vector<Camera*> cameras;
-  return cameras;
+  static auto* cameras = new std::vector<Camera*>();
+  return *cameras;
 }
 
 }  // namespace

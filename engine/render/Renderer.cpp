@@ -37,9 +37,10 @@ struct State {
   bool reportedNoCamera = false;
 };
 
+// Never destroyed: objects freed by other static destructors at exit still unregister here.
 State& state() {
-  static State instance;
-  return instance;
+  static State* instance = new State();
+  return *instance;
 }
 
 void ClearTo(SDL_Renderer* sdl, Color color) {

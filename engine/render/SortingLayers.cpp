@@ -14,9 +14,10 @@ struct Registry {
   std::uint32_t version = 1;
 };
 
+// Never destroyed: renderers freed by static destructors at exit may still ask for ranks.
 Registry& registry() {
-  static Registry instance;
-  return instance;
+  static Registry* instance = new Registry();
+  return *instance;
 }
 
 int IndexOf(std::string_view name) {

@@ -220,6 +220,14 @@ TEST_F(RendererTest, CustomRenderablesJoinTheSortedPassWithTheCameraMapping) {
   EXPECT_EQ(Renderer::LastDrawCount(), 2u);
 }
 
+TEST_F(RendererTest, ObjectsStillAliveAtExitAreFreedCleanly) {
+  // The scene's objects are freed by static destructors at exit, after nothing else runs:
+  // the renderers and cameras among them must still find their registries.
+  AddSquare("left alive", {0, 0}, kRed);
+  Renderer::Render(*display);
+  EXPECT_EXIT(std::exit(0), ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(RendererTest, RenderedFrameScreenshotHasTheDisplaySize) {
   AddSquare("dot", {0, 0}, kRed);
   Renderer::Render(*display);
