@@ -1,8 +1,8 @@
 #include "app/cli/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
-#include <functional>
-#include <map>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -83,6 +83,13 @@ class Parser {
       o.demo = true;
       return i + 1;
     }
+    static constexpr std::string_view kWithValue[] = {"--frames", "--every", "--seed", "--until", "--data-dir",
+                                                      "--resources", "--script", "--start-time", "--trace",
+                                                      "--screenshots", "--lang"};
+    if (std::find(std::begin(kWithValue), std::end(kWithValue), name) == std::end(kWithValue)) {
+      error = "unknown option '" + name + "' (hookline --help lists the options)";
+      return i + 1;
+    }
     if (!value(v)) return i + 1;
     if (name == "--frames") {
       auto n = ParseNumber<long long>(v);
@@ -113,8 +120,6 @@ class Parser {
     } else if (name == "--lang") {
       if (v != "English" && v != "Chinese" && v != "Portuguese") error = "--lang takes English, Chinese or Portuguese, not '" + v + "'";
       o.language = v;
-    } else {
-      error = "unknown option '" + name + "' (hookline --help lists the options)";
     }
     return i + 2;
   }

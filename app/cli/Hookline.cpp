@@ -1,19 +1,112 @@
 #include "app/cli/Hookline.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
 
 #include "app/cli/CommandLine.h"
+#include "app/cli/PlayRun.h"
+#include "app/cli/StoreCommand.h"
+#include "data/TableValidator.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/system/Application.h"
+#include "engine/system/Clock.h"
+#include "engine/system/Log.h"
+#include "engine/system/Random.h"
+#include "engine/system/SystemLanguage.h"
+#include "scenes/demo/DemoScene.h"
+
+namespace {
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "hookline: %s\n", message.c_str());
+  return 2;
+}
+
+// The data folder, the log file, resources, the seed, the clock and the language.
+bool SetUpServices(const CommandLine& o, std::string& error) {
+  if (o.dataDir) engine::Application::SetPersistentDataPath(*o.dataDir);
+  const std::filesystem::path dataDir = engine::Application::PersistentDataPath();
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec) {
+    error = dataDir.string() + ": cannot make the data folder: " + ec.message();
+    return false;
+  }
+  engine::log::SetFile(dataDir / "hookline.log");
+
+  // The first --resources folder wins, so the folders go in front in reverse order.
+  for (auto it = o.resourceDirs.rbegin(); it != o.resourceDirs.rend(); ++it) {
+    if (!std::filesystem::is_directory(*it)) {
+      error = it->string() + ": --resources needs an existing folder";
+      return false;
+    }
+    engine::Resources::AddRoot(*it);
+  }
+  if (o.seed) engine::Random::Default().Seed(*o.seed);
+  if (o.startTime) {
+    if (auto set = engine::Clock::SetVirtualStart(*o.startTime); !set) {
+      error = "--start-time: " + set.error;
+      return false;
+    }
+  }
+  // Without a window the clock is virtual, so runs repeat frame by frame.
+  if (o.headless) engine::Clock::SetVirtual(true);
+  if (o.language) engine::Application::SetSystemLanguage(engine::SystemLanguageFromName(*o.language));
+  return true;
+}
+
+int Validate() {
+  const auto problems = TableValidator().CheckResources();
+  for (const auto& problem : problems) std::cout << TableValidator::Format(problem) << "\n";
+  if (problems.empty()) std::cout << "validate: every table is sound\n";
+  return problems.empty() ? 0 : 1;
+}
+
+int Store(const CommandLine& o) {
+  const auto file = engine::Application::PersistentDataPath() / "prefs.db";
+  engine::PlayerPrefs::Open(file);
+  if (o.command == CommandLine::Command::StoreDump) {
+    StoreCommand::Dump(std::cout);
+  } else {
+    StoreCommand::Set(o.storeKey, o.storeValue, std::cout);
+  }
+  engine::PlayerPrefs::Close();
+  return 0;
+}
+
+int Play(const CommandLine& o) {
+  engine::PlayerPrefs::Open(engine::Application::PersistentDataPath() / "prefs.db");
+  DemoScene::Register();
+  int code = 0;
+  {
+    PlayRun run(o);
+    code = run.Run(DemoScene::kName);
+  }
+  engine::PlayerPrefs::Close();
+  return code;
+}
+
+}  // namespace
 
 int Hookline::Main(const std::vector<std::string>& args) {
   const CommandLine::Result parsed = CommandLine::Parse(args);
-  if (!parsed.ok()) {
-    std::fprintf(stderr, "hookline: %s\n", parsed.error.c_str());
-    return 2;
-  }
+  if (!parsed.ok()) return Fail(parsed.error);
   const CommandLine& options = parsed.options;
   if (options.command == CommandLine::Command::Help) {
     std::fputs(CommandLine::Usage().c_str(), stdout);
     return 0;
   }
-  return 0;
+  std::string error;
+  if (!SetUpServices(options, error)) return Fail(error);
+  switch (options.command) {
+    case CommandLine::Command::Validate:
+      return Validate();
+    case CommandLine::Command::StoreDump:
+    case CommandLine::Command::StoreSet:
+      return Store(options);
+    default:
+      return Play(options);
+  }
 }

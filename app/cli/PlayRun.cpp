@@ -1,0 +1,166 @@
+#include "app/cli/PlayRun.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/cli/ScriptReader.h"
+#include "core/EventManager.h"
+#include "engine/app/MainLoop.h"
+#include "engine/app/RealFrameSource.h"
+#include "engine/app/Time.h"
+#include "engine/app/VirtualFrameSource.h"
+#include "engine/host/HostChannel.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/FrameHooks.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/system/Log.h"
+
+namespace {
+
+std::optional<SDL_Keycode> KeyCode(std::string_view name) {
+  if (name == "space") return SDLK_SPACE;
+  if (name == "escape" || name == "esc") return SDLK_ESCAPE;
+  if (name == "return" || name == "enter") return SDLK_RETURN;
+  if (name == "f11") return SDLK_F11;
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return static_cast<SDL_Keycode>(name[0]);
+  return std::nullopt;
+}
+
+}  // namespace
+
+PlayRun::PlayRun(const CommandLine& options) : options_(options) {}
+
+PlayRun::~PlayRun() {
+  EventManager::instance().SetPublishObserver(nullptr);
+  engine::FrameHooks::Clear();
+  loop_.reset();
+  engine::SceneManager::UnloadAll();
+  display_.reset();
+}
+
+bool PlayRun::Start(std::string& error) {
+  if (options_.script) {
+    auto script = ScriptReader::ReadFile(options_.script->string());
+    if (!script.ok()) {
+      error = script.error;
+      return false;
+    }
+    script_ = std::make_unique<ScriptRunner>(std::move(script.commands), *this);
+  }
+  if (options_.trace && !trace_.Open(*options_.trace, error)) return false;
+  if (options_.screenshotDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(*options_.screenshotDir, ec);
+    if (ec) {
+      error = options_.screenshotDir->string() + ": cannot make the screenshot folder: " + ec.message();
+      return false;
+    }
+  }
+  engine::DisplaySettings settings;
+  settings.headless = options_.headless;
+  display_ = engine::Display::Create(settings);
+  if (!display_) {
+    error = options_.headless ? "cannot make the software renderer (see the log)"
+                              : "cannot open a window (see the log); without a display, run with --headless";
+    return false;
+  }
+  if (options_.headless) {
+    loop_ = std::make_unique<engine::MainLoop>(std::make_unique<engine::VirtualFrameSource>());
+  } else {
+    loop_ = std::make_unique<engine::MainLoop>(std::make_unique<engine::RealFrameSource>());
+  }
+  return true;
+}
+
+void PlayRun::InstallHooks() {
+  EventManager::instance().SetPublishObserver([this](std::string_view name, const EventMessage* msg) {
+    const long long frame = engine::Time::frameCount();
+    trace_.Write(frame, engine::Time::timeAsDouble(), name, msg);
+    if (script_) script_->OnPublished(name, frame);
+    if (!options_.untilEvent.empty() && name == options_.untilEvent) untilSeen_ = true;
+  });
+  engine::FrameHooks::AddFrameBegin([this] {
+    if (!display_->Headless()) PumpWindowEvents();
+    if (script_) script_->OnFrameBegin(engine::Time::frameCount());
+    engine::Input::BeginFrame();
+    engine::HostChannel::Current().Deliver();
+  });
+  engine::FrameHooks::AddRender([this] { RenderFrame(); });
+  engine::FrameHooks::AddFrameEnd([this] { EndFrame(); });
+}
+
+void PlayRun::PumpWindowEvents() {
+  const engine::Vec2 scale = display_->PixelsPerPoint();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) engine::MainLoop::RequestQuit();
+    engine::Input::HandleEvent(event, scale.x, scale.y, display_->PixelWidth(), display_->PixelHeight());
+  }
+}
+
+void PlayRun::RenderFrame() {
+  engine::Renderer::Render(*display_);
+  const long long frame = engine::Time::frameCount();
+  if (options_.screenshotDir && frame % options_.screenshotEvery == 0) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
+    display_->Screenshot(*options_.screenshotDir / name);
+  }
+  display_->Present();
+}
+
+void PlayRun::EndFrame() {
+  const long long frame = engine::Time::frameCount();
+  const bool framesDone = options_.frames && frame + 1 >= *options_.frames;
+  if (untilSeen_ || quitAtFrameEnd_ || framesDone) engine::MainLoop::RequestQuit();
+}
+
+int PlayRun::Run(const std::string& firstScene) {
+  std::string error;
+  if (!Start(error)) {
+    std::fprintf(stderr, "hookline: %s\n", error.c_str());
+    return 2;
+  }
+  if (!engine::SceneManager::Has(firstScene)) {
+    std::fprintf(stderr, "hookline: there is no scene '%s'\n", firstScene.c_str());
+    return 2;
+  }
+  InstallHooks();
+  engine::MainLoop::ClearQuit();
+  engine::SceneManager::LoadScene(firstScene);
+  loop_->Run();
+  if (options_.screenshotDir) engine::log::Info("screenshots are in " + options_.screenshotDir->string());
+  return 0;
+}
+
+void PlayRun::Tap(std::optional<float> x, std::optional<float> y) {
+  const float px = x.value_or(static_cast<float>(engine::Screen::width()) * 0.5f);
+  const float py = y.value_or(static_cast<float>(engine::Screen::height()) * 0.5f);
+  engine::Input::Tap({px, py});
+}
+
+bool PlayRun::Click(std::string_view objectPath) {
+  // Interface objects come with the interface layer; until then nothing is clickable.
+  (void)objectPath;
+  return false;
+}
+
+void PlayRun::Host(std::string_view message) { engine::HostChannel::Current().Post(std::string(message)); }
+
+bool PlayRun::Key(std::string_view keyName) {
+  const auto code = KeyCode(keyName);
+  if (!code) return false;
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = *code;
+  engine::Input::HandleEvent(event, 1.0f, 1.0f, display_->PixelWidth(), display_->PixelHeight());
+  return true;
+}
+
+void PlayRun::Quit() { quitAtFrameEnd_ = true; }

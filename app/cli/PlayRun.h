@@ -1,0 +1,45 @@
+#pragma once
+// One run of the game, in a window or without one: the display, the frame loop, and the
+// command line's scripted input, trace, screenshots and stop conditions around it.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/cli/CommandLine.h"
+#include "app/cli/ScriptRunner.h"
+#include "app/cli/TraceWriter.h"
+
+namespace engine {
+class Display;
+class MainLoop;
+}  // namespace engine
+
+class PlayRun : public ScriptRunner::Target {
+ public:
+  explicit PlayRun(const CommandLine& options);
+  ~PlayRun() override;
+
+  // Exit code: 0 when the run ended normally, 2 when it could not start (the reason printed).
+  int Run(const std::string& firstScene);
+
+  void Tap(std::optional<float> x, std::optional<float> y) override;
+  bool Click(std::string_view objectPath) override;
+  void Host(std::string_view message) override;
+  bool Key(std::string_view keyName) override;
+  void Quit() override;
+
+ private:
+  bool Start(std::string& error);
+  void InstallHooks();
+  void PumpWindowEvents();
+  void RenderFrame();
+  void EndFrame();
+
+  const CommandLine& options_;
+  std::unique_ptr<engine::Display> display_;
+  std::unique_ptr<engine::MainLoop> loop_;
+  std::unique_ptr<ScriptRunner> script_;
+  TraceWriter trace_;
+  bool untilSeen_ = false;
+  bool quitAtFrameEnd_ = false;
+};

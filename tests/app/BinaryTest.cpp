@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Output {
+  int code = -1;
+  std::string text;  // stdout and stderr together
+};
+
+Output RunHookline(const std::string& arguments) {
+  const std::string command = std::string(HOOKLINE_BINARY) + " " + arguments + " 2>&1";
+  Output out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe)) out.text += buffer.data();
+  const int status = pclose(pipe);
+  out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+class BinaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("hookline-bin-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Data() const { return " --data-dir " + (dir / "data").string(); }
+  fs::path dir;
+};
+
+TEST_F(BinaryTest, BadCommandLinesExitWithTwoAndOneLine) {
+  for (const char* args : {"--bogus", "--frames x", "--headless --start-time 2026-13-40", "--resources /no/such/dir"}) {
+    const Output out = RunHookline(std::string(args) + Data());
+    EXPECT_EQ(out.code, 2) << args;
+    EXPECT_EQ(std::count(out.text.begin(), out.text.end(), '\n'), 1) << out.text;
+    EXPECT_EQ(out.text.rfind("hookline: ", 0), 0u) << out.text;
+  }
+}
+
+TEST_F(BinaryTest, HelpListsTheOptions) {
+  const Output out = RunHookline("--help");
+  EXPECT_EQ(out.code, 0);
+  for (const char* option : {"--headless", "--script", "--trace", "--until", "--start-time", "store dump"}) {
+    EXPECT_NE(out.text.find(option), std::string::npos) << option;
+  }
+}
+
+TEST_F(BinaryTest, HeadlessDemoStopsAtItsFrameCountAndWritesScreenshots) {
+  const fs::path shots = dir / "shots";
+  const Output out = RunHookline("--headless --demo --frames 31 --screenshots " + shots.string() + " --every 10" + Data());
+  ASSERT_EQ(out.code, 0) << out.text;
+  for (const char* name : {"frame-000000.png", "frame-000010.png", "frame-000020.png", "frame-000030.png"}) {
+    EXPECT_TRUE(fs::exists(shots / name)) << name;
+  }
+  EXPECT_FALSE(fs::exists(shots / "frame-000040.png"));
+  EXPECT_TRUE(fs::exists(dir / "data" / "hookline.log"));
+}
+
+TEST_F(BinaryTest, ScriptQuitEndsTheRunAndBadScriptsAreRefused) {
+  const fs::path script = dir / "s.txt";
+  std::ofstream(script) << "# stop early\n5 tap\n12 quit\n";
+  const fs::path shots = dir / "shots";
+  Output out = RunHookline("--headless --demo --frames 100 --script " + script.string() + " --screenshots " +
+                           shots.string() + " --every 1" + Data());
+  ASSERT_EQ(out.code, 0) << out.text;
+  EXPECT_TRUE(fs::exists(shots / "frame-000012.png"));
+  EXPECT_FALSE(fs::exists(shots / "frame-000013.png"));
+
+  std::ofstream(script) << "5 tap\n6 jump\n";
+  out = RunHookline("--headless --demo --script " + script.string() + Data());
+  EXPECT_EQ(out.code, 2);
+  EXPECT_NE(out.text.find("s.txt:2: unknown command 'jump'"), std::string::npos) << out.text;
+}
+
+TEST_F(BinaryTest, StoreSetAndDumpRoundTrip) {
+  ASSERT_EQ(RunHookline("store set GameDataManager.Coins 300" + Data()).code, 0);
+  ASSERT_EQ(RunHookline("store set GameDataManager.CurrentBallSkin 7a" + Data()).code, 0);
+  ASSERT_EQ(RunHookline("store set \"it's; DROP TABLE kv\" x" + Data()).code, 0);
+  const Output out = RunHookline("store dump" + Data());
+  ASSERT_EQ(out.code, 0) << out.text;
+  const auto json = nlohmann::json::parse(out.text.substr(out.text.find('{')));
+  EXPECT_EQ(json["GameDataManager.Coins"], 300);
+  EXPECT_EQ(json["GameDataManager.CurrentBallSkin"], "7a");
+  EXPECT_EQ(json["it's; DROP TABLE kv"], "x");
+}
+
+TEST_F(BinaryTest, ValidatePassesOnTheShippedTables) {
+  const Output out = RunHookline("validate" + Data());
+  EXPECT_EQ(out.code, 0) << out.text;
+}
+
+}  // namespace
