@@ -83,7 +83,9 @@ TEST_P(StepRates, StepCountFollowsScaledTimeWithoutJitter) {
     maxPerFrame = std::max(maxPerFrame, counter.steps - before);
   }
   EXPECT_EQ(counter.steps, c.expectedSteps);
-  if (c.expectedSteps > 0) EXPECT_EQ(counter.lastDt, c.fixedDelta);
+  if (c.expectedSteps > 0) {
+    EXPECT_EQ(counter.lastDt, c.fixedDelta);
+  }
   EXPECT_LE(maxPerFrame, c.targetFrameRate == 30 ? 2 : 1);
 }
 
