@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -58,6 +59,36 @@ TEST_F(ShippedTablesTest, EarlyLevelsAreCommon) {
     SCOPED_TRACE(level);
     EXPECT_EQ(LevelsManager::Instance().GetLevelModeMapConfig(level).Mode, "0");
   }
+}
+
+}  // namespace
+
+namespace {
+
+class ResourceRootsTest : public ShippedTablesTest {
+ protected:
+  void TearDown() override {
+    engine::Resources::ResetRoots();
+    ShippedTablesTest::TearDown();
+  }
+};
+
+// A designer's folder (--resources) replaces just the tables it holds.
+TEST_F(ResourceRootsTest, ATableInAnAddedFolderIsCheckedInsteadOfTheBuiltInOne) {
+  engine::Resources::AddRoot(std::filesystem::path(HOOKLINE_TEST_DATA_DIR) / "data" / "override");
+  const auto problems = TableValidator().CheckResources();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].file.find("override"), std::string::npos);
+  EXPECT_EQ(problems[0].line, 3);
+}
+
+TEST_F(ResourceRootsTest, MissingTableReadsAsEmpty) {
+  const CSVReader reader("Data/CSV/NoSuchTable", 1);
+  EXPECT_FALSE(reader.Loaded());
+  EXPECT_EQ(reader.RowCount(), 0);
+  EXPECT_EQ(reader.ColumnCount(), 0);
+  EXPECT_EQ(reader.GetStringElementByAttribute(0, "id"), "");
+  EXPECT_TRUE(AnyStartsWith(Warnings(), "Valid Index!"));
 }
 
 }  // namespace
