@@ -44,6 +44,8 @@ struct State {
   std::map<std::string, std::function<void()>, std::less<>> builders;
   PendingLoad load;
   bool inFrame = false;
+  bool loading = false;
+  int callDepth = 0;  // lifecycle callbacks under way
 };
 
 State& S() {
@@ -72,6 +74,10 @@ std::int64_t NextFrameNumber() { return Time::frameStamp() + 1; }
 // ---- callbacks ------------------------------------------------------------------------
 
 void SceneRuntime::Call(Component& component, void (Component::*callback)(), const char* what) {
+  struct Depth {
+    Depth() { ++S().callDepth; }
+    ~Depth() { --S().callDepth; }
+  } depth;
   try {
     (component.*callback)();
   } catch (const std::exception& e) {
@@ -486,7 +492,10 @@ void SceneRuntime::RequestLoad(std::string name, std::shared_ptr<AsyncSceneLoad>
     log::Warn("LoadScene(\"" + name + "\") replaces the pending load of \"" + s.load.name + "\"");
     if (s.load.async) s.load.async->cancelled_ = true;
   }
-  const bool now = !s.inFrame && !async;
+  // Between frames a load happens at once, unless it is asked for by a callback or during a
+  // build or another load: then it waits for the end of the next frame, so that nothing is
+  // freed under a running callback.
+  const bool now = !async && !s.inFrame && !s.loading && s.callDepth == 0 && s.buildDepth == 0;
   s.load.pending = true;
   s.load.name = std::move(name);
   s.load.async = std::move(async);
@@ -503,6 +512,10 @@ void SceneRuntime::RequestLoad(std::string name, std::shared_ptr<AsyncSceneLoad>
 
 void SceneRuntime::Load(const std::string& name) {
   State& s = S();
+  s.loading = true;
+  struct Done {
+    ~Done() { S().loading = false; }
+  } done;
   for (int round = 0; round < kMaxClearRounds && s.active->rootCount() > 0; ++round) {
     for (GameObject* root : s.active->GetRootGameObjects()) DestroyObject(*root);
     Collect();

@@ -90,6 +90,21 @@ TEST_F(SceneLoading, KeptObjectsSurviveWithTheirRoutinesAndTweens) {
   EXPECT_EQ(audio.transform().localPosition(), (engine::Vec2{3, 0}));
 }
 
+TEST_F(SceneLoading, ALoadAskedForInsideACallbackBetweenFramesWaitsForTheNextFrameEnd) {
+  SceneManager::Register("Boot", [this] {
+    Probe& boot = AddProbe(GameObject::Create("Boot"), "boot");
+    boot.onAwake = [](Probe&) { SceneManager::LoadScene("Menu"); };
+    boot.onDestroy = [](Probe& self) { self.gameObject().name(); };  // still alive here
+  });
+  SceneManager::LoadScene("Boot");
+  EXPECT_EQ(SceneManager::GetActiveSceneName(), "Boot");
+  EXPECT_TRUE(SceneManager::IsLoadPending());
+  loop->Frame();
+  EXPECT_EQ(SceneManager::GetActiveSceneName(), "Menu");
+  EXPECT_TRUE(journal.Has("boot.Update@0"));
+  EXPECT_LT(journal.Index("boot.OnDestroy@0"), journal.Index("menu.Awake@0"));
+}
+
 TEST_F(SceneLoading, UnknownSceneIsReportedAndNothingChanges) {
   SceneManager::LoadScene("Menu");
   SceneManager::LoadScene("Nowhere");
