@@ -28,6 +28,10 @@ Vec2 Miter(Vec2 before, Vec2 after) {
   return sum / std::max(Vec2::Dot(sum, before), kMinMiterCos);
 }
 
+// A size worth drawing: positive and finite (a broken value draws nothing instead of
+// flooding the rasteriser).
+bool Usable(float size) { return size > 0.0f && std::isfinite(size); }
+
 SDL_Vertex Vertex(Vec2 at, SDL_Color color) { return SDL_Vertex{P(at), color, SDL_FPoint{0.0f, 0.0f}}; }
 
 SDL_Color Transparent(SDL_Color color) { return {color.r, color.g, color.b, 0}; }
@@ -55,7 +59,9 @@ SDL_Color Draw::ToSdl(Color color) {
 
 void Draw::DrawSprite(const Sprite& sprite, Vec2 position, float rotation, Vec2 scale, Color tint, bool flipX,
                       bool flipY) {
-  if (!sprite || tint.a <= 0.0f || scale.x == 0.0f || scale.y == 0.0f) return;
+  if (!sprite || tint.a <= 0.0f || !Usable(std::abs(scale.x)) || !Usable(std::abs(scale.y)) || !std::isfinite(rotation)) {
+    return;
+  }
   SDL_Texture* texture = textures_.Get(sprite.image());
   if (!texture) return;
   const SDL_Color mod = ToSdl(tint);
@@ -82,7 +88,8 @@ void Draw::DrawSprite(const Sprite& sprite, Vec2 position, float rotation, Vec2 
 int Draw::SegmentsFor(float radiusPixels) const {
   if (radiusPixels <= kCurveTolerance * 2.0f) return 12;
   const float step = 2.0f * std::acos(1.0f - kCurveTolerance / radiusPixels);
-  return std::clamp(static_cast<int>(std::ceil(2.0f * kPi / step)), 12, 256);
+  // Clamped as a float: a huge radius makes the step 0 and the count infinite.
+  return static_cast<int>(std::clamp(std::ceil(2.0f * kPi / step), 12.0f, 256.0f));
 }
 
 void Draw::ArcOutline(Vec2 centre, float radius, float fromRadians, float toRadians, int segments) {
@@ -102,13 +109,13 @@ void Draw::CircleOutline(Vec2 centre, float radius) {
 }
 
 void Draw::Circle(Vec2 centre, float radius, Color color) {
-  if (color.a <= 0.0f || radius <= 0.0f) return;
+  if (color.a <= 0.0f || !Usable(radius)) return;
   CircleOutline(mapping_.ToScreen(centre), radius * mapping_.pixelsPerUnit);
   FillOutline(ToSdl(color));
 }
 
 void Draw::Ring(Vec2 centre, float radius, float width, Color color) {
-  if (color.a <= 0.0f || radius <= 0.0f || width <= 0.0f) return;
+  if (color.a <= 0.0f || !Usable(radius) || !Usable(width)) return;
   if (width >= radius) {
     Circle(centre, radius, color);
     return;
@@ -119,7 +126,7 @@ void Draw::Ring(Vec2 centre, float radius, float width, Color color) {
 }
 
 void Draw::RoundedRect(Vec2 centre, Vec2 size, float cornerRadius, Color color, float rotation) {
-  if (color.a <= 0.0f || size.x <= 0.0f || size.y <= 0.0f) return;
+  if (color.a <= 0.0f || !Usable(size.x) || !Usable(size.y) || !std::isfinite(rotation)) return;
   const float ppu = mapping_.pixelsPerUnit;
   const Vec2 half = size * (0.5f * ppu);
   const float corner = std::clamp(cornerRadius * ppu, 0.0f, std::min(half.x, half.y));
@@ -152,7 +159,7 @@ void Draw::Line(Vec2 from, Vec2 to, float width, Color color) {
 }
 
 void Draw::Polyline(std::span<const Vec2> points, float width, Color color, bool closed) {
-  if (color.a <= 0.0f || width <= 0.0f) return;
+  if (color.a <= 0.0f || !Usable(width)) return;
   line_.clear();
   for (const Vec2 point : points) AppendDeduplicated(line_, mapping_.ToScreen(point));
   if (closed) DropClosingDuplicate(line_);

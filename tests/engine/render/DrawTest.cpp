@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,17 @@ TEST_F(DrawTest, ShapesCoverTheirInsideAndNothingBeyondTheirEdge) {
        },
        {{75, 100, true}, {100, 100, true}, {100, 75, true}, {75, 75, false}, {125, 100, false}}},
       {"clear colour draws nothing", [](Draw& d) { d.Circle({0, 0}, 5, Color{1, 1, 0, 0}); },
+       {{100, 100, false}}},
+      {"broken sizes draw nothing", [](Draw& d) {
+         const float nan = std::numeric_limits<float>::quiet_NaN();
+         const float inf = std::numeric_limits<float>::infinity();
+         d.Circle({0, 0}, inf, kYellow);
+         d.Circle({0, 0}, nan, kYellow);
+         d.Ring({0, 0}, inf, 1, kYellow);
+         d.Line({-1, 0}, {1, 0}, inf, kYellow);
+         d.RoundedRect({0, 0}, {inf, 3}, 0, kYellow);
+         d.RoundedRect({0, 0}, {3, 3}, 0, kYellow, nan);
+       },
        {{100, 100, false}}},
       {"zero sizes draw nothing", [](Draw& d) {
          d.Circle({0, 0}, 0, kYellow);
