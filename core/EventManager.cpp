@@ -51,23 +51,6 @@ void EventManager::unregister(const EventName& eventName, EventHandler action) {
   chain.erase(chain.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void EventManager::notify(const EventName& eventName, const EventMessage* msg) {
-  if (observer_) observer_(eventName.str(), msg);
-  EventEntry* entry = Find(eventName);
-  if (!entry || entry->chain->empty()) return;
-
-  // Hold the chain as it is now; changes made by handlers build a new one.
-  const std::vector<EventHandler>& chain = *entry->chain;
-  struct Guard {
-    EventEntry& e;
-    ~Guard() {
-      if (--e.dispatching == 0) e.retired.clear();
-    }
-  } guard{*entry};
-  ++entry->dispatching;
-  for (const EventHandler& handler : chain) handler(msg);
-}
-
 std::size_t EventManager::HandlerCount(std::string_view eventName) const {
   auto it = eventListeners_.find(eventName);
   return it == eventListeners_.end() ? 0 : it->second->chain->size();

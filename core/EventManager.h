@@ -27,7 +27,10 @@ class EventManager {
 
   void register_(const EventName& eventName, EventHandler action);
   void unregister(const EventName& eventName, EventHandler action);
-  void notify(const EventName& eventName, const EventMessage* msg = nullptr);
+  void notify(const EventName& eventName, const EventMessage* msg = nullptr) {
+    if (observer_) [[unlikely]] observer_(eventName.str(), msg);
+    if (EventEntry* entry = eventName.entry_ ? eventName.entry_ : Find(eventName)) Dispatch(*entry, msg);
+  }
   void notify(const EventName& eventName, const EventMessage& msg) { notify(eventName, &msg); }
 
   // Handlers currently in the chain of a name (0 for a name without an entry).
@@ -40,6 +43,19 @@ class EventManager {
 
  private:
   EventManager() = default;
+  // Walks the chain as it is when the dispatch begins: changes made by handlers build a new one.
+  static void Dispatch(EventEntry& entry, const EventMessage* msg) {
+    const std::vector<EventHandler>& chain = *entry.chain;
+    if (chain.empty()) return;
+    struct Guard {
+      EventEntry& e;
+      ~Guard() {
+        if (--e.dispatching == 0 && !e.retired.empty()) e.retired.clear();
+      }
+    } guard{entry};
+    ++entry.dispatching;
+    for (const EventHandler& handler : chain) handler(msg);
+  }
   EventEntry* Find(const EventName& name) const;
   EventEntry& FindOrAdd(const EventName& name);
   static std::vector<EventHandler>& Writable(EventEntry& entry);

@@ -52,7 +52,10 @@ bool SetUpServices(const CommandLine& o, std::string& error) {
     }
   }
   // Without a window the clock is virtual, so runs repeat frame by frame.
-  if (o.headless) engine::Clock::SetVirtual(true);
+  if (o.headless) {
+    engine::Clock::SetVirtual(true);
+    engine::Application::SetOpenUrlBySystem(false);  // links are logged, no browser opens
+  }
   if (o.language) engine::Application::SetSystemLanguage(engine::SystemLanguageFromName(*o.language));
   return true;
 }
