@@ -56,6 +56,8 @@ std::unique_ptr<Display> Display::Create(const DisplaySettings& settings) {
 }
 
 bool Display::OpenWindow(const DisplaySettings& settings) {
+  // Real pixels on scaled Windows desktops too (other systems go by ALLOW_HIGHDPI alone).
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     log::Error("no video device for a window: " + SdlError());
     return false;
