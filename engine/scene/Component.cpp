@@ -19,8 +19,6 @@ void Component::SetEnabled(bool on) {
   if (gameObject_ != nullptr) SceneRuntime::EnableChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enableCalled_; }
-
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!routine.valid()) return {};
   if (gameObject_ == nullptr || destroyed_ || !gameObject_->activeInHierarchy()) {

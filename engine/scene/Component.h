@@ -43,7 +43,7 @@ class Component {
   // (only deactivating or destroying the object ends them).
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const { return enableCalled_; }
   bool isAwake() const { return awake_; }
   bool hasStarted() const { return started_; }
   bool isDestroyed() const { return destroyed_; }

@@ -50,15 +50,15 @@ Vec2 Apply(Tweener::Record& r, float e, bool done) {
   return v;
 }
 
-// Callbacks run moved out of the record, so they may replace or kill their own tween.
+// Callbacks run moved out of the record, so they may replace or kill their own tween. Records
+// stay at their index while tweens advance (removal waits for Collect).
 template <class F, class... A>
-void Notify(std::uint64_t id, F Tweener::Record::*member, A... args) {
-  Tweener::Record* r = Tweener::Find(id);
-  if (r == nullptr || !(r->*member)) return;
-  F callback = std::move(r->*member);
+void Notify(std::size_t index, F Tweener::Record::*member, A... args) {
+  if (!(S().records[index].*member)) return;
+  F callback = std::move(S().records[index].*member);
   callback(args...);
-  r = Tweener::Find(id);
-  if (r != nullptr && !(r->*member)) r->*member = std::move(callback);
+  Tweener::Record& r = S().records[index];
+  if (!(r.*member)) r.*member = std::move(callback);
 }
 
 void Step(std::size_t index) {
@@ -73,17 +73,15 @@ void Step(std::size_t index) {
   const bool done = t >= 1.0f;
   const float e = done ? 1.0f : Easing::Evaluate(r.ease, t);
   const Vec2 v = Apply(r, e, done);
-  const std::uint64_t id = r.id;
   const bool floatValue = r.kind == Tweener::Kind::ValueFloat;
-  if (done) r.dead = true;  // killed for good, even if a callback revives nothing
-  Notify(id, &Tweener::Record::onUpdate, floatValue ? v.x : e);
-  Notify(id, &Tweener::Record::onUpdateVec2, v);
+  if (done) r.dead = true;
+  Notify(index, &Tweener::Record::onUpdate, floatValue ? v.x : e);
+  Notify(index, &Tweener::Record::onUpdateVec2, v);
   if (!done) return;
-  Tweener::Record* again = Tweener::Find(id);
-  if (again == nullptr || !again->onComplete) return;
-  std::function<void()> complete = std::move(again->onComplete);
-  again->onComplete = nullptr;
-  complete();
+  // A kill during the last update (or the owner's death) has cleared onComplete.
+  std::function<void()> complete = std::move(S().records[index].onComplete);
+  S().records[index].onComplete = nullptr;
+  if (complete) complete();
 }
 
 }  // namespace
