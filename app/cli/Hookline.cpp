@@ -79,7 +79,19 @@ int Store(const CommandLine& o) {
   return 0;
 }
 
+// The game cannot go on without sound tables: every problem is printed, then the run stops.
+bool TablesAreSound() {
+  const auto problems = TableValidator().CheckResources();
+  for (const auto& problem : problems) std::fprintf(stderr, "%s\n", TableValidator::Format(problem).c_str());
+  if (!problems.empty()) {
+    std::fprintf(stderr, "hookline: the game's tables have %zu problem(s) (above); fix them and check with 'hookline validate'\n",
+                 problems.size());
+  }
+  return problems.empty();
+}
+
 int Play(const CommandLine& o) {
+  if (!o.demo && !TablesAreSound()) return 2;
   engine::PlayerPrefs::Open(engine::Application::PersistentDataPath() / "prefs.db");
   DemoScene::Register();
   int code = 0;

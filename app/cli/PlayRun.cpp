@@ -105,9 +105,12 @@ void PlayRun::PumpWindowEvents() {
 }
 
 void PlayRun::RenderFrame() {
-  engine::Renderer::Render(*display_);
   const long long frame = engine::Time::frameCount();
-  if (options_.screenshotDir && frame % options_.screenshotEvery == 0) {
+  const bool screenshot = options_.screenshotDir && frame % options_.screenshotEvery == 0;
+  // Without a window nobody sees a frame that is not saved: drawing it changes nothing.
+  if (display_->Headless() && !screenshot) return;
+  engine::Renderer::Render(*display_);
+  if (screenshot) {
     char name[32];
     std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
     display_->Screenshot(*options_.screenshotDir / name);

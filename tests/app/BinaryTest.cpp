@@ -105,4 +105,19 @@ TEST_F(BinaryTest, ValidatePassesOnTheShippedTables) {
   EXPECT_EQ(out.code, 0) << out.text;
 }
 
+TEST_F(BinaryTest, BrokenTablesStopTheGameWithTheirProblems) {
+  const fs::path tables = dir / "res" / "Data" / "CSV";
+  fs::create_directories(tables);
+  std::ofstream(tables / "BrivolCSV - BallSkinConfig.csv", std::ios::binary)
+      << "id,file_name,trail_color,joint_anchor,price,scale,ball_effect_offset_y\r\n"
+      << "1,Beach,FF4D4D,0|0,zero,1.0,0.0\r\n";
+  const std::string resources = " --resources " + (dir / "res").string();
+  Output out = RunHookline("--headless --frames 5" + resources + Data());
+  EXPECT_EQ(out.code, 2) << out.text;
+  EXPECT_NE(out.text.find("BrivolCSV - BallSkinConfig.csv:2:"), std::string::npos) << out.text;
+  EXPECT_NE(out.text.find("hookline validate"), std::string::npos) << out.text;
+  out = RunHookline("validate" + resources + Data());
+  EXPECT_EQ(out.code, 1) << out.text;
+}
+
 }  // namespace
