@@ -21,8 +21,9 @@ struct List {
 };
 
 List& L() {
-  static List list;
-  return list;
+  // Never destroyed: objects still alive at exit must find it when they go.
+  static List* list = new List();
+  return *list;
 }
 
 void ApplyTint(GameObject& target, AnimatedProperty property, float v) {

@@ -22,8 +22,9 @@ struct Hooks {
 };
 
 Hooks& H() {
-  static Hooks hooks;
-  return hooks;
+  // Never destroyed: objects still alive at exit must find it when they go.
+  static Hooks* hooks = new Hooks();
+  return *hooks;
 }
 
 FrameHooks::Id Add(std::deque<Entry>& list, FrameHooks::Hook hook) {

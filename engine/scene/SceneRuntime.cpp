@@ -49,8 +49,9 @@ struct State {
 };
 
 State& S() {
-  static State state;
-  return state;
+  // Never destroyed: objects still alive at exit must find it when they go.
+  static State* state = new State();
+  return *state;
 }
 
 // Pre-order walk by index, so callbacks that add children on the way do not break it.

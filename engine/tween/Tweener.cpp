@@ -19,8 +19,9 @@ struct State {
 };
 
 State& S() {
-  static State state;
-  return state;
+  // Never destroyed: objects still alive at exit must find it when they go.
+  static State* state = new State();
+  return *state;
 }
 
 void Capture(Tweener::Record& r) {

@@ -129,3 +129,23 @@ TEST_F(Destroying, DestroyFromOnDestroyOfAnotherObjectIsHandled) {
 
 }  // namespace
 }  // namespace hooktest
+
+namespace hooktest {
+namespace {
+
+// Objects, routines and tweens still alive when the process ends must not crash its exit.
+TEST(RuntimeExit, LiveObjectsAtExitEndTheProcessCleanly) {
+  EXPECT_EXIT(
+      {
+        GameObject& a = GameObject::Create("Alive");
+        a.AddComponent<Tracked>();
+        GameObject::Create("Child", &a.transform()).AddComponent<Tracked>();
+        engine::KeepAcrossLoads(a);
+        engine::Tween::Move(a.transform(), {1, 1}, 10);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace hooktest
