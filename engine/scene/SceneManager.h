@@ -4,7 +4,9 @@
 //
 // LoadScene takes effect at the end of the frame: code after the call still runs, and every
 // object not kept gets OnDisable and OnDestroy (and loses its routines and tweens) before the
-// new scene's first Awake. Called outside a frame (before the main loop runs), it loads at once.
+// new scene's first Awake. Called outside a frame (before the main loop runs), it loads at once,
+// unless the call comes from a callback, a build or another load: then it waits for the end of
+// the next frame, so nothing is freed under a running callback.
 #include <functional>
 #include <memory>
 #include <string>

@@ -4,7 +4,8 @@
 // one it moves, or the owner given) and dies with it without callbacks; tweens of kept
 // objects survive scene loads. A tween runs on while its object is inactive. The start value
 // is read when the delay is over; a tween created during a frame first advances next frame.
-// The default ease is Ease::OutExpo.
+// The default ease is Ease::OutExpo. Callbacks should touch only what lives as long as the
+// owner: a kept owner's tween outlives the scene objects around it.
 #include <functional>
 
 #include "engine/scene/GameObject.h"
