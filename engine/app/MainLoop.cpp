@@ -7,6 +7,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/SceneRuntime.h"
+#include "engine/system/Log.h"
 #include "engine/tween/Tweener.h"
 
 namespace engine {
@@ -21,6 +22,10 @@ MainLoop::MainLoop(std::unique_ptr<FrameSource> source) : source_(std::move(sour
 MainLoop::~MainLoop() = default;
 
 void MainLoop::Frame() {
+  if (SceneRuntime::inFrame()) {
+    log::Error("MainLoop::Frame called from inside a frame; ignored");
+    return;
+  }
   Time::BeginFrame(source_->BeginFrame());
   SceneRuntime::SetInFrame(true);
   FrameHooks::RunFrameBegin();

@@ -211,6 +211,19 @@ TEST_F(Loop, RunUntilStopsWhenThePredicateHoldsOrAQuitIsRequested) {
   EXPECT_EQ(Time::frameCount(), 14) << "a quit stops every run";
 }
 
+TEST_F(Loop, AFrameAskedForInsideAFrameIsRefused) {
+  int updates = 0;
+  Probe& p = AddProbe(GameObject::Create("A"), "a");
+  p.onUpdate = [&](Probe&) {
+    ++updates;
+    loop->Frame();
+  };
+  loop->RunFrames(2);
+  EXPECT_EQ(updates, 2);
+  EXPECT_EQ(Time::frameCount(), 1);
+  EXPECT_TRUE(Logged({"inside a frame"}));
+}
+
 TEST_F(Loop, AHookRemovedWhileRunningStopsAtOnce) {
   int a = 0, b = 0;
   FrameHooks::Id second = 0;
