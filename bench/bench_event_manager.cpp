@@ -2,29 +2,12 @@
 // std::function. Also counts heap allocations per notify (there should be none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <vector>
 
 #include "core/EventManager.h"
 #include "core/MessageSystemEvents.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// The counting operator new below hands out malloc memory, which its operator delete frees.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/CountingNew.h"
 
 namespace {
 
@@ -54,10 +37,10 @@ void BM_Notify(benchmark::State& state) {
   Register(handlers);
   const EventName& name = NameFor(handlers);
   auto& bus = EventManager::instance();
-  const long before = gAllocations.load();
+  counting_new::Scope allocations;
   for (auto _ : state) bus.notify(name);
   state.counters["allocs_per_notify"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(allocations.Allocations()) / static_cast<double>(state.iterations());
 }
 
 void BM_NotifyByText(benchmark::State& state) {

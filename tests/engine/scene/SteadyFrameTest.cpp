@@ -1,35 +1,12 @@
 // Steady play allocates nothing: a scene with updates, routines, tweens, a looping animator
 // and fixed steps runs frames without touching the heap.
-#include <cstdlib>
-#include <new>
-
 #include "RuntimeFixture.h"
+#include "support/CountingNew.h"
 #include "engine/anim/Animator.h"
 #include "engine/routine/NextFrame.h"
 #include "engine/routine/Seconds.h"
 #include "engine/scene/FixedStepper.h"
 #include "engine/tween/Tween.h"
-
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (counting) ++allocations;
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace hooktest {
 namespace {
@@ -78,9 +55,12 @@ TEST_F(SteadyFrames, AllocateNothing) {
   engine::Tween::Move(mover.transform(), {100, 0}, 100.0f).SetOnUpdate([](float) {});
   loop->RunFrames(10);  // first frames: Start, queues growing to their size
 
-  counting = true;
-  loop->RunFrames(200);
-  counting = false;
+  long allocations = 0;
+  {
+    counting_new::Scope scope;
+    loop->RunFrames(200);
+    allocations = scope.Allocations();
+  }
   EXPECT_EQ(allocations, 0);
   EXPECT_EQ(renders, 210);
   EXPECT_GT(physics.total, 3.0f);
