@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/EventManager.h"
 #include "engine/app/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw.h"
@@ -28,6 +29,8 @@ void DemoSwing::Start() {
 }
 
 void DemoSwing::Hook(std::size_t node) {
+  // Published so that traces, --until and scripts have something to follow in the demo.
+  EventManager::instance().notify("Demo.Hook", EventMessage(static_cast<int>(node)));
   node_ = node;
   hooked_ = true;
   phaseTime_ = 0.0f;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -86,6 +87,32 @@ TEST_F(BinaryTest, ScriptQuitEndsTheRunAndBadScriptsAreRefused) {
   out = RunHookline("--headless --demo --script " + script.string() + Data());
   EXPECT_EQ(out.code, 2);
   EXPECT_NE(out.text.find("s.txt:2: unknown command 'jump'"), std::string::npos) << out.text;
+}
+
+TEST_F(BinaryTest, TraceUntilAndEventAnchoredScriptLines) {
+  const fs::path trace = dir / "trace.jsonl";
+  Output out = RunHookline("--headless --demo --frames 2000 --until Demo.Hook --trace " + trace.string() + Data());
+  ASSERT_EQ(out.code, 0) << out.text;
+  std::ifstream in(trace);
+  std::string line;
+  std::vector<nlohmann::json> lines;
+  while (std::getline(in, line)) lines.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(lines.size(), 1u);  // the run stopped at the end of the frame of the first hook
+  EXPECT_EQ(lines[0]["event"], "Demo.Hook");
+  EXPECT_EQ(lines[0]["payload"], 0);
+  EXPECT_EQ(lines[0]["frame"], 0);  // the scene loads before the first frame and starts in it
+  EXPECT_TRUE(lines[0]["time"].is_number());
+
+  // Quit two frames after the second hook: the trace shows both hooks and nothing after.
+  const fs::path script = dir / "s.txt";
+  std::ofstream(script) << "@Demo.Hook tap\n@Demo.Hook +2 quit\n";
+  out = RunHookline("--headless --demo --frames 2000 --script " + script.string() + " --trace " + trace.string() + Data());
+  ASSERT_EQ(out.code, 0) << out.text;
+  std::ifstream again(trace);
+  lines.clear();
+  while (std::getline(again, line)) lines.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1]["payload"], 1);
 }
 
 TEST_F(BinaryTest, StoreSetAndDumpRoundTrip) {
