@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "SceneFixture.h"
+
 #include <memory>
 
 #include "core/AniEvent.h"
@@ -14,22 +16,7 @@
 
 namespace {
 
-class AniEventTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::Time::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::SceneManager::Register("S", [] {});
-    engine::SceneManager::LoadScene("S");
-    loop = std::make_unique<engine::MainLoop>(std::make_unique<engine::VirtualFrameSource>());
-  }
-  void TearDown() override {
-    loop.reset();
-    engine::SceneManager::UnloadAll();
-    engine::Time::Reset();
-  }
-  std::unique_ptr<engine::MainLoop> loop;
-};
+using AniEventTest = SceneFixture;
 
 TEST_F(AniEventTest, EndMarkPassedTwiceCallsTheCallbackOnce) {
   AniEvent* relay;

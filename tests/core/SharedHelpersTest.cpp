@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "SceneFixture.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,22 +52,7 @@ class Delayer : public engine::Cloneable<Delayer> {
   int* calls_;
 };
 
-class SharedHelpersTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::Time::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::SceneManager::Register("One", [] {});
-    engine::SceneManager::LoadScene("One");
-    loop = std::make_unique<engine::MainLoop>(std::make_unique<engine::VirtualFrameSource>());
-  }
-  void TearDown() override {
-    loop.reset();
-    engine::SceneManager::UnloadAll();
-    engine::Time::Reset();
-  }
-  std::unique_ptr<engine::MainLoop> loop;
-};
+using SharedHelpersTest = SceneFixture;
 
 TEST_F(SharedHelpersTest, ADestroyedComponentIsNoLongerReachedWhileOthersAre) {
   std::vector<std::string> log;
@@ -101,7 +88,7 @@ TEST_F(SharedHelpersTest, HandlersLeaveWithTheSceneAndASecondRegistrationIsAnErr
   EXPECT_EQ(lines.back().level, engine::log::Level::Error);
   EXPECT_EQ(listener->RegisteredEventCount(), 1u);
 
-  engine::SceneManager::LoadScene("One");
+  engine::SceneManager::LoadScene(kScene);
   loop->Frame();
   EventManager::instance().notify(kPing);
   EXPECT_TRUE(log.empty());
@@ -166,7 +153,7 @@ TEST_F(SharedHelpersTest, KeepAcrossScenesSurvivesALoad) {
     engine::GameObject::Create("Gone");
   }
   loop->Frame();  // Start marks it
-  engine::SceneManager::LoadScene("One");
+  engine::SceneManager::LoadScene(kScene);
   loop->Frame();
   EXPECT_EQ(engine::GameObject::Find("Kept"), kept);
   EXPECT_EQ(engine::GameObject::Find("Gone"), nullptr);
