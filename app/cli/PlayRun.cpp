@@ -19,6 +19,7 @@
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/system/Log.h"
 
 namespace {
@@ -100,7 +101,23 @@ void PlayRun::PumpWindowEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) engine::MainLoop::RequestQuit();
+    // Saved data is made durable whenever the player may be about to leave.
+    const bool leaving = event.type == SDL_APP_WILLENTERBACKGROUND ||
+                         (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+    if (leaving) engine::PlayerPrefs::Flush();
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+      const bool altEnter = event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
+      if (event.key.keysym.sym == SDLK_F11 || altEnter) ToggleFullScreen();
+    }
     engine::Input::HandleEvent(event, scale.x, scale.y, display_->PixelWidth(), display_->PixelHeight());
+  }
+}
+
+void PlayRun::ToggleFullScreen() {
+  SDL_Window* window = display_->Window();
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    engine::log::Warn(std::string("cannot switch full screen: ") + SDL_GetError());
   }
 }
 

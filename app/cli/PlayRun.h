@@ -32,6 +32,7 @@ class PlayRun : public ScriptRunner::Target {
   bool Start(std::string& error);
   void InstallHooks();
   void PumpWindowEvents();
+  void ToggleFullScreen();
   void RenderFrame();
   void EndFrame();
 
