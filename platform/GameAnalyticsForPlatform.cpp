@@ -26,8 +26,10 @@ void Forward(const char* hostName, const EventMessage* msg) {
 
 }  // namespace
 
-// The bus is made first so that it outlives this service, whose destructor leaves it.
-GameAnalyticsForPlatform::GameAnalyticsForPlatform() { EventManager::instance(); }
+GameAnalyticsForPlatform& GameAnalyticsForPlatform::Instance() {
+  EventManager::instance();
+  return ProcessWide<GameAnalyticsForPlatform>::Instance();
+}
 
 GameAnalyticsForPlatform::~GameAnalyticsForPlatform() {
   if (!initialised_) return;

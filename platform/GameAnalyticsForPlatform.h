@@ -6,10 +6,14 @@
 
 class GameAnalyticsForPlatform : public ProcessWide<GameAnalyticsForPlatform> {
  public:
-  GameAnalyticsForPlatform();
+  GameAnalyticsForPlatform() = default;
   ~GameAnalyticsForPlatform();
   GameAnalyticsForPlatform(const GameAnalyticsForPlatform&) = delete;
   GameAnalyticsForPlatform& operator=(const GameAnalyticsForPlatform&) = delete;
+
+  // The process-wide instance. The bus is made before it, so that the bus is still there when
+  // this service leaves it at exit.
+  static GameAnalyticsForPlatform& Instance();
 
   // Once, at boot: handles the four "Analytics." bus events for the life of the process.
   void Init();

@@ -4,7 +4,7 @@
 
 #include "core/Log.h"
 
-void JsonLinesFile::Append(const nlohmann::json& line) {
+void JsonLinesFile::Append(const nlohmann::ordered_json& line) {
   if (failed_) return;
   if (!out_.is_open()) {
     out_.open(path_, std::ios::app | std::ios::binary);
@@ -15,6 +15,6 @@ void JsonLinesFile::Append(const nlohmann::json& line) {
     }
   }
   // Text from the game may be any bytes; a broken character must not cost the line.
-  out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   out_.flush();
 }

@@ -12,7 +12,7 @@ class JsonLinesFile {
  public:
   explicit JsonLinesFile(std::filesystem::path path) : path_(std::move(path)) {}
 
-  void Append(const nlohmann::json& line);
+  void Append(const nlohmann::ordered_json& line);
   const std::filesystem::path& Path() const { return path_; }
 
  private:

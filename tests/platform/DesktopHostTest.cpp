@@ -189,6 +189,14 @@ TEST_F(DesktopHostTest, AnalyticsAndEveryCallFromTheGameAreWrittenAsJsonLines) {
   EXPECT_TRUE(AnyContains(Logged(engine::log::Level::Info), "vibrate 100 ms"));
 }
 
+TEST_F(DesktopHostTest, ATextThatIsNotValidUtf8StillGetsItsLine) {
+  Start();
+  HostMessageManager::SendMsg("Analytics.CommonEvent", "UnlockSkin_\xff\xfe");
+  const auto analytics = Lines("analytics.jsonl");
+  ASSERT_EQ(analytics.size(), 1u);
+  EXPECT_TRUE(analytics[0]["payload"].get<std::string>().starts_with("UnlockSkin_"));
+}
+
 TEST_F(DesktopHostTest, RemoteSettingsAreSentWhenTheGameIsSetUp) {
   Write("remote.json", R"({"EasyController": "FALSE"})");
   Start();
