@@ -32,14 +32,15 @@ EDGE = 24           # pixels kept clear at the top and bottom, so tiles meet cle
 
 # Background colours: bright and friendly, yet dark enough that white text, white-rimmed
 # nodes and the bright ball skins stand out on them (checked below against MIN_CONTRAST).
+# No orange or yellow: the nodes are yellow, and the warm skins would melt into them.
 PALETTE = [
     ("Sky", "3B8FD9"),
     ("Lagoon", "1E9A92"),
     ("Grape", "7657D1"),
-    ("Berry", "C94F7C"),
+    ("Berry", "B8477E"),
     ("Ocean", "3F66C9"),
     ("Meadow", "3A9A56"),
-    ("Sunset", "D0643A"),
+    ("Slate", "4A6A8A"),
     ("Plum", "9A4BB0"),
 ]
 MIN_CONTRAST = 3.0  # against white: readable for the game's large, bold texts
