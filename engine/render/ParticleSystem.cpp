@@ -1,0 +1,277 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+
+#include "engine/app/Time.h"
+#include "engine/render/Draw.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/system/Log.h"
+
+namespace engine {
+namespace {
+
+// Circles: few corners for specks, more for the large glows. A particle's vertices and
+// indices at most, for sizing the buffers once.
+constexpr int kFewCorners = 12;
+constexpr int kManyCorners = 24;
+constexpr float kManyCornersFrom = 8.0f;  // pixels of radius
+constexpr std::size_t kMaxVerticesEach = 1 + 2 * kManyCorners;
+constexpr std::size_t kMaxIndicesEach = 9 * kManyCorners;
+constexpr float kFeather = 0.5f;
+
+template <int N>
+std::array<Vec2, N> UnitCircle() {
+  std::array<Vec2, N> points;
+  for (int i = 0; i < N; ++i) {
+    const float t = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(N);
+    points[static_cast<std::size_t>(i)] = {std::cos(t), std::sin(t)};
+  }
+  return points;
+}
+
+SDL_Vertex Vertex(Vec2 at, SDL_Color color, Vec2 uv = {}) {
+  return SDL_Vertex{SDL_FPoint{at.x, at.y}, color, SDL_FPoint{uv.x, uv.y}};
+}
+
+float Fraction(float age, float lifetime) { return std::clamp(age / lifetime, 0.0f, 1.0f); }
+
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+ParticleSystem::ParticleSystem() { ReserveBuffers(); }
+
+ParticleSystem::ParticleSystem(const ParticleSystem& other)
+    : Cloneable<ParticleSystem, Renderable>(other),
+      settings_(other.settings_),
+      maxParticles_(other.maxParticles_),
+      random_(other.random_),
+      fixedSeed_(other.fixedSeed_),
+      seed_(other.seed_) {
+  ReserveBuffers();
+}
+
+void ParticleSystem::ReserveBuffers() {
+  const auto count = static_cast<std::size_t>(maxParticles_);
+  particles_.reserve(count);
+  vertices_.reserve(count * kMaxVerticesEach);
+  indices_.reserve(count * kMaxIndicesEach);
+}
+
+void ParticleSystem::SetMaxParticles(int count) {
+  if (count < 1) {
+    log::Warn("particles on '" + gameObject().Path() + "': max count " + std::to_string(count) + " refused");
+    return;
+  }
+  maxParticles_ = count;
+  if (particles_.size() > static_cast<std::size_t>(count)) particles_.resize(static_cast<std::size_t>(count));
+  // Shrinking keeps the larger buffers; growing makes them once, here, not during play.
+  ReserveBuffers();
+}
+
+void ParticleSystem::SetRandomSeed(std::uint32_t seed) {
+  fixedSeed_ = true;
+  seed_ = seed;
+  random_.Seed(seed);
+}
+
+void ParticleSystem::Awake() {
+  if (!fixedSeed_) {
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    random_.Seed(static_cast<std::uint32_t>(Random::Default().Range(lowest, highest)));
+  }
+}
+
+void ParticleSystem::OnRenderableEnable() {
+  if (settings_.playOnAwake) Play();
+}
+
+// An inactive effect shows nothing; when it comes back it starts over.
+void ParticleSystem::OnRenderableDisable() {
+  playing_ = false;
+  awaitingFinish_ = false;
+  particles_.clear();
+}
+
+void ParticleSystem::Play() {
+  if (playing_) return;
+  if (fixedSeed_) random_.Seed(seed_);
+  playing_ = true;
+  awaitingFinish_ = true;
+  cycleTime_ = 0.0f;
+  emitDebt_ = 0.0f;
+  Emit(settings_.burst);
+}
+
+void ParticleSystem::Stop() { playing_ = false; }
+
+void ParticleSystem::Clear() { particles_.clear(); }
+
+void ParticleSystem::Emit(int count) {
+  for (int i = 0; i < count && particles_.size() < static_cast<std::size_t>(maxParticles_); ++i) EmitOne();
+  if (count > 0) awaitingFinish_ = true;
+}
+
+void ParticleSystem::EmitOne() {
+  const float angle = (settings_.direction + (random_.Value() - 0.5f) * settings_.spread) * kDegToRad;
+  Vec2 direction{std::cos(angle), std::sin(angle)};
+  Vec2 origin;
+  if (settings_.space == ParticleSpace::World) {
+    origin = transform().position();
+    direction = transform().TransformDirection(direction);
+  }
+  const float speed = Pick(settings_.speed);
+  const float lifetime = std::max(Pick(settings_.lifetime), 1e-3f);
+  particles_.push_back({origin, direction * speed, 0.0f, lifetime, Pick(settings_.rotation), Pick(settings_.spin)});
+}
+
+Vec2 ParticleSystem::ToWorld(Vec2 position) const {
+  return settings_.space == ParticleSpace::Local ? transform().TransformPoint(position) : position;
+}
+
+Vec2 ParticleSystem::ParticlePosition(int index) const {
+  if (index < 0 || index >= particleCount()) return {};
+  return ToWorld(particles_[static_cast<std::size_t>(index)].position);
+}
+
+void ParticleSystem::Update() {
+  Simulate(settings_.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+void ParticleSystem::Simulate(float seconds) {
+  if (!(seconds >= 0.0f) || !std::isfinite(seconds)) return;
+  Age(seconds);
+  RunEmission(seconds);
+  FinishIfDone();
+}
+
+// Dead particles are replaced by the last one: no gaps, no moves of the rest.
+void ParticleSystem::Age(float seconds) {
+  const Vec2 pull = settings_.gravity * seconds;
+  for (std::size_t i = 0; i < particles_.size();) {
+    Particle& p = particles_[i];
+    p.age += seconds;
+    if (p.age >= p.lifetime) {
+      p = particles_.back();
+      particles_.pop_back();
+      continue;
+    }
+    p.velocity += pull;
+    p.position += p.velocity * seconds;
+    p.rotation += p.spin * seconds;
+    ++i;
+  }
+}
+
+void ParticleSystem::RunEmission(float seconds) {
+  if (!playing_) return;
+  emitDebt_ += std::max(settings_.rate, 0.0f) * seconds;
+  const float whole = std::floor(emitDebt_);
+  emitDebt_ -= whole;
+  Emit(static_cast<int>(std::min(whole, static_cast<float>(maxParticles_))));
+  cycleTime_ += seconds;
+  const float duration = std::max(settings_.duration, 1e-3f);
+  if (cycleTime_ < duration) return;
+  if (!settings_.looping) {
+    playing_ = false;
+    return;
+  }
+  // One new cycle a frame at most, however short the duration.
+  cycleTime_ = std::fmod(cycleTime_, duration);
+  Emit(settings_.burst);
+}
+
+void ParticleSystem::FinishIfDone() {
+  if (playing_ || !particles_.empty() || !awaitingFinish_) return;
+  awaitingFinish_ = false;
+  switch (settings_.stopAction) {
+    case ParticleStopAction::None: break;
+    case ParticleStopAction::Disable: gameObject().SetActive(false); break;
+    case ParticleStopAction::Destroy: Destroy(gameObject()); break;
+  }
+}
+
+void ParticleSystem::Render(Draw& draw) {
+  if (particles_.empty()) return;
+  vertices_.clear();
+  indices_.clear();
+  if (settings_.shape == ParticleShape::Sprite) {
+    RenderSprites(draw);
+  } else {
+    RenderCircles(draw);
+  }
+}
+
+void ParticleSystem::RenderCircles(Draw& draw) {
+  static const auto few = UnitCircle<kFewCorners>();
+  static const auto many = UnitCircle<kManyCorners>();
+  const ScreenMapping& mapping = draw.mapping();
+  const float softness = std::clamp(settings_.softness, 0.0f, 1.0f);
+  for (const Particle& p : particles_) {
+    const float t = Fraction(p.age, p.lifetime);
+    const float radius = (settings_.startSize + (settings_.endSize - settings_.startSize) * t) * 0.5f *
+                         mapping.pixelsPerUnit;
+    const SDL_Color color = Draw::ToSdl(Color::Lerp(settings_.startColor, settings_.endColor, t));
+    if (!(radius > 0.0f) || color.a == 0) continue;
+    const Vec2 centre = mapping.ToScreen(ToWorld(p.position));
+    const float inner = std::max(0.0f, std::min(radius * (1.0f - softness), radius - kFeather));
+    const float outer = radius + kFeather;
+    const bool smooth = radius >= kManyCornersFrom;
+    const Vec2* corners = smooth ? many.data() : few.data();
+    const int n = smooth ? kManyCorners : kFewCorners;
+    const int first = static_cast<int>(vertices_.size());
+    const SDL_Color clear{color.r, color.g, color.b, 0};
+    vertices_.push_back(Vertex(centre, color));
+    for (int k = 0; k < n; ++k) {
+      vertices_.push_back(Vertex(centre + corners[k] * inner, color));
+      vertices_.push_back(Vertex(centre + corners[k] * outer, clear));
+    }
+    for (int k = 0; k < n; ++k) {
+      const int in = first + 1 + 2 * k;
+      const int next = first + 1 + 2 * ((k + 1) % n);
+      indices_.insert(indices_.end(), {first, in, next, in, in + 1, next + 1, in, next + 1, next});
+    }
+  }
+  draw.Geometry(vertices_, indices_);
+}
+
+void ParticleSystem::RenderSprites(Draw& draw) {
+  const SpriteRenderer* source = GetComponent<SpriteRenderer>();
+  if (!source || !source->sprite()) return;
+  const Sprite& sprite = source->sprite();
+  SDL_Texture* texture = draw.textures().Get(sprite.image());
+  if (!texture) return;
+  const ScreenMapping& mapping = draw.mapping();
+  const PixelRect& r = sprite.rect();
+  const auto iw = static_cast<float>(sprite.image()->width);
+  const auto ih = static_cast<float>(sprite.image()->height);
+  const Vec2 uv0{static_cast<float>(r.x) / iw, static_cast<float>(r.y) / ih};
+  const Vec2 uv1{static_cast<float>(r.x + r.w) / iw, static_cast<float>(r.y + r.h) / ih};
+  const float aspect = static_cast<float>(r.h) / static_cast<float>(r.w);
+  for (const Particle& p : particles_) {
+    const float t = Fraction(p.age, p.lifetime);
+    const float width = (settings_.startSize + (settings_.endSize - settings_.startSize) * t) * mapping.pixelsPerUnit;
+    const SDL_Color color =
+        Draw::ToSdl(Times(Color::Lerp(settings_.startColor, settings_.endColor, t), source->color()));
+    if (!(width > 0.0f) || color.a == 0) continue;
+    const Vec2 centre = mapping.ToScreen(ToWorld(p.position));
+    const float turn = mapping.ToScreenDegrees(p.rotation) * kDegToRad;
+    const Vec2 across = Vec2{std::cos(turn), std::sin(turn)} * (width * 0.5f);
+    const Vec2 down = Vec2{-std::sin(turn), std::cos(turn)} * (width * aspect * 0.5f);
+    const int first = static_cast<int>(vertices_.size());
+    vertices_.push_back(Vertex(centre - across - down, color, uv0));
+    vertices_.push_back(Vertex(centre + across - down, color, {uv1.x, uv0.y}));
+    vertices_.push_back(Vertex(centre + across + down, color, uv1));
+    vertices_.push_back(Vertex(centre - across + down, color, {uv0.x, uv1.y}));
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  draw.Geometry(vertices_, indices_, texture);
+}
+
+}  // namespace engine
