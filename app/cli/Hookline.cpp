@@ -15,6 +15,9 @@
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "engine/system/SystemLanguage.h"
+#include "engine/host/HostChannel.h"
+#include "platform/desktop/DesktopHost.h"
+#include "scenes/boot/BootScene.h"
 #include "scenes/demo/DemoScene.h"
 
 namespace {
@@ -94,11 +97,17 @@ int Play(const CommandLine& o) {
   if (!o.demo && !TablesAreSound()) return 2;
   engine::PlayerPrefs::Open(engine::Application::PersistentDataPath() / "prefs.db");
   DemoScene::Register();
+  // The host simulation answers like the phone's host would; it must be in place before the
+  // boot starts the services that talk to it.
+  engine::HostChannel::Install(DesktopHost::ForDataFolder());
+  // Until the menus exist, the boot opens the demo.
+  BootScene::Register(DemoScene::kName, false);
   int code = 0;
   {
     PlayRun run(o);
-    code = run.Run(DemoScene::kName);
+    code = run.Run(o.demo ? DemoScene::kName : BootScene::kName);
   }
+  engine::HostChannel::Install(nullptr);
   engine::PlayerPrefs::Close();
   return code;
 }

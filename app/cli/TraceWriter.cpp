@@ -18,7 +18,7 @@ bool TraceWriter::Open(const std::filesystem::path& file, std::string& error) {
 
 void TraceWriter::Write(long long frame, double gameTime, std::string_view eventName, const EventMessage* msg) {
   if (!file_) return;
-  nlohmann::json line = {{"frame", frame}, {"time", gameTime}, {"event", eventName}, {"payload", PayloadJson::ToJson(msg)}};
+  nlohmann::ordered_json line = {{"frame", frame}, {"time", gameTime}, {"event", eventName}, {"payload", PayloadJson::ToJson(msg)}};
   const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   std::fputs(text.c_str(), file_);
   std::fputc('\n', file_);

@@ -1,0 +1,99 @@
+#include "ui/menu/Main.h"
+
+#include <algorithm>
+
+#include "core/EventManager.h"
+#include "core/Log.h"
+#include "core/MessageSystemEvents.h"
+#include "data/FixLevelStartCountForOldPlayer.h"
+#include "data/GameDataManager.h"
+#include "data/GlobalConfig.h"
+#include "data/TableLoader.h"
+#include "engine/app/Time.h"
+#include "engine/system/Application.h"
+#include "engine/system/Clock.h"
+#include "platform/AdsControllerInGame.h"
+#include "platform/GameAnalyticsForPlatform.h"
+#include "platform/GameRemoteConfig.h"
+#include "platform/HeartBeatStatus.h"
+#include "platform/HostMessageKeys.h"
+#include "platform/HostMessageManager.h"
+#include "ui/menu/Loading.h"
+
+using engine::SystemLanguage;
+
+void Main::Start() {
+  Boot();
+  if (SkipProgressBar) EnterNextScene();
+}
+
+void Main::Boot() {
+  FixLevelStartCountForOldPlayer::FixIfNeed();
+
+  GameAnalyticsForPlatform::Instance().Init();
+  EventMessage open(std::string("Game_Open"));
+  GameAnalyticsForPlatform::Instance().CommonEvent(&open);
+  HeartBeatStatus::Instance().Init();
+  GameRemoteConfig::Instance().Init();
+  // Init registers for the videos and sends "Ads.InitRAD" to the host.
+  AdsControllerInGame::Instance().Init();
+
+  const SystemLanguage language = GameLanguageFor(engine::Application::SystemLanguage());
+  GameDataManager::Instance().SetStringValue(GameDataManager::DataKey::CurrentLanguage,
+                                             std::string(engine::SystemLanguageName(language)));
+  engine::Time::SetTargetFrameRate(60);
+  engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
+  if (!TableLoader::LoadAll()) Log::e("Main: a table is missing; 'hookline validate' tells which");
+
+  HostMessageManager::SendMsgToAndroidPlatform(HostMessageKeys::Game::Setup, "");
+  HandleRetentionAnalytics();
+}
+
+SystemLanguage Main::GameLanguageFor(SystemLanguage device) {
+  switch (device) {
+    case SystemLanguage::Chinese:
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::ChineseTraditional:
+      return SystemLanguage::Chinese;
+    case SystemLanguage::Portuguese:
+      return SystemLanguage::Portuguese;
+    default:
+      return SystemLanguage::English;
+  }
+}
+
+void Main::HandleRetentionAnalytics() {
+  auto& data = GameDataManager::Instance();
+  const std::string today = engine::Clock::LocalDateText();
+  const std::string first = data.GetStringValue(GameDataManager::DataKey::FirstOpenDate);
+  if (first.empty()) {
+    data.SetStringValue(GameDataManager::DataKey::FirstOpenDate, today);
+    return;
+  }
+  const auto firstDate = engine::Clock::ParseDateText(first);
+  if (!firstDate) {
+    Log::e("Main: the first launch date '" + first + "' is not a yyyy-MM-dd date; retention is not reported");
+    return;
+  }
+  if (engine::Clock::DateText(engine::Clock::AddDays(*firstDate, 1)) == today) {
+    EventManager::instance().notify(MessageSystemEvents::Analytics::CommonEvent, EventMessage(std::string("Retention_1_Day")));
+  }
+}
+
+void Main::Update() {
+  if (PrepareEnterStartScene) {
+    if (ProgressBar) ProgressBar(1.0f);
+    EnterNextScene();
+    return;
+  }
+  LoadingTime += engine::Time::deltaTime();
+  if (ProgressBar) ProgressBar(std::min(1.0f, LoadingTime / GlobalConfig::MainSceneLoadingTime));
+  // Sixty float steps of 1/60 can fall a hair short of 1.0: that hair is not "earlier".
+  constexpr float kRounding = 1e-4f;
+  if (LoadingTime >= GlobalConfig::MainSceneLoadingTime - kRounding) PrepareEnterStartScene = true;
+}
+
+void Main::EnterNextScene() {
+  SetEnabled(false);  // the boot leaves once
+  Loading::LoadScene(NextSceneName);
+}
