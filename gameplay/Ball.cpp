@@ -1,0 +1,431 @@
+#include "gameplay/Ball.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "core/AniEvent.h"
+#include "core/EventHandler.h"
+#include "core/Log.h"
+#include "core/MessageSystemEvents.h"
+#include "data/GlobalConfig.h"
+#include "data/PropsType.h"
+#include "engine/app/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/DistanceJoint2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/routine/NextFrame.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/GameObject.h"
+#include "gameplay/Angles.h"
+#include "gameplay/BallLine.h"
+#include "gameplay/Node.h"
+
+using engine::Vec2;
+using Events = MessageSystemEvents;
+
+namespace {
+
+// Below this speed the hooked ball is pushed six times as hard, so that it gets going from
+// rest and out of a stall.
+constexpr float kSlowSwingSpeed = 2.0f;
+constexpr float kSlowSwingBoost = 6.0f;
+constexpr float kStillSpeed = 0.01f;
+constexpr float kStillSecondsToReverse = 0.5f;
+// 30 steps of 1/60 s add up to a hair under 0.5 in floats; they count as half a second.
+constexpr float kStillTimeRounding = 1e-5f;
+constexpr float kGuideCircleScale = 0.29296875f * 0.9f;
+constexpr float kRewardTextHeight = 0.6f;
+constexpr float kPerfectTapWindow = 10.0f;
+constexpr float kPerfectTapTurn = 360.0f;
+constexpr Vec2 kReviveVelocity{0.0f, 5.5f};
+constexpr Vec2 kRestartVelocity{0.0f, 6.0f};
+
+const BallSkin* SkinOf(const EventMessage* msg) {
+  if (msg == nullptr || !msg->HasParam()) return nullptr;
+  if (msg->param.type() == typeid(const BallSkin*)) return msg->getParam<const BallSkin*>();
+  if (msg->param.type() == typeid(BallSkin*)) return msg->getParam<BallSkin*>();
+  if (msg->param.type() == typeid(BallSkin)) return std::any_cast<BallSkin>(&msg->param);
+  return nullptr;
+}
+
+const std::map<PropsType, bool>* PropsOf(const EventMessage* msg) {
+  if (msg == nullptr || !msg->HasParam()) return nullptr;
+  if (msg->param.type() == typeid(std::map<PropsType, bool>)) return std::any_cast<std::map<PropsType, bool>>(&msg->param);
+  if (msg->param.type() == typeid(const std::map<PropsType, bool>*)) return msg->getParam<const std::map<PropsType, bool>*>();
+  if (msg->param.type() == typeid(std::map<PropsType, bool>*)) return msg->getParam<std::map<PropsType, bool>*>();
+  return nullptr;
+}
+
+}  // namespace
+
+// ---- lifecycle ---------------------------------------------------------------------------
+
+void Ball::Awake() {
+  BallRigidbody = GetComponent<engine::Rigidbody2D>();
+  DistanceJoint = GetComponent<engine::DistanceJoint2D>();
+  RegisterEvent(Events::Ball::OnAction, EventHandler::Of<&Ball::OnAction>(this));
+  RegisterEvent(Events::Ball::FindAndConnectTarget, EventHandler::Of<&Ball::FindAndConnectTarget>(this));
+  RegisterEvent(Events::Ball::ReleaseConnectedTarget, EventHandler::Of<&Ball::ReleaseConnectedBody>(this));
+  RegisterEvent(Events::Game::Fail, EventHandler::Of<&Ball::OnFail>(this));
+  RegisterEvent(Events::Ball::InitSkin, EventHandler::Of<&Ball::InitSkin>(this));
+  RegisterEvent(Events::Ball::Revive, EventHandler::Of<&Ball::Revive>(this));
+  RegisterEvent(Events::Game::Continue, EventHandler::Of<&Ball::ContinueGame>(this));
+  RegisterEvent(Events::Ball::ReviveFromStartPosition, EventHandler::Of<&Ball::ReviveFromStartPosition>(this));
+  RegisterEvent(Events::Ball::GenerateRewardTextOnBall, EventHandler::Of<&Ball::GenerateRewardTextOnBall>(this));
+  RegisterEvent(Events::Game::RefreshPropsUseStatus, EventHandler::Of<&Ball::RefreshPropsUseStatus>(this));
+  RegisterEvent(Events::Game::PreparePerfectTap, EventHandler::Of<&Ball::PreparePerfectTap>(this));
+}
+
+void Ball::Start() {
+  const EventMessage self(this);
+  EventManager::instance().notify(Events::Ball::RegisterBall, self);
+  GuideCircleScale = Vec2{1.0f, 1.0f} * kGuideCircleScale;
+}
+
+void Ball::Update() {
+  const EventMessage self(this);
+  EventManager::instance().notify(Events::Ball::UpdatePosition, self);
+  PlaceRewardTexts();
+}
+
+void Ball::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(Line);
+  map.Remap(BallDisplay);
+  map.Remap(Trail);
+  map.Remap(RewardTextTemplate);
+  map.Remap(GuideCircle);
+  map.Remap(BallRigidbody);
+  map.Remap(DistanceJoint);
+  map.RemapAll(RewardTextOnBallObjs);
+}
+
+// ---- state -------------------------------------------------------------------------------
+
+bool Ball::Connected() const { return DistanceJoint != nullptr && DistanceJoint->enabled(); }
+
+std::optional<Vec2> Ball::ConnectedBodyPosition() const {
+  if (DistanceJoint == nullptr || DistanceJoint->connectedBody() == nullptr) return std::nullopt;
+  return DistanceJoint->connectedBody()->transform().position();
+}
+
+Node* Ball::ConnectedNode() const {
+  if (DistanceJoint == nullptr || DistanceJoint->connectedBody() == nullptr) return nullptr;
+  return DistanceJoint->connectedBody()->GetComponent<Node>();
+}
+
+Vec2 Ball::GetBallDefaltRotateDir() const {
+  const Vec2 d = ConnectedBodyPosition().value_or(transform().position()) - transform().position();
+  return Vec2{d.y, -d.x}.Normalized();
+}
+
+// ---- throwing and hooking ----------------------------------------------------------------
+
+void Ball::OnAction(const EventMessage* msg) {
+  if (Connected()) {
+    ReleaseConnectedBody(msg);
+  } else {
+    FindAndConnectTarget(msg);
+  }
+}
+
+Node* Ball::FindConnectTarget() {
+  const engine::Camera* camera = engine::Camera::main();
+  if (camera == nullptr) return nullptr;
+  const float halfHeight = camera->orthographicSize();
+  const float viewBottom = camera->transform().position().y - halfHeight;
+  const Vec2 ball = transform().position();
+  engine::Physics2D::OverlapCircleNonAlloc(ball, halfHeight, found_);
+  Node* best = nullptr;
+  float bestDistance = 0.0f;
+  for (engine::Collider2D* collider : found_) {
+    engine::GameObject& object = collider->gameObject();
+    if (!object.CompareTag("Node")) continue;
+    const Vec2 at = object.transform().position();
+    if (at.y < viewBottom) continue;
+    Node* node = object.GetComponent<Node>();
+    if (node == nullptr) continue;
+    const float distance = Vec2::Distance(at, ball);
+    // Ties keep the earlier one: the query's order decides.
+    if (best == nullptr || distance < bestDistance) {
+      best = node;
+      bestDistance = distance;
+    }
+  }
+  if (best != nullptr) LastBesideBallNodePosition = best->transform().position();
+  return best;
+}
+
+void Ball::FindAndConnectTarget(const EventMessage* /*msg*/) {
+  if (Connected()) return;
+  EventManager::instance().notify(Events::Ball::OnFindAndConnectTarget);
+  Node* node = FindConnectTarget();
+  if (node == nullptr) {
+    Log::i("Can Not Find ConnectTarget!");
+    return;
+  }
+  EventManager::instance().notify(Events::Ball::OnSprayLine);
+  if (Line != nullptr) Line->LinkIt(&node->transform(), [this, node] { OnHookedTarget(node); });
+}
+
+void Ball::OnHookedTarget(Node* node) {
+  if (DistanceJoint == nullptr || BallRigidbody == nullptr) return;
+  const float distance = Vec2::Distance(transform().position(), node->transform().position());
+  DistanceJoint->SetConnectedBody(node->NodeRigidbody);
+  DistanceJoint->SetDistance(std::max(distance, GlobalConfig::BallLineMinLinkLength));
+  DistanceJoint->SetEnabled(true);
+  EventManager::instance().notify(Events::Ball::OnConnectNode);
+  BeAccelerated = false;
+  BallRigidbody->SetAngularVelocity(0.0f);
+  ChooseRotateFlag();
+  GravityScale = BallRigidbody->gravityScale();
+  node->OnConnectBall(this);
+  RefreshGuideCircle();
+}
+
+void Ball::ChooseRotateFlag() {
+  const Vec2 t = GetBallDefaltRotateDir();
+  const Vec2 v = BallRigidbody->velocity().Normalized();
+  // A still ball is 0 degrees from both directions and so turns clockwise.
+  RotateFlag = Angles::Unsigned(v, t) < Angles::Unsigned(v, -t) ? 1 : -1;
+}
+
+// ---- swinging ----------------------------------------------------------------------------
+
+void Ball::FixedUpdate() {
+  if (BallRigidbody == nullptr) return;
+  if (RunSlowMotionDivider()) return;
+  if (Connected() && DistanceJoint->distance() >= GlobalConfig::BallLineMinLinkLength) {
+    BallRigidbody->SetGravityScale(0.0f);
+    Swing();
+    CheckStill();
+  } else {
+    StaticTime = 0.0f;
+  }
+  VelocityBeforePhysicsUpdate = BallRigidbody->velocity();
+}
+
+bool Ball::RunSlowMotionDivider() {
+  if (FixedUpdateController == 1) return false;
+  const int c = FixedUpdateCounter++;
+  if (c % FixedUpdateController == 0) return false;
+  // Hold the ball against gravity on the steps in between, so the slowed motion keeps its
+  // shape (exact for a body of mass 1).
+  const float g = engine::Physics2D::gravity().y;
+  BallRigidbody->AddForce({0.0f, -g * BallRigidbody->gravityScale()});
+  return true;
+}
+
+void Ball::Swing() {
+  Node* node = ConnectedNode();
+  const float force = node != nullptr ? node->Force : 0.0f;
+  Vec2 f = GetBallDefaltRotateDir() * static_cast<float>(RotateFlag) * force;
+  if (BallRigidbody->velocity().Length() < kSlowSwingSpeed) f *= kSlowSwingBoost;
+  BallRigidbody->AddForce(f);
+}
+
+void Ball::CheckStill() {
+  // Not cleared while the ball moves: short stops during one hook add up.
+  if (BallRigidbody->velocity().Length() > kStillSpeed) return;
+  StaticTime += engine::Time::fixedDeltaTime();
+  if (StaticTime + kStillTimeRounding >= kStillSecondsToReverse) {
+    StaticTime = 0.0f;
+    RotateFlag = -RotateFlag;
+  }
+}
+
+void Ball::ChangeVelocity(float scale) {
+  if (BallRigidbody == nullptr) return;
+  BallRigidbody->SetGravityScale(BallRigidbody->gravityScale() * scale);
+  BallRigidbody->SetVelocity(BallRigidbody->velocity() * scale);
+  BallRigidbody->SetAngularVelocity(BallRigidbody->angularVelocity() * scale);
+  FixedUpdateCounter = 0;
+  FixedUpdateController = scale < 1.0f ? static_cast<int>(1.0f / scale) : 1;
+}
+
+// ---- releasing ---------------------------------------------------------------------------
+
+void Ball::OnFail(const EventMessage* msg) { ReleaseConnectedBody(msg); }
+
+void Ball::ReleaseConnectedBody(const EventMessage* /*msg*/) {
+  if (!Connected()) return;
+  EventManager::instance().notify(Events::Ball::OnReelLine);
+  Node* node = ConnectedNode();
+  const float angle = ReleaseAngle(ConnectedBodyPosition().value_or(transform().position()));
+  if (node != nullptr && node->IsSlowStatus) ChangeVelocity(Node::SlowScaleBecauseOfSnipe);
+  if (Line != nullptr) Line->ReleaseLink();
+  DistanceJoint->SetEnabled(false);
+  if (node != nullptr) node->OnReleaseBall();
+  const EventMessage payload(angle);
+  EventManager::instance().notify(Events::Ball::OnReleaseConnectedTarget, payload);
+  BallRigidbody->SetGravityScale(GravityScale);
+  RefreshGuideCircle();
+}
+
+float Ball::ReleaseAngle(Vec2 nodePosition) const {
+  const Vec2 u = (transform().position() - nodePosition).Normalized();
+  return Angles::Unsigned(u, Angles::RisingSide(RotateFlag));
+}
+
+// ---- guidance ----------------------------------------------------------------------------
+
+void Ball::RefreshPropsUseStatus(const EventMessage* msg) {
+  const std::map<PropsType, bool>* props = PropsOf(msg);
+  if (props == nullptr) {
+    Log::e("Game.RefreshPropsUseStatus: the payload is not a props table; the guidance stays as it was");
+  } else {
+    auto it = props->find(PropsType::Guide);
+    EnableGuideProp = it != props->end() && it->second;
+  }
+  RefreshGuideCircle();
+}
+
+void Ball::RefreshGuideCircle() {
+  if (GuideCircle == nullptr) return;
+  const std::optional<Vec2> node = ConnectedBodyPosition();
+  if (!Connected() || !EnableGuideProp || !node) {
+    GuideCircle->SetActive(false);
+    return;
+  }
+  GuideCircle->SetActive(true);
+  GuideCircle->transform().SetPosition(*node);
+  GuideCircle->transform().SetLocalScale({GuideCircleScale.x * static_cast<float>(RotateFlag), GuideCircleScale.y});
+}
+
+// ---- skins -------------------------------------------------------------------------------
+
+void Ball::InitSkin(const EventMessage* msg) {
+  const BallSkin* skin = SkinOf(msg);
+  if (skin == nullptr) {
+    Log::e("Ball.InitSkin: the payload is not a ball skin; the ball keeps its look");
+    return;
+  }
+  Wear(*skin);
+}
+
+void Ball::Wear(const BallSkin& skin) {
+  BallSkinRef = skin;
+  if (DistanceJoint != nullptr) DistanceJoint->SetAnchor(skin.JointAnchor);
+  if (Trail != nullptr) Trail->SetStartColor(skin.TrailColor);
+  engine::Sprite sprite = engine::Sprite::Load("Res/BallSkin/" + skin.Name);
+  if (!sprite) {
+    Log::e("Ball.InitSkin: no sprite Res/BallSkin/" + skin.Name + " for skin " + skin.ID + "; the ball keeps its look");
+    return;
+  }
+  if (BallDisplay != nullptr) {
+    BallDisplay->SetSprite(sprite);
+    BallDisplay->SetColor(engine::Color::White());
+  }
+  ReplaceCollider(sprite);
+  const float w = static_cast<float>(std::max(sprite.rect().w, sprite.rect().h));
+  if (!DidInitOriginScale) {
+    OriginScale = transform().localScale();
+    DidInitOriginScale = true;
+  }
+  transform().SetLocalScale(OriginScale / (w / 100.0f) * 1.5f * skin.scale);
+}
+
+void Ball::ReplaceCollider(const engine::Sprite& sprite) {
+  auto* outline = GetComponent<engine::PolygonCollider2D>();
+  if (outline == nullptr) outline = &gameObject().AddComponent<engine::PolygonCollider2D>();
+  if (!outline->SetFromImage(*sprite.image(), sprite.pixelsPerUnit(), sprite.pivot())) return;
+  // The scene's own shape goes once the skin's outline stands in for it.
+  for (engine::Collider2D* collider : gameObject().GetComponents<engine::Collider2D>()) {
+    if (collider != outline) collider->SetEnabled(false);
+  }
+}
+
+// ---- floating texts ----------------------------------------------------------------------
+
+void Ball::GenerateRewardTextOnBall(const EventMessage* msg) {
+  GenerateTextOnBall(EventMessage::ParamOf<std::string>(msg), engine::Color::White());
+}
+
+void Ball::GenerateTextOnBall(const std::string& str, engine::Color color) {
+  if (RewardTextTemplate == nullptr) return;
+  engine::GameObject& text = engine::Instantiate(*RewardTextTemplate);
+  if (engine::GameObject* label = text.FindChild("Text")) {
+    if (auto* mesh = label->GetComponent<engine::TextMesh>()) {
+      mesh->SetText(str);
+      mesh->SetColor(color);
+    }
+  }
+  if (auto* relay = text.GetComponent<AniEvent>()) {
+    engine::GameObject* self = &text;
+    relay->OnAniEnd = [this, self] { RemoveRewardText(self); };
+  }
+  RewardTextOnBallObjs.push_back(&text);
+  text.transform().SetPosition(transform().position() + Vec2{0.0f, kRewardTextHeight});
+}
+
+void Ball::RemoveRewardText(engine::GameObject* text) {
+  std::erase(RewardTextOnBallObjs, text);
+  engine::Destroy(*text);
+}
+
+void Ball::PlaceRewardTexts() {
+  const Vec2 at = transform().position() + Vec2{0.0f, kRewardTextHeight};
+  for (engine::GameObject* text : RewardTextOnBallObjs) text->transform().SetPosition(at);
+}
+
+// ---- revives -----------------------------------------------------------------------------
+
+void Ball::Revive(const EventMessage* /*msg*/) {
+  const engine::Camera* camera = engine::Camera::main();
+  const float bottom = camera != nullptr ? camera->transform().position().y - camera->orthographicSize() : 0.0f;
+  PlaceBelowView({LastBesideBallNodePosition.x, bottom - 1.0f}, kReviveVelocity);
+}
+
+void Ball::ContinueGame(const EventMessage* msg) { Revive(msg); }
+
+void Ball::ReviveFromStartPosition(const EventMessage* /*msg*/) {
+  const engine::Camera* camera = engine::Camera::main();
+  const float halfHeight = camera != nullptr ? camera->orthographicSize() : 0.0f;
+  PlaceBelowView({0.0f, -halfHeight - 1.0f}, kRestartVelocity);
+}
+
+void Ball::PlaceBelowView(Vec2 at, Vec2 velocity) {
+  // The depth is the transform's own and stays as it is.
+  transform().SetPosition(at);
+  transform().SetRotation(0.0f);
+  if (BallRigidbody != nullptr) {
+    BallRigidbody->SetVelocity(velocity);
+    BallRigidbody->SetAngularVelocity(0.0f);
+  }
+}
+
+// ---- the perfect-tap wait ----------------------------------------------------------------
+
+void Ball::PreparePerfectTap(const EventMessage* /*msg*/) { StartRoutine(LoopCheckPreparePerfectTap()); }
+
+engine::Routine Ball::LoopCheckPreparePerfectTap() {
+  while (!StepPerfectTapWait()) co_await engine::NextFrame();
+}
+
+bool Ball::StepPerfectTapWait() {
+  const std::optional<Vec2> node = ConnectedBodyPosition();
+  if (!node) return false;
+  const Vec2 u = (transform().position() - *node).Normalized();
+  if (AngleCounterForPerfectTap >= 0.0f) {
+    AngleCounterForPerfectTap += Angles::Unsigned(u, VectorForPerfectTap);
+    VectorForPerfectTap = u;
+  }
+  if (Angles::Unsigned(u, Angles::RisingSide(RotateFlag)) >= kPerfectTapWindow) return false;
+  if (AngleCounterForPerfectTap <= 0.0f) {
+    // The count of one full turn starts at the first pass through the release point.
+    AngleCounterForPerfectTap = 0.0f;
+    VectorForPerfectTap = u;
+    return false;
+  }
+  if (AngleCounterForPerfectTap <= kPerfectTapTurn) return false;
+  EventManager::instance().notify(Events::Game::WaitPerfectTap);
+  engine::Time::SetTimeScale(0.0f);
+  return true;
+}

@@ -1,0 +1,232 @@
+#!/usr/bin/env python3
+"""Paints the node art under resources/Res/Nodes/: flat, bright shapes with a white rim,
+one picture per node size, at 200 pixels per world unit. Standard library only.
+
+    python3 tools/gen_nodes.py [--out DIR] [--preview FILE]
+
+Node kinds differ by shape as well as colour, so they read apart on every background and
+for colour-blind players:
+  Node-N      common node: a yellow disc with a darker eye (the base look of size N);
+  Unstable-N  unstable decoration: a coral diamond with cracks, covering the disc;
+  Snipe-N     snipe decoration: a lime disc with a crosshair ring and four ticks;
+  Outline-N   the highlight: a white ring round the node a tap would hook;
+  Flash       the hook flash: a soft white ring (the flash scales it by node size);
+  DottedCircle  the line's reach: a dotted white circle one world unit across.
+--preview writes every picture side by side on the background colours, for looking at.
+"""
+import argparse
+import math
+import os
+import struct
+import zlib
+
+PIXELS_PER_UNIT = 200
+SAMPLES = 4                                   # per axis and pixel
+RADIUS = {1: 0.12, 2: 0.16, 3: 0.21}          # node radius in world units, by size
+RIM = 0.18                                    # the white rim, in node radii
+
+WHITE = "FFFFFF"
+COMMON, COMMON_EYE = "FFD23F", "E0A21B"
+UNSTABLE, CRACK = "FF6B6B", "A8323E"
+SNIPE, SNIPE_DARK = "B8F25C", "4C8A1E"
+BACKGROUNDS = ["3B8FD9", "1E9A92", "7657D1", "C94F7C", "3F66C9", "3A9A56", "D0643A", "9A4BB0"]
+
+
+def rgb(text):
+    return tuple(int(text[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def png_bytes(width, height, rows):
+    raw = b"".join(b"\x00" + bytes(row) for row in rows)
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def render(size_px, shade):
+    """shade(x, y) -> (r, g, b, a) or None, with x right and y up in node radii from the
+    centre (the picture spans -half..half); supersampled and premultiplied for smooth edges."""
+    half = size_px / 2.0
+    rows = []
+    for py in range(size_px):
+        row = []
+        for px in range(size_px):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    x = (px + (sx + 0.5) / SAMPLES - half)
+                    y = (half - (py + (sy + 0.5) / SAMPLES))
+                    c = shade(x, y)
+                    if c is None:
+                        continue
+                    a = c[3] / 255.0
+                    for i in range(3):
+                        acc[i] += c[i] * a
+                    acc[3] += a
+            n = SAMPLES * SAMPLES
+            alpha = acc[3] / n
+            if alpha <= 0:
+                row += [0, 0, 0, 0]
+            else:
+                row += [round(acc[0] / acc[3]), round(acc[1] / acc[3]), round(acc[2] / acc[3]), round(alpha * 255)]
+        rows.append(row)
+    return rows
+
+
+def solid(hex_text, alpha=255):
+    r, g, b = rgb(hex_text)
+    return (r, g, b, alpha)
+
+
+def disc_shader(r_px, fill, eye):
+    def shade(x, y):
+        d = math.hypot(x, y)
+        if d > r_px:
+            return None
+        if d > r_px * (1 - RIM):
+            return solid(WHITE)
+        if d < r_px * 0.34:
+            return solid(eye)
+        return solid(fill)
+    return shade
+
+
+def diamond_shader(r_px):
+    # A square on its corner whose corners reach 1.25 radii: clearly not round.
+    reach = r_px * 1.25
+    def crack(x, y):
+        lines = [((-0.15, 0.55), (0.1, 0.1)), ((0.1, 0.1), (-0.05, -0.25)), ((0.1, 0.1), (0.45, -0.05)),
+                 ((-0.05, -0.25), (0.2, -0.55))]
+        for (ax, ay), (bx, by) in lines:
+            ax, ay, bx, by = ax * r_px, ay * r_px, bx * r_px, by * r_px
+            dx, dy = bx - ax, by - ay
+            t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+            if math.hypot(x - ax - t * dx, y - ay - t * dy) < r_px * 0.07:
+                return True
+        return False
+    def shade(x, y):
+        m = abs(x) + abs(y)
+        if m > reach:
+            return None
+        if m > reach * (1 - RIM * 1.2):
+            return solid(WHITE)
+        if crack(x, y):
+            return solid(CRACK)
+        return solid(UNSTABLE)
+    return shade
+
+
+def reticle_shader(r_px):
+    tick_len = r_px * 0.42
+    tick_half = r_px * 0.13
+    def shade(x, y):
+        d = math.hypot(x, y)
+        ax, ay = abs(x), abs(y)
+        on_tick = (ay < tick_half and r_px * 0.92 < ax < r_px + tick_len) or \
+                  (ax < tick_half and r_px * 0.92 < ay < r_px + tick_len)
+        if on_tick:
+            return solid(WHITE)
+        if d > r_px:
+            return None
+        if d > r_px * (1 - RIM):
+            return solid(WHITE)
+        if r_px * 0.42 < d < r_px * 0.58:
+            return solid(SNIPE_DARK)
+        if d < r_px * 0.14:
+            return solid(SNIPE_DARK)
+        return solid(SNIPE)
+    return shade
+
+
+def ring_shader(outer, width, hex_text, soft=False):
+    def shade(x, y):
+        d = math.hypot(x, y)
+        if d > outer or d < outer - width:
+            return None
+        if not soft:
+            return solid(hex_text)
+        t = (d - (outer - width)) / width
+        return solid(hex_text, round(255 * math.sin(math.pi * t)))
+    return shade
+
+
+def dotted_shader(outer, width, dots):
+    mid = outer - width / 2
+    def shade(x, y):
+        d = math.hypot(x, y)
+        if abs(d - mid) > width / 2:
+            return None
+        a = math.atan2(y, x) % (2 * math.pi / dots)
+        if a * mid > (2 * math.pi / dots) * mid * 0.5:
+            return None
+        return solid(WHITE, 200)
+    return shade
+
+
+def pictures():
+    out = {}
+    for size, radius in RADIUS.items():
+        r_px = radius * PIXELS_PER_UNIT
+        box = int(math.ceil(r_px * 2 + 4))
+        out["Node-%d" % size] = (box, disc_shader(r_px, COMMON, COMMON_EYE))
+        out["Unstable-%d" % size] = (int(math.ceil(r_px * 2.5 + 4)), diamond_shader(r_px))
+        out["Snipe-%d" % size] = (int(math.ceil((r_px + r_px * 0.42) * 2 + 4)), reticle_shader(r_px))
+        ring_outer = r_px * 1.55
+        out["Outline-%d" % size] = (int(math.ceil(ring_outer * 2 + 4)), ring_shader(ring_outer, r_px * 0.2, WHITE))
+    out["Flash"] = (200, ring_shader(98, 22, WHITE, soft=True))
+    # One world unit across at 512 pixels per unit: the line scales it to its reach.
+    out["DottedCircle"] = (512, dotted_shader(254, 6, 72))
+    return out
+
+
+def write(path, width, height, rows):
+    with open(path, "wb") as f:
+        f.write(png_bytes(width, height, rows))
+
+
+def preview(path, images):
+    """Every node picture on every background colour."""
+    names = [n for n in images if n.split("-")[0] in ("Node", "Unstable", "Snipe", "Outline")]
+    cell = 150
+    width, height = cell * len(names), cell * len(BACKGROUNDS)
+    canvas = [[0] * (width * 4) for _ in range(height)]
+    for bi, bg in enumerate(BACKGROUNDS):
+        br, bgc, bb = rgb(bg)
+        for y in range(cell):
+            for x in range(width):
+                canvas[bi * cell + y][x * 4:x * 4 + 4] = [br, bgc, bb, 255]
+        for ni, name in enumerate(names):
+            box, rows = images[name]
+            ox, oy = ni * cell + (cell - box) // 2, bi * cell + (cell - box) // 2
+            for y in range(box):
+                for x in range(box):
+                    r, g, b, a = rows[y][x * 4:x * 4 + 4]
+                    if a == 0:
+                        continue
+                    px = canvas[oy + y]
+                    k = (ox + x) * 4
+                    t = a / 255.0
+                    for i, c in enumerate((r, g, b)):
+                        px[k + i] = round(px[k + i] * (1 - t) + c * t)
+    write(path, width, height, canvas)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser.add_argument("--out", default=os.path.join(here, "..", "resources", "Res", "Nodes"))
+    parser.add_argument("--preview", help="also write all node pictures on the background colours to this PNG")
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    images = {}
+    for name, (box, shader) in pictures().items():
+        rows = render(box, shader)
+        images[name] = (box, rows)
+        write(os.path.join(args.out, name + ".png"), box, box, rows)
+    if args.preview:
+        preview(args.preview, images)
+
+
+if __name__ == "__main__":
+    main()
