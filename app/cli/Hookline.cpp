@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/cli/CommandLine.h"
 #include "app/cli/PlayRun.h"
@@ -16,6 +18,7 @@
 #include "engine/system/Random.h"
 #include "engine/system/SystemLanguage.h"
 #include "engine/host/HostChannel.h"
+#include "level/BackgroundArt.h"
 #include "platform/desktop/DesktopHost.h"
 #include "scenes/boot/BootScene.h"
 #include "scenes/demo/DemoScene.h"
@@ -63,10 +66,21 @@ bool SetUpServices(const CommandLine& o, std::string& error) {
   return true;
 }
 
+// Every check of the game's content; each problem as one "file:line: message" line.
+std::vector<std::string> ContentProblems() {
+  std::vector<std::string> lines;
+  for (const auto& problem : TableValidator().CheckResources()) lines.push_back(TableValidator::Format(problem));
+  engine::log::SetConsole(false);  // the art loader logs what it finds; validate prints it once
+  const BackgroundArt art = BackgroundArt::Load();
+  engine::log::SetConsole(true);
+  lines.insert(lines.end(), art.problems.begin(), art.problems.end());
+  return lines;
+}
+
 int Validate() {
-  const auto problems = TableValidator().CheckResources();
-  for (const auto& problem : problems) std::cout << TableValidator::Format(problem) << "\n";
-  if (problems.empty()) std::cout << "validate: every table is sound\n";
+  const auto problems = ContentProblems();
+  for (const auto& line : problems) std::cout << line << "\n";
+  if (problems.empty()) std::cout << "validate: every table and picture list is sound\n";
   return problems.empty() ? 0 : 1;
 }
 
