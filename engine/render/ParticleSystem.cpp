@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <string>
 
 #include "engine/app/Time.h"
@@ -15,23 +14,41 @@
 namespace engine {
 namespace {
 
-// Circles: few corners for specks, more for the large glows. A particle's vertices and
-// indices at most, for sizing the buffers once.
-constexpr int kFewCorners = 12;
-constexpr int kManyCorners = 24;
-constexpr float kManyCornersFrom = 8.0f;  // pixels of radius
-constexpr std::size_t kMaxVerticesEach = 1 + 2 * kManyCorners;
-constexpr std::size_t kMaxIndicesEach = 9 * kManyCorners;
-constexpr float kFeather = 0.5f;
+// Circles are quads of a soft-disc picture: four corners a particle, whatever its size,
+// where a fan of triangles would cost the software renderer a blend pass for each.
+constexpr int kDiscPixels = 64;
+constexpr int kDiscSoftnessSteps = 8;
+constexpr std::size_t kVerticesEach = 4;
+constexpr std::size_t kIndicesEach = 6;
 
-template <int N>
-std::array<Vec2, N> UnitCircle() {
-  std::array<Vec2, N> points;
-  for (int i = 0; i < N; ++i) {
-    const float t = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(N);
-    points[static_cast<std::size_t>(i)] = {std::cos(t), std::sin(t)};
+// A white disc whose alpha falls from 1 to 0 over the outer `softness` of its radius (at
+// least a texel, so a hard disc still has a smooth rim).
+std::shared_ptr<const Image> MakeDisc(float softness) {
+  auto image = std::make_shared<Image>();
+  image->width = image->height = kDiscPixels;
+  image->path = "particle disc";
+  image->rgba.resize(static_cast<std::size_t>(kDiscPixels * kDiscPixels * 4));
+  const float half = static_cast<float>(kDiscPixels) * 0.5f;
+  const float fade = std::max(softness, 2.0f / static_cast<float>(kDiscPixels));
+  for (int y = 0; y < kDiscPixels; ++y) {
+    for (int x = 0; x < kDiscPixels; ++x) {
+      const Vec2 offset{static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half};
+      const float alpha = std::clamp((1.0f - offset.Length() / half) / fade, 0.0f, 1.0f);
+      const auto at = static_cast<std::size_t>((y * kDiscPixels + x) * 4);
+      image->rgba[at] = image->rgba[at + 1] = image->rgba[at + 2] = 255;
+      image->rgba[at + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
+    }
   }
-  return points;
+  return image;
+}
+
+// One picture per step of softness, made on first use and kept for the run.
+const std::shared_ptr<const Image>& Disc(float softness) {
+  static auto* discs = new std::array<std::shared_ptr<const Image>, kDiscSoftnessSteps + 1>();
+  const auto step = static_cast<std::size_t>(std::lround(std::clamp(softness, 0.0f, 1.0f) * kDiscSoftnessSteps));
+  auto& disc = (*discs)[step];
+  if (!disc) disc = MakeDisc(static_cast<float>(step) / kDiscSoftnessSteps);
+  return disc;
 }
 
 SDL_Vertex Vertex(Vec2 at, SDL_Color color, Vec2 uv = {}) {
@@ -59,8 +76,8 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
 void ParticleSystem::ReserveBuffers() {
   const auto count = static_cast<std::size_t>(maxParticles_);
   particles_.reserve(count);
-  vertices_.reserve(count * kMaxVerticesEach);
-  indices_.reserve(count * kMaxIndicesEach);
+  vertices_.reserve(count * kVerticesEach);
+  indices_.reserve(count * kIndicesEach);
 }
 
 void ParticleSystem::SetMaxParticles(int count) {
@@ -209,36 +226,27 @@ void ParticleSystem::Render(Draw& draw) {
 }
 
 void ParticleSystem::RenderCircles(Draw& draw) {
-  static const auto few = UnitCircle<kFewCorners>();
-  static const auto many = UnitCircle<kManyCorners>();
+  SDL_Texture* texture = draw.textures().Get(Disc(settings_.softness));
+  if (!texture) return;
   const ScreenMapping& mapping = draw.mapping();
-  const float softness = std::clamp(settings_.softness, 0.0f, 1.0f);
   for (const Particle& p : particles_) {
     const float t = Fraction(p.age, p.lifetime);
-    const float radius = (settings_.startSize + (settings_.endSize - settings_.startSize) * t) * 0.5f *
-                         mapping.pixelsPerUnit;
+    const float size = (settings_.startSize + (settings_.endSize - settings_.startSize) * t) * mapping.pixelsPerUnit;
     const SDL_Color color = Draw::ToSdl(Color::Lerp(settings_.startColor, settings_.endColor, t));
-    if (!(radius > 0.0f) || color.a == 0) continue;
-    const Vec2 centre = mapping.ToScreen(ToWorld(p.position));
-    const float inner = std::max(0.0f, std::min(radius * (1.0f - softness), radius - kFeather));
-    const float outer = radius + kFeather;
-    const bool smooth = radius >= kManyCornersFrom;
-    const Vec2* corners = smooth ? many.data() : few.data();
-    const int n = smooth ? kManyCorners : kFewCorners;
-    const int first = static_cast<int>(vertices_.size());
-    const SDL_Color clear{color.r, color.g, color.b, 0};
-    vertices_.push_back(Vertex(centre, color));
-    for (int k = 0; k < n; ++k) {
-      vertices_.push_back(Vertex(centre + corners[k] * inner, color));
-      vertices_.push_back(Vertex(centre + corners[k] * outer, clear));
-    }
-    for (int k = 0; k < n; ++k) {
-      const int in = first + 1 + 2 * k;
-      const int next = first + 1 + 2 * ((k + 1) % n);
-      indices_.insert(indices_.end(), {first, in, next, in, in + 1, next + 1, in, next + 1, next});
-    }
+    if (!(size > 0.0f) || color.a == 0) continue;
+    AddQuad(mapping.ToScreen(ToWorld(p.position)), {size * 0.5f, 0.0f}, {0.0f, size * 0.5f}, color, {0, 0}, {1, 1});
   }
-  draw.Geometry(vertices_, indices_);
+  draw.Geometry(vertices_, indices_, texture);
+}
+
+// A quad around `centre` spanned by half its width (`across`) and half its height (`down`).
+void ParticleSystem::AddQuad(Vec2 centre, Vec2 across, Vec2 down, SDL_Color color, Vec2 uv0, Vec2 uv1) {
+  const int first = static_cast<int>(vertices_.size());
+  vertices_.push_back(Vertex(centre - across - down, color, uv0));
+  vertices_.push_back(Vertex(centre + across - down, color, {uv1.x, uv0.y}));
+  vertices_.push_back(Vertex(centre + across + down, color, uv1));
+  vertices_.push_back(Vertex(centre - across + down, color, {uv0.x, uv1.y}));
+  indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 void ParticleSystem::RenderSprites(Draw& draw) {
@@ -264,12 +272,7 @@ void ParticleSystem::RenderSprites(Draw& draw) {
     const float turn = mapping.ToScreenDegrees(p.rotation) * kDegToRad;
     const Vec2 across = Vec2{std::cos(turn), std::sin(turn)} * (width * 0.5f);
     const Vec2 down = Vec2{-std::sin(turn), std::cos(turn)} * (width * aspect * 0.5f);
-    const int first = static_cast<int>(vertices_.size());
-    vertices_.push_back(Vertex(centre - across - down, color, uv0));
-    vertices_.push_back(Vertex(centre + across - down, color, {uv1.x, uv0.y}));
-    vertices_.push_back(Vertex(centre + across + down, color, uv1));
-    vertices_.push_back(Vertex(centre - across + down, color, {uv0.x, uv1.y}));
-    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    AddQuad(centre, across, down, color, uv0, uv1);
   }
   draw.Geometry(vertices_, indices_, texture);
 }

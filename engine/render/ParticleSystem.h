@@ -1,8 +1,8 @@
 #pragma once
 // Sparks, bursts and confetti: particles shot from the object in a cone, pulled by gravity,
-// growing or shrinking and changing colour over their life, drawn as soft circles or as the
-// sprite of the object's SpriteRenderer (disable that renderer to show only the particles),
-// all in one batch.
+// growing or shrinking and changing colour over their life, drawn as soft circles (quads of a
+// soft-disc picture) or as the sprite of the object's SpriteRenderer (disable that renderer
+// to show only the particles), all in one batch.
 //
 // A play runs `duration` seconds: `burst` particles at its start and `rate` a second during
 // it; a looping system starts over (with a new burst) at the end. Emit(n) shoots n at once,
@@ -125,6 +125,7 @@ class ParticleSystem : public Cloneable<ParticleSystem, Renderable> {
   float Pick(FloatRange range) { return random_.Range(std::min(range.min, range.max), std::max(range.min, range.max)); }
   void RenderCircles(Draw& draw);
   void RenderSprites(Draw& draw);
+  void AddQuad(Vec2 centre, Vec2 across, Vec2 down, SDL_Color color, Vec2 uv0, Vec2 uv1);
   void ReserveBuffers();
 
   ParticleSettings settings_;
