@@ -1,0 +1,492 @@
+#!/usr/bin/env python3
+"""Writes the game's map parts, resources/MapParts/<id>.json, as Tiled 1.8 JSON maps that
+the Tiled editor opens and saves as they are. Standard library only; the same run always
+writes the same bytes.
+
+    python3 tools/mapparts/gen_mapparts.py [--out DIR] [--only ID ...] [--tmx DIR] [--list]
+
+--tmx DIR also writes every part as a Tiled TMX map (the editor's own format), which
+tools/mapparts/roundtrip.py uses; --list prints each part's height and contents.
+
+Parts are laid out here in world units: x from -2.5 (left) to 2.5 (right) across the 5-unit
+view, y from 0 (the part's bottom) up to its height; a rectangle is given by its centre,
+size and anticlockwise angle. The writer turns that into Tiled's pixels (100 to a unit, y
+down, corner and clockwise rotation). docs/map-parts.md explains the format.
+
+Spacing follows the ball's reach: its line grows to 1.5 units on the easiest setting and
+down to 0.76 at the hardest (1.0 in challenge mode); the ball flies between hooks, so the
+gap between hooks may be larger than the reach. Every part has a hook within 1.3 of its
+origin, so whichever part begins a level, the ball's automatic first hook finds it, and a
+part's top hook is close enough to the next part's first.
+"""
+import argparse
+import json
+import math
+import os
+import sys
+
+PIXELS = 100          # pixels per world unit
+WIDTH_UNITS = 5
+HALF = WIDTH_UNITS / 2
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+DEFAULT_OUT = os.path.join(ROOT, "resources", "MapParts")
+
+
+# ---------------------------------------------------------------------------------------
+# Objects, in world units
+
+class Obj:
+    def __init__(self, cls, shape, x, y, w=0.0, h=0.0, angle=0.0, props=None, name=""):
+        self.cls, self.shape = cls, shape
+        self.x, self.y, self.w, self.h, self.angle = x, y, w, h, angle
+        self.props = props or []   # [(name, tiled type, value)]
+        self.name = name
+        self.id = 0                # given by the part
+
+
+def node(x, y, size=1, kind="Common"):
+    props = []
+    if size != 1:
+        props.append(("NodeSize", "int", size))
+    if kind != "Common":
+        props.append(("Type", "string", kind))
+    return Obj("Node", "point", x, y, props=props)
+
+
+def coin(x, y, collect=None, range_=None):
+    props = []
+    if collect:
+        props.append(("Type", "string", collect))
+    if range_ is not None:
+        props.append(("Range", "float", range_))
+    return Obj("Coin", "point", x, y, props=props)
+
+
+def coins(x0, y0, x1, y1, count):
+    """A line of coins from (x0, y0) to (x1, y1)."""
+    step = 1 / (count - 1) if count > 1 else 0
+    return [coin(round(x0 + (x1 - x0) * i * step, 2), round(y0 + (y1 - y0) * i * step, 2)) for i in range(count)]
+
+
+def slow_down(x, y):
+    return Obj("SlowDown", "point", x, y, props=[("Type", "string", "Range"), ("Range", "float", 0.8)])
+
+
+def key(x, y):
+    return Obj("Key", "point", x, y)
+
+
+def block(x, y, w, h, angle=0.0, velocity=0.0, edge=None, round_=False):
+    props = []
+    if velocity:
+        props.append(("MoveVelocity", "float", velocity))
+        props.append(("MoveEdge", "string", "%s|%s" % (num(edge[0]), num(edge[1]))))
+    return Obj("Obstacle", "ellipse" if round_ else "rectangle", x, y, w, h, angle, props)
+
+
+def boost_lane(x, y, w, h, angle=0.0, name=""):
+    return Obj("AccelerateArea", "rectangle", x, y, w, h, angle, name=name)
+
+
+def slow_lane(x, y, w, h, angle=0.0):
+    return Obj("DecelerateArea", "rectangle", x, y, w, h, angle)
+
+
+def orb(x, y, d=0.5):
+    return Obj("AccelerateBall", "ellipse", x, y, d, d)
+
+
+def boss(x, y, w, h, hp, lane):
+    """A boss whose hidden lane is the AccelerateArea `lane` (an object of the same part)."""
+    b = Obj("Boss", "rectangle", x, y, w, h, props=[("TotalHp", "int", hp), ("AcceLineRef", "object", lane)])
+    return b
+
+
+def ladder(points, size=1, kind="Common"):
+    return [node(x, y, size, kind) for x, y in points]
+
+
+# ---------------------------------------------------------------------------------------
+# The parts. Ids follow the plan in docs/tables.md (which levels use which ids).
+
+PARTS = {}
+
+
+def part(pid, height, note, *groups, flight=False):
+    """`flight`: the part is one hook and a flight to the top, not a climb (no gap checks)."""
+    objs = [o for g in groups for o in (g if isinstance(g, list) else [g])]
+    PARTS[str(pid)] = {"height": height, "note": note, "objects": objs, "flight": flight}
+
+
+def build_parts():
+    # 1-3: the first lesson. Medium hooks close together, a gentle zigzag: the ball barely
+    # has to fly before the next hook is in reach.
+    part(1, 8, "first hooks: medium, 1.3 apart",
+         ladder([(0, 1.0), (-0.6, 2.3), (0.6, 3.6), (-0.6, 4.9), (0.6, 6.2), (0, 7.3)], size=2),
+         coins(0, 2.95, 0, 5.55, 3))
+    part(2, 7, "medium hooks, 1.2-1.4 apart",
+         ladder([(0.3, 1.0), (-0.5, 2.3), (0.5, 3.6), (-0.4, 4.9), (0.3, 6.2)], size=2),
+         coins(-0.9, 3.0, 0.9, 3.0, 3))
+    part(3, 8, "medium hooks, wider sideways steps",
+         ladder([(0, 1.0), (0.9, 2.4), (-0.9, 3.8), (0.8, 5.2), (-0.4, 6.6)], size=2),
+         coins(0, 4.5, 0, 5.9, 2))
+    # 4-6: small hooks, the gaps open up.
+    part(4, 9, "small hooks, 1.6-1.8 apart",
+         ladder([(0, 1.0), (-0.8, 2.7), (0.7, 4.4), (-0.6, 6.1), (0.4, 7.8)]),
+         coins(0, 3.5, 0, 5.3, 3))
+    part(5, 10, "small hooks 1.8-2.0 apart; a slow-down on the way",
+         ladder([(0.4, 1.0), (-0.8, 2.9), (0.9, 4.8), (-0.5, 6.7), (0.6, 8.6)]),
+         slow_down(0, 5.8), coins(-1.6, 7.7, 1.6, 7.7, 3))
+    part(6, 10, "small hooks 2.0-2.2 apart, wide sideways",
+         ladder([(0, 1.0), (1.2, 3.1), (-1.2, 5.2), (1.0, 7.3), (-0.5, 9.2)]),
+         coins(0, 4.2, 0, 6.3, 3))
+    # 7: the perfect-release lesson (level 2). The ball hooks the one hook by itself, swings
+    # until the game waits for the tap, and the released ball rises straight up at 20 units
+    # per second to the destination at the top: nothing stands in the way, the coins only
+    # count (they are collected as the ball passes their height).
+    part(7, 10, "perfect-release lesson: one hook, a clear flight to the top",
+         node(0, 1.0, size=2), coins(0, 3.5, 0, 8.5, 6), flight=True)
+    # 8-9: boost lanes (level 4). A free ball entering one is held a moment and shot up.
+    part(8, 10, "a boost lane across the middle",
+         ladder([(0, 1.0), (-0.7, 2.5)]), boost_lane(0, 4.2, 3.0, 0.6),
+         ladder([(0.8, 6.8), (-0.6, 8.4)]), coins(0, 5.2, 0, 6.0, 2))
+    part(9, 12, "booster highway: two lanes in a row",
+         ladder([(0.3, 1.0), (-0.6, 2.6)]), boost_lane(-0.3, 4.0, 2.4, 0.6), coins(-0.3, 5.0, -0.3, 6.4, 3),
+         ladder([(1.0, 7.2)]), boost_lane(0.6, 8.6, 2.4, 0.6), ladder([(-0.6, 10.6)]))
+    # 10-12: hooks of all three sizes (level 10).
+    part(10, 9, "all three hook sizes",
+         node(0, 1.0, 1), node(-0.9, 2.9, 2), node(0.9, 4.8, 3), node(-0.5, 6.7, 1), node(0.5, 8.2, 2),
+         coins(0, 3.8, 0, 5.8, 3))
+    part(11, 10, "big hooks carry over wide gaps, small ones need care",
+         node(0.3, 1.0, 3), node(-1.0, 3.2, 1), node(0.8, 5.1, 3), node(-0.8, 7.1, 2), node(0.2, 9.0, 1),
+         coins(-1.8, 6.0, 1.8, 6.0, 3))
+    part(12, 11, "sizes mixed, sideways swings",
+         node(0, 1.0, 2), node(1.3, 2.9, 1), node(-1.1, 4.8, 2), node(1.0, 6.8, 3), node(-1.3, 8.7, 1),
+         node(0.2, 10.2, 2), coins(0, 7.8, 0, 9.6, 3))
+    # 13-15: boost orbs (level 12). An orb takes the ball off its hook and fires it up.
+    part(13, 10, "a boost orb above the second hook",
+         ladder([(0, 1.0), (-0.6, 2.7)]), orb(-0.6, 4.0), ladder([(0.7, 7.0), (-0.4, 8.8)]),
+         coins(-0.6, 5.0, -0.6, 6.2, 2))
+    part(14, 11, "two orbs on the swing circles of their hooks",
+         node(0.2, 1.0, 2), node(-0.9, 2.9), orb(0.1, 3.0), node(0.9, 5.4, 2), orb(0.9, 6.7), node(-0.5, 9.5),
+         coins(0.9, 7.8, 0.9, 8.8, 2))
+    part(15, 12, "orbs in a column between wide gaps",
+         ladder([(0, 1.0), (0.8, 2.8)]), orb(0.8, 4.1), node(-0.8, 6.4, 2), orb(-0.8, 7.6),
+         ladder([(0.6, 10.0), (-0.2, 11.4)]), coins(0, 5.0, 0, 9.0, 5))
+    # 16-18: one key each, in the ball's natural path; a key level lists one part per key.
+    part(16, 10, "key above a narrow boost lane",
+         ladder([(0, 1.0), (-0.5, 2.6)]), boost_lane(0, 4.0, 0.8, 0.5, name="KeyLane"), key(0, 5.4),
+         ladder([(0.7, 7.1), (-0.4, 8.8)]))
+    part(17, 9, "key between two hooks at one height",
+         ladder([(0, 1.0), (-0.9, 2.8), (0.9, 2.8)]), key(0, 3.3), ladder([(-0.4, 4.9), (0.6, 6.6), (-0.2, 8.1)]))
+    part(18, 10, "key just above a big hook",
+         ladder([(0, 1.0), (0.7, 2.7)]), node(-0.3, 4.5, 3), key(-0.3, 5.5),
+         ladder([(0.6, 7.0), (-0.4, 8.7)]), coins(0.6, 8.0, -0.4, 9.6, 2))
+    # 19-21: obstacles (level 16).
+    part(19, 10, "blocks to fly around",
+         ladder([(0, 1.0), (-0.9, 2.7)]), block(0.6, 3.9, 1.6, 0.3), node(-0.6, 5.0),
+         block(-0.9, 6.3, 1.4, 0.3, angle=15), ladder([(0.8, 7.2), (-0.2, 9.0)]))
+    part(20, 10, "a sliding block between hooks",
+         ladder([(0, 1.0), (0.8, 2.6), (-0.8, 4.1)]),
+         block(0, 5.4, 1.2, 0.3, velocity=1.2, edge=(-1.4, 1.4)),
+         ladder([(0.7, 6.5), (-0.5, 8.3), (0.2, 9.4)]), coins(0, 6.1, 0, 7.3, 2))
+    part(21, 11, "tilted walls and a round stone",
+         ladder([(0, 1.0), (-1.0, 2.8)]), block(0.9, 3.8, 1.8, 0.3, angle=-20), node(0.6, 5.0, 2),
+         block(-1.0, 6.2, 0.6, 0.6, round_=True), ladder([(0.9, 7.3), (-0.7, 9.0), (0.3, 10.3)]))
+    # 22-24: snipe hooks (level 22): the swing slows down at the release point.
+    part(22, 10, "snipe hooks for perfect releases",
+         node(0, 1.0), node(-0.7, 3.0, 2, "Snipe"), node(0.7, 5.4), node(-0.5, 7.8, 2, "Snipe"), node(0.3, 9.3),
+         coins(-0.7, 4.2, -0.7, 6.6, 3))
+    part(23, 11, "a snipe under a sliding block",
+         ladder([(0, 1.0), (0.8, 2.8)]), node(-0.6, 4.6, 2, "Snipe"),
+         block(0.9, 5.9, 1.0, 0.3, velocity=1.4, edge=(-0.6, 1.8)),
+         node(-0.4, 7.0, 1, "Snipe"), node(0.6, 8.9, 2), node(-0.3, 10.3))
+    part(24, 12, "snipe ladder with long flights",
+         node(0.2, 1.0), node(-0.8, 3.2, 2, "Snipe"), node(0.9, 5.6, 1, "Snipe"), block(-1.3, 6.6, 1.0, 0.3),
+         node(-0.6, 8.1, 2, "Snipe"), node(0.5, 10.6), coins(0, 7.0, 0, 9.4, 3))
+    # 25-26: boss arenas, the last part of a boss level. The boss spans the view, so the ball
+    # must beat it: hooks sit just below it, and a swinging ball strikes it from beneath.
+    # Beaten, it uncovers its lane (id 1), which fires the ball up to the destination.
+    lane25 = boost_lane(0, 5.6, 5.0, 1.0, name="BossLane")
+    part(25, 11, "boss arena, common hooks",
+         lane25, ladder([(0, 1.0), (0.6, 2.6), (-1.1, 4.5), (1.1, 4.5)]),
+         boss(0, 5.6, 5.0, 0.7, 5, lane=1), node(0, 9.4), coins(0, 7.0, 0, 8.4, 3))
+    lane26 = boost_lane(0, 7.1, 5.0, 1.0, name="BossLane")
+    part(26, 12, "boss arena behind a sliding block",
+         lane26, ladder([(0, 1.0), (-0.8, 2.7)]), block(0.4, 4.0, 1.2, 0.3, velocity=1.0, edge=(-1.2, 1.2)),
+         ladder([(0.8, 5.1), (-1.4, 6.0), (1.4, 6.0), (0, 5.9)]),
+         boss(0, 7.1, 5.0, 0.7, 8, lane=1), node(0.4, 10.8))
+    # 27-28: coin-rich parts for reward levels (level 7).
+    part(27, 9, "coin shower on easy hooks",
+         ladder([(0, 1.0), (-0.7, 2.6), (0.7, 4.2), (-0.5, 5.8), (0.4, 7.4)]),
+         coins(-1.6, 1.9, 1.6, 1.9, 5), coins(-1.6, 3.4, 1.6, 3.4, 5), coins(-1.6, 5.0, 1.6, 5.0, 5),
+         coins(-1.6, 6.6, 1.6, 6.6, 5), coins(0, 8.2, 0, 8.8, 2))
+    part(28, 10, "coin column over a boost lane",
+         ladder([(0, 1.0), (0.7, 2.6)]), boost_lane(0, 3.9, 2.6, 0.5), coins(0, 4.6, 0, 7.6, 7),
+         coins(-1.5, 5.5, 1.5, 5.5, 4), ladder([(-0.7, 7.4), (0.3, 8.9)]))
+    # 29-31: slow lanes (level 30): a rising ball loses half its speed.
+    part(29, 10, "slow lane over the second hook",
+         ladder([(0, 1.0), (-0.6, 2.6)]), slow_lane(-0.3, 3.9, 3.4, 0.5), ladder([(0.6, 5.0), (-0.7, 6.6)]),
+         slow_lane(0.3, 7.6, 3.0, 0.5), ladder([(0.5, 8.6)]), coins(0, 9.3, 0, 9.8, 2))
+    part(30, 11, "slow lane, then a boost lane",
+         ladder([(0.2, 1.0), (0.9, 2.6)]), slow_lane(0.4, 3.8, 3.2, 0.5), node(-0.7, 4.9, 2),
+         boost_lane(-0.4, 6.3, 2.2, 0.5), ladder([(0.7, 8.8), (-0.3, 10.2)]), coins(-0.4, 7.0, -0.4, 8.0, 2))
+    part(31, 12, "slow lanes between blocks",
+         ladder([(0, 1.0), (-0.9, 2.8)]), slow_lane(0, 4.0, 2.0, 0.5, angle=10), block(1.5, 4.2, 1.4, 0.3),
+         ladder([(0.8, 5.3), (-0.6, 7.0)]), slow_lane(-0.2, 8.2, 2.4, 0.5),
+         block(-1.6, 8.4, 1.2, 0.3), ladder([(0.7, 9.5), (-0.2, 11.1)]))
+    # 32-34: shaky hooks (level 40): they drop a few seconds after the first hook.
+    part(32, 10, "shaky hooks: keep moving",
+         node(0, 1.0), node(-0.8, 2.8, 2, "Unstable"), node(0.8, 4.7, 1, "Unstable"), node(-0.6, 6.6),
+         node(0.5, 8.4, 2, "Unstable"), coins(0, 5.6, 0, 7.5, 3))
+    part(33, 11, "shaky hooks and a sliding block",
+         ladder([(0.2, 1.0)]), node(-0.9, 2.8, 1, "Unstable"), node(0.9, 4.6, 2, "Unstable"),
+         block(0, 6.0, 1.0, 0.3, velocity=1.6, edge=(-1.6, 1.6)), node(-0.6, 7.1, 1, "Unstable"),
+         node(0.6, 9.2), node(-0.2, 10.5, 1, "Unstable"))
+    part(34, 12, "shaky snipes over slow lanes",
+         node(0, 1.0), node(0.8, 2.9, 2, "Unstable"), slow_lane(-0.5, 4.2, 2.6, 0.5),
+         node(-0.8, 5.3, 2, "Snipe"), node(0.7, 7.3, 1, "Unstable"), orb(0.7, 8.5), node(-0.4, 10.5, 1, "Unstable"),
+         coins(0.7, 9.2, 0.7, 9.9, 2))
+    # 35-40: the hard end: everything mixed, longer flights, small hooks.
+    part(35, 11, "mixed: blocks, snipes, shaky hooks",
+         node(0, 1.0), node(-1.0, 3.0, 1, "Snipe"), block(0.8, 4.0, 1.6, 0.3, angle=10),
+         node(0.9, 5.3, 1, "Unstable"), block(-0.9, 6.5, 1.2, 0.3, velocity=1.5, edge=(-1.6, 0.4)),
+         node(-0.5, 7.8), node(0.8, 9.6, 2, "Snipe"), coins(-1.8, 8.7, -1.8, 9.6, 2))
+    part(36, 12, "mixed: orbs, slow lanes, sliding blocks",
+         node(0.2, 1.0), node(-0.9, 3.1), orb(-0.9, 4.3), slow_lane(0.5, 5.6, 2.6, 0.5),
+         node(0.9, 6.6, 1, "Unstable"), block(-0.6, 7.8, 1.0, 0.3, velocity=1.8, edge=(-1.6, 1.4)),
+         node(-0.8, 9.0, 2, "Snipe"), node(0.6, 11.0), slow_down(1.8, 10.2))
+    part(37, 12, "mixed: long flights between small hooks",
+         node(0, 1.0), node(1.1, 3.2), block(-0.7, 4.2, 1.4, 0.3, angle=-15), node(-1.1, 5.4, 1, "Snipe"),
+         node(0.9, 7.7, 1, "Unstable"), slow_lane(0, 8.7, 2.0, 0.4), node(-0.6, 9.9), node(0.3, 11.4, 1, "Unstable"),
+         coins(0, 6.3, 0, 7.0, 2))
+    part(38, 11, "mixed: boost lane into a block maze",
+         node(0, 1.0), node(-0.7, 2.8, 2), boost_lane(-0.7, 4.0, 1.2, 0.5),
+         block(0.9, 5.6, 1.6, 0.3), block(-1.5, 6.8, 1.0, 0.3, angle=25),
+         node(0.5, 7.4, 1, "Snipe"), block(0.2, 8.6, 0.9, 0.9, round_=True), node(-0.9, 9.6, 1, "Unstable"),
+         coins(-0.7, 5.0, -0.7, 6.2, 3))
+    part(39, 12, "mixed: two sliding blocks and a shaky climb",
+         node(0.3, 1.0), node(-0.8, 3.0, 1, "Unstable"), block(0.5, 4.2, 1.0, 0.3, velocity=2.0, edge=(-1.5, 1.5)),
+         node(0.9, 5.5, 1, "Unstable"), node(-0.9, 7.5, 2, "Snipe"),
+         block(-0.3, 8.8, 1.0, 0.3, velocity=-2.0, edge=(-1.5, 1.5)), node(0.7, 10.0, 1, "Unstable"),
+         node(-0.2, 11.4), slow_down(-1.8, 6.4))
+    part(40, 12, "mixed finale: every kind on the climb",
+         node(0, 1.0), node(1.0, 2.9, 1, "Snipe"), orb(1.0, 4.0), slow_lane(-0.6, 5.3, 2.4, 0.5),
+         node(-0.9, 6.3, 1, "Unstable"), block(0.7, 7.3, 1.4, 0.3, angle=-10, velocity=1.2, edge=(0.2, 1.6)),
+         node(0.8, 8.5, 2), boost_lane(-0.6, 9.6, 1.4, 0.5), node(-0.8, 10.8, 1, "Snipe"),
+         coins(-0.6, 10.3, 0.6, 11.5, 3))
+
+
+# ---------------------------------------------------------------------------------------
+# Checks, so that a part that cannot be played is never written
+
+def nodes_of(p):
+    return [o for o in p["objects"] if o.cls == "Node"]
+
+
+def check(pid, p):
+    problems = []
+    height = p["height"]
+    if not 6 <= height <= 12:
+        problems.append("height %s is outside 6..12" % height)
+    for o in p["objects"]:
+        hx, hy = half_extent(o)
+        if o.x - hx < -HALF - 1e-6 or o.x + hx > HALF + 1e-6 or o.y - hy < -1e-6 or o.y + hy > height + 1e-6:
+            problems.append("%s at (%s, %s) leaves the part" % (o.cls, o.x, o.y))
+    nodes = sorted(nodes_of(p), key=lambda n: n.y)
+    if not nodes:
+        problems.append("no hooks")
+        return problems
+    if min(math.hypot(n.x, n.y) for n in nodes) > 1.3:
+        problems.append("no hook within 1.3 of the origin for the automatic first hook")
+    if p["flight"]:
+        return problems
+    lifts = [o for o in p["objects"] if o.cls in ("AccelerateArea", "AccelerateBall")]
+    for a, b in zip(nodes, nodes[1:]):
+        gap = b.y - a.y
+        lifted = any(a.y < l.y < b.y for l in lifts)
+        if gap > (5.0 if lifted else 2.6):
+            problems.append("a gap of %.1f between hooks at y %s and %s" % (gap, a.y, b.y))
+    top_gap = height - nodes[-1].y + nodes[0].y
+    if top_gap > 2.6:
+        problems.append("%.1f from the top hook to the next part's first hook" % top_gap)
+    return problems
+
+
+def half_extent(o):
+    if o.shape == "point":
+        return 0.0, 0.0
+    a, b = o.w / 2, o.h / 2
+    c, s = abs(math.cos(math.radians(o.angle))), abs(math.sin(math.radians(o.angle)))
+    if o.shape == "ellipse":
+        return math.sqrt((a * c) ** 2 + (b * s) ** 2), math.sqrt((a * s) ** 2 + (b * c) ** 2)
+    return a * c + b * s, a * s + b * c
+
+
+# ---------------------------------------------------------------------------------------
+# Writing Tiled maps
+
+def num(value):
+    """A number as Tiled writes it: whole numbers without a point, at most 2 decimals."""
+    value = round(value, 2)
+    if value == int(value):
+        return int(value)
+    return value
+
+
+def tiled_geometry(o, pixel_height):
+    """Tiled's x, y, width, height and rotation of an object."""
+    cx = o.x * PIXELS + WIDTH_UNITS * PIXELS / 2
+    cy = pixel_height - o.y * PIXELS
+    if o.shape == "point":
+        return num(cx), num(cy), 0, 0, 0
+    w, h = o.w * PIXELS, o.h * PIXELS
+    rotation = -o.angle
+    r = math.radians(rotation)
+    # The corner is the centre less the half size turned clockwise (Tiled's y points down).
+    x = cx - (w / 2 * math.cos(r) - h / 2 * math.sin(r))
+    y = cy - (w / 2 * math.sin(r) + h / 2 * math.cos(r))
+    return num(x), num(y), num(w), num(h), num(rotation)
+
+
+def layout(pid, p):
+    """Gives the objects their ids: a boss's lane is named by its position in the list (1 = first)."""
+    objs = p["objects"]
+    for i, o in enumerate(objs, start=1):
+        o.id = i
+    return objs
+
+
+def pixel_height(p):
+    return int(math.ceil(p["height"])) * PIXELS
+
+
+def to_json(pid, p):
+    objs = layout(pid, p)
+    ph = pixel_height(p)
+    objects = []
+    for o in objs:
+        x, y, w, h, rotation = tiled_geometry(o, ph)
+        entry = {"height": h, "id": o.id, "name": o.name, "rotation": rotation, "type": o.cls,
+                 "visible": True, "width": w, "x": x, "y": y}
+        if o.shape == "point":
+            entry["point"] = True
+        elif o.shape == "ellipse":
+            entry["ellipse"] = True
+        if o.props:
+            entry["properties"] = [{"name": n, "type": t, "value": num(v) if t == "float" else v} for n, t, v in o.props]
+        objects.append(entry)
+    doc = {
+        "compressionlevel": -1,
+        "height": ph // PIXELS,
+        "infinite": False,
+        "layers": [{"draworder": "topdown", "id": 1, "name": "Objects", "objects": objects, "opacity": 1,
+                    "type": "objectgroup", "visible": True, "x": 0, "y": 0}],
+        "nextlayerid": 2,
+        "nextobjectid": len(objs) + 1,
+        "orientation": "orthogonal",
+        "properties": [{"name": "Height", "type": "float", "value": num(p["height"])}],
+        "renderorder": "right-down",
+        "tiledversion": "1.8.2",
+        "tileheight": PIXELS,
+        "tilesets": [],
+        "tilewidth": PIXELS,
+        "type": "map",
+        "version": "1.8",
+        "width": WIDTH_UNITS,
+    }
+    return json.dumps(doc, indent=1, sort_keys=True) + "\n"
+
+
+def xml_escape(text):
+    return str(text).replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
+
+
+def to_tmx(pid, p):
+    objs = layout(pid, p)
+    ph = pixel_height(p)
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<map version="1.8" tiledversion="1.8.2" orientation="orthogonal" renderorder="right-down" '
+             'width="%d" height="%d" tilewidth="%d" tileheight="%d" infinite="0" nextlayerid="2" nextobjectid="%d">'
+             % (WIDTH_UNITS, ph // PIXELS, PIXELS, PIXELS, len(objs) + 1),
+             ' <properties>',
+             '  <property name="Height" type="float" value="%s"/>' % num(p["height"]),
+             ' </properties>',
+             ' <objectgroup id="1" name="Objects">']
+    for o in objs:
+        x, y, w, h, rotation = tiled_geometry(o, ph)
+        attrs = 'id="%d"' % o.id
+        if o.name:
+            attrs += ' name="%s"' % xml_escape(o.name)
+        attrs += ' type="%s" x="%s" y="%s"' % (o.cls, x, y)
+        if o.shape != "point":
+            attrs += ' width="%s" height="%s"' % (w, h)
+        if rotation:
+            attrs += ' rotation="%s"' % rotation
+        lines.append('  <object %s>' % attrs)
+        if o.props:
+            lines.append('   <properties>')
+            for n, t, v in o.props:
+                kind = '' if t == "string" else ' type="%s"' % t
+                lines.append('    <property name="%s"%s value="%s"/>' % (n, kind, xml_escape(num(v) if t == "float" else v)))
+            lines.append('   </properties>')
+        if o.shape == "point":
+            lines.append('   <point/>')
+        elif o.shape == "ellipse":
+            lines.append('   <ellipse/>')
+        lines.append('  </object>')
+    lines += [' </objectgroup>', '</map>', '']
+    return "\n".join(lines)
+
+
+def describe(pid, p):
+    counts = {}
+    for o in p["objects"]:
+        kind = o.cls
+        if o.cls == "Node":
+            kind = "Node(%s)" % ",".join(str(v) for n, t, v in o.props if n == "Type") if any(
+                n == "Type" for n, t, v in o.props) else "Node"
+        counts[kind] = counts.get(kind, 0) + 1
+    return "%3s  height %-4s %-60s %s" % (pid, num(p["height"]), p["note"],
+                                         " ".join("%s x%d" % (k, v) for k, v in sorted(counts.items())))
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--out", default=DEFAULT_OUT, help="folder for <id>.json (default: resources/MapParts)")
+    parser.add_argument("--only", nargs="+", metavar="ID", help="write only these parts")
+    parser.add_argument("--tmx", metavar="DIR", help="also write <id>.tmx maps into DIR")
+    parser.add_argument("--list", action="store_true", help="print each part's height and contents")
+    args = parser.parse_args(argv)
+
+    build_parts()
+    ids = args.only or list(PARTS)
+    unknown = [i for i in ids if i not in PARTS]
+    if unknown:
+        print("gen_mapparts: no part with the id %s" % ", ".join(unknown), file=sys.stderr)
+        return 2
+    failed = False
+    for pid in ids:
+        for problem in check(pid, PARTS[pid]):
+            print("gen_mapparts: part %s: %s" % (pid, problem), file=sys.stderr)
+            failed = True
+    if failed:
+        return 1
+    if args.list:
+        for pid in ids:
+            print(describe(pid, PARTS[pid]))
+        return 0
+    os.makedirs(args.out, exist_ok=True)
+    for pid in ids:
+        with open(os.path.join(args.out, pid + ".json"), "w", encoding="utf-8", newline="\n") as f:
+            f.write(to_json(pid, PARTS[pid]))
+        if args.tmx:
+            os.makedirs(args.tmx, exist_ok=True)
+            with open(os.path.join(args.tmx, pid + ".tmx"), "w", encoding="utf-8", newline="\n") as f:
+                f.write(to_tmx(pid, PARTS[pid]))
+    print("gen_mapparts: wrote %d part(s) to %s" % (len(ids), args.out))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
