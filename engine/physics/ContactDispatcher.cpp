@@ -49,7 +49,15 @@ void Guarded(Component& component, Kind kind, const Fn& fn) {
 
 }  // namespace
 
-bool ContactDispatcher::Describe(b2Contact& contact, Kind kind, ContactEvent& e) {
+// During the step: the velocity the body began the step with, so a contact that Box2D finds
+// late in the step (a fast ball's time of impact) reports the same as one found early.
+Vec2 ContactDispatcher::VelocityOf(b2Body& body, bool stepping) {
+  const auto* rigidbody = FromUserData<Rigidbody2D>(body.GetUserData().pointer);
+  if (stepping && rigidbody != nullptr) return rigidbody->stepStartVelocity_;
+  return FromB2(body.GetLinearVelocity());
+}
+
+bool ContactDispatcher::Describe(b2Contact& contact, Kind kind, ContactEvent& e) const {
   e.a = ColliderOf(contact.GetFixtureA());
   e.b = ColliderOf(contact.GetFixtureB());
   if (e.a == nullptr || e.b == nullptr) return false;
@@ -57,8 +65,8 @@ bool ContactDispatcher::Describe(b2Contact& contact, Kind kind, ContactEvent& e)
   if (trigger && kind == Kind::CollisionEnter) kind = Kind::TriggerEnter;
   if (trigger && kind == Kind::CollisionExit) kind = Kind::TriggerExit;
   e.kind = kind;
-  e.velocityA = FromB2(contact.GetFixtureA()->GetBody()->GetLinearVelocity());
-  e.velocityB = FromB2(contact.GetFixtureB()->GetBody()->GetLinearVelocity());
+  e.velocityA = VelocityOf(*contact.GetFixtureA()->GetBody(), stepping_);
+  e.velocityB = VelocityOf(*contact.GetFixtureB()->GetBody(), stepping_);
   e.pointCount = 0;
   if (!trigger && contact.IsTouching()) {
     b2WorldManifold manifold;
@@ -147,6 +155,9 @@ void ContactDispatcher::Forget(const Collider2D& collider) {
 void ContactDispatcher::Send(const ContactEvent& e) {
   if (e.kind == Kind::None || e.kind == Kind::CollisionExit) return;  // collisions have no exit callback
   if (!e.IsExit() && (!Usable(*e.a) || !Usable(*e.b))) return;
+  // A destroyed side leaves silently: its memory goes at the frame's end, so whether a
+  // second step came first would otherwise decide if the exit is heard.
+  if (e.IsExit() && (e.a->isDestroyed() || e.b->isDestroyed())) return;
   for (const bool receiverIsA : {true, false}) {
     Collider2D& receiver = receiverIsA ? *e.a : *e.b;
     Collider2D& other = receiverIsA ? *e.b : *e.a;

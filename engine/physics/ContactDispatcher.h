@@ -6,12 +6,14 @@
 // or deactivated), then the step's own enters and exits as Box2D reported them, then
 // OnCollisionStay2D for every touching pair that did not begin in this step. A pair that
 // ended outside the step and touches again in it (a shape made anew, a body toggled) has
-// not changed: neither its exit nor its new enter is delivered. Nothing reaches a destroyed
-// or inactive object; an enter or stay whose other side has gone since is dropped.
+// not changed: neither its exit nor its new enter is delivered. Deactivating or disabling
+// gives exits; destroying does not. Nothing reaches a destroyed or inactive object, and an
+// enter or stay whose other side has gone since is dropped.
 #include <vector>
 
 #include "engine/physics/ContactEvent.h"
 
+class b2Body;
 class b2Contact;
 class b2World;
 
@@ -35,7 +37,8 @@ class ContactDispatcher {
   std::size_t waiting() const { return pending_.size() + held_.size(); }
 
  private:
-  static bool Describe(b2Contact& contact, ContactEvent::Kind kind, ContactEvent& event);
+  static Vec2 VelocityOf(b2Body& body, bool stepping);
+  bool Describe(b2Contact& contact, ContactEvent::Kind kind, ContactEvent& event) const;
   void Record(const ContactEvent& event);
   void CancelReentries();
   bool BeganThisStep(const ContactEvent& stay) const;

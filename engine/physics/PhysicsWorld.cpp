@@ -90,11 +90,11 @@ void PhysicsWorld::BeforeFixedStep() { Sync(); }
 void PhysicsWorld::Step(float dt) {
   if (!(dt > 0) || !std::isfinite(dt)) return;
   Sync();
-  for (Rigidbody2D* body : bodies_) body->BeginMove(dt);
+  for (Rigidbody2D* body : bodies_) body->BeginStep(dt);
   contacts_.SetStepping(true);
   world_.Step(dt, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
   contacts_.SetStepping(false);
-  for (Rigidbody2D* body : bodies_) body->EndMove();
+  for (Rigidbody2D* body : bodies_) body->EndStep();
   FlushGraveyard();
 }
 

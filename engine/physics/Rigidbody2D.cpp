@@ -59,7 +59,13 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   body_->SetType(ToB2(type));  // resets Box2D's own mass: ours goes back on below
   ApplyMass();
   body_->SetAwake(true);
+  FindContactsNextStep();
 }
+
+// Retyping or re-enabling drops the body's contacts and Box2D would look for new ones only
+// at the end of the next step. A move in place makes it look at the start, so a contact that
+// goes on is found again in the very next step (and counts as unbroken).
+void Rigidbody2D::FindContactsNextStep() { body_->SetTransform(body_->GetPosition(), body_->GetAngle()); }
 
 void Rigidbody2D::SetMass(float mass) {
   if (!Check(mass > 0 && Finite(mass), "mass must be a positive number")) return;
@@ -112,7 +118,9 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
 
 void Rigidbody2D::SetSimulated(bool simulated) {
   simulated_ = simulated;
-  if (body_ != nullptr) body_->SetEnabled(ShouldBeEnabled());
+  if (body_ == nullptr) return;
+  body_->SetEnabled(ShouldBeEnabled());
+  FindContactsNextStep();
 }
 
 void Rigidbody2D::SetContinuousCollision(bool on) {
@@ -173,7 +181,8 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
   }
 }
 
-void Rigidbody2D::BeginMove(float dt) {
+void Rigidbody2D::BeginStep(float dt) {
+  stepStartVelocity_ = FromB2(body_->GetLinearVelocity());
   if (movePending_) {
     velocityBeforeMove_ = FromB2(body_->GetLinearVelocity());
     body_->SetLinearVelocity(ToB2((moveTarget_ - FromB2(body_->GetPosition())) / dt));
@@ -184,7 +193,7 @@ void Rigidbody2D::BeginMove(float dt) {
   }
 }
 
-void Rigidbody2D::EndMove() {
+void Rigidbody2D::EndStep() {
   if (movePending_) body_->SetLinearVelocity(ToB2(velocityBeforeMove_));
   if (rotatePending_) body_->SetAngularVelocity(angularBeforeMove_);
   movePending_ = rotatePending_ = false;
@@ -201,6 +210,7 @@ void Rigidbody2D::OnEnable() {
   SyncFromTransform(true);
   body_->SetEnabled(ShouldBeEnabled());
   body_->SetAwake(true);
+  FindContactsNextStep();
   AdoptColliders();
 }
 

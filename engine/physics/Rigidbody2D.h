@@ -76,6 +76,7 @@ class Rigidbody2D : public Cloneable<Rigidbody2D> {
   friend class PhysicsWorld;
   friend class Collider2D;
   friend class DistanceJoint2D;
+  friend class ContactDispatcher;
 
   void CreateBody();
   void DestroyBody();
@@ -84,8 +85,9 @@ class Rigidbody2D : public Cloneable<Rigidbody2D> {
   void Release(Collider2D& collider);
   void SyncFromTransform(bool force);
   void WriteBack();
-  void BeginMove(float dt);
-  void EndMove();
+  void BeginStep(float dt);
+  void EndStep();
+  void FindContactsNextStep();
   bool ShouldBeEnabled() const { return simulated_ && isActiveAndEnabled(); }
   bool Check(bool ok, const char* what) const;
 
@@ -112,6 +114,7 @@ class Rigidbody2D : public Cloneable<Rigidbody2D> {
   float rotateTarget_ = 0.0f;
   Vec2 velocityBeforeMove_{};
   float angularBeforeMove_ = 0.0f;
+  Vec2 stepStartVelocity_{};  // what contacts of this step report as the velocity before impact
 };
 
 }  // namespace engine
