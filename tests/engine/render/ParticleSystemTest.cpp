@@ -235,21 +235,24 @@ TEST_F(ParticleSystemTest, StopActionsRunWhenTheLastParticleHasDied) {
                                          {"disable", ParticleStopAction::Disable, false, false},
                                          {"destroy", ParticleStopAction::Destroy, true, false}}) {
     SCOPED_TRACE(c.name);
-    ParticleSystem& system = AddSystem();
+    // Looked up by name: a destroyed object is freed at the end of its frame.
+    const std::string name = "Effect-" + c.name;
+    ParticleSystem& system = AddSystem(name);
     system.settings().stopAction = c.action;
     system.settings().burst = 8;
     system.settings().duration = 0.1f;
     system.settings().looping = false;
-    GameObject& object = system.gameObject();
     Frames(5);
-    EXPECT_TRUE(object.activeSelf()) << "a system never played does not finish";
+    EXPECT_NE(GameObject::Find(name), nullptr) << "a system never played does not finish";
     system.Play();
     Frames(20);
-    EXPECT_FALSE(object.isDestroyed()) << "particles still alive";
+    EXPECT_NE(GameObject::Find(name), nullptr) << "particles still alive";
     Frames(12);
-    EXPECT_EQ(object.isDestroyed(), c.destroyed);
-    EXPECT_EQ(object.activeInHierarchy(), c.active);
-    if (!object.isDestroyed()) Destroy(object);
+    EXPECT_EQ(GameObject::Find(name) != nullptr, c.active);
+    const bool anywhere = !FindObjectsOfType<ParticleSystem>(true).empty();
+    EXPECT_EQ(anywhere, !c.destroyed);
+    if (anywhere) Destroy(system.gameObject());
+    Frames(1);
   }
 }
 
