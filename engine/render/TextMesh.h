@@ -15,6 +15,7 @@
 // alpha.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/anim/Tintable.h"
 #include "engine/render/FontLibrary.h"
