@@ -12,14 +12,28 @@ std::string DefaultText(const MapPropertySpec& spec) {
   return "required";
 }
 
-std::string Row(const MapPropertySpec& spec, const std::string& fallback) {
-  return "| `" + std::string(spec.Name) + "` | " + MapPartCatalog::TypeName(spec.Type) + " (" +
-         MapPartCatalog::TiledType(spec.Type) + ") | " + spec.Unit + " | " + fallback + " | " + spec.AllowedText() +
-         " | " + spec.Meaning + " |\n";
+// A table cell: a bar would end it early.
+std::string Cell(std::string_view text) {
+  std::string cell;
+  for (const char c : text) cell += (c == '|') ? std::string("\\|") : std::string(1, c);
+  return cell;
 }
 
-const char* kHeader =
-    "| Property | Type (in Tiled) | Unit | Default | Allowed | Meaning |\n|---|---|---|---|---|---|\n";
+std::string Sentence(std::string_view text) {
+  std::string sentence(text);
+  if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z') sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
+  return sentence;
+}
+
+std::string Row(const MapPropertySpec& spec, const std::string& fallback) {
+  const std::string type = MapPartCatalog::TypeName(spec.Type);
+  const std::string tiled = MapPartCatalog::TiledType(spec.Type);
+  return "| `" + std::string(spec.Name) + "` | " + (type == tiled ? type : type + " (Tiled " + tiled + ")") + " | " +
+         spec.Unit + " | " + Cell(fallback) + " | " + Cell(spec.AllowedText()) + " | " + Cell(Sentence(spec.Meaning)) +
+         " |\n";
+}
+
+const char* kHeader = "| Property | Type | Unit | Default | Allowed | Meaning |\n|---|---|---|---|---|---|\n";
 
 // Tiled's colours for the classes, so kinds are told apart at a glance in the editor.
 const char* ColourOf(std::string_view name) {
@@ -61,7 +75,7 @@ std::string MapPartCatalogDocs::Markdown() {
   text += kHeader;
   for (const MapPropertySpec& spec : MapPartCatalog::MapProperties()) text += Row(spec, "pixel height / 100");
   for (const MapClassSpec& type : MapPartCatalog::Classes()) {
-    text += "\n### " + std::string(type.Name) + "\n\n" + type.Meaning + ". Shape: " + type.ShapesText() + ".\n\n";
+    text += "\n### " + std::string(type.Name) + "\n\n" + Sentence(type.Meaning) + ". Shape: " + type.ShapesText() + ".\n\n";
     if (type.Properties.empty()) {
       text += "No settings.\n";
       continue;
