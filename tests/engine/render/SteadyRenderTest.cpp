@@ -3,36 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
 #include "FrameRenderTest.h"
+#include "support/CountingNew.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SectorRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
-
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (counting) ++allocations;
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace engine::test {
 namespace {
@@ -95,13 +73,15 @@ TEST_F(SteadyRenderTest, FramesAllocateNothingOnceBuffersHaveGrown) {
   ASSERT_GT(trail.pointCount(), 10u);
   ASSERT_GT(sparks.particleCount(), 100);
   ASSERT_EQ(text.rasterizationCount(), 1);
-  allocations = 0;
-  counting = true;
-  for (int i = 0; i < 60; ++i) {
-    Frames(1);
-    Renderer::Render(*display);  // no capture: reading pixels back allocates, drawing must not
+  long allocations = 0;
+  {
+    counting_new::Scope scope;
+    for (int i = 0; i < 60; ++i) {
+      Frames(1);
+      Renderer::Render(*display);  // no capture: reading pixels back allocates, drawing must not
+    }
+    allocations = scope.Allocations();
   }
-  counting = false;
   EXPECT_EQ(allocations, 0);
   EXPECT_EQ(Renderer::LastDrawCount(), 6u);
 }
