@@ -14,8 +14,8 @@ class SwingTuning {
 inline BallPrefab::Settings SwingTuning::Ball() {
   BallPrefab::Settings s;
   s.mass = 1.0f;  // the slow-motion divider cancels gravity exactly for mass 1
-  s.gravityScale = 1.0f;
-  s.drag = 0.3f;
+  s.gravityScale = 0.8f;
+  s.drag = 0.0f;
   s.angularDrag = 0.5f;
   s.bounciness = 0.2f;
   // Skin pictures are 128 pixels at 100 per unit; a skin makes the ball 1.5 x 0.2 = 0.3 units
