@@ -226,6 +226,11 @@ void Collider2D::Sync() {
     return;
   }
   Transform& own = transform();
+  if (own.hasChanged() && FindRigidbody() != live_.rigidbody) {  // re-parented under another body
+    Detach();
+    Attach();
+    return;
+  }
   const bool moved = own.hasChanged() || (live_.rigidbody != nullptr && live_.rigidbody->transform().hasChanged());
   if (live_.rigidbody == nullptr && own.hasChanged()) SyncOwnBody(false);
   const int layer = gameObject().layer();

@@ -196,6 +196,30 @@ TEST_F(Rigidbody, DestroyFreesTheBody) {
   Steps(1);
 }
 
+TEST_F(Rigidbody, SceneLoadTakesTheScenesBodiesAndKeepsTheKeptOnes) {
+  auto& world = engine::PhysicsWorld::Instance().world();
+  const int before = world.GetBodyCount();
+  engine::SceneManager::Register("Game", [] {
+    Ball("Ball", {0, 0});
+    Block("Wall", {2, 0}, {1, 1});
+    GameObject& node = Body("Node", {0, 3}, RigidbodyType2D::Static);
+    node.AddComponent<engine::CircleCollider2D>();
+  });
+  engine::SceneManager::Register("Start", [] {});
+  GameObject& kept = Ball("Canvas", {0, 10});
+  engine::KeepAcrossLoads(kept);
+  engine::SceneManager::LoadScene("Game");
+  EXPECT_EQ(world.GetBodyCount(), before + 4);
+  Steps(1);
+  engine::SceneManager::LoadScene("Start");  // at the end of the next frame
+  Steps(1);
+  EXPECT_EQ(world.GetBodyCount(), before + 1);
+  const float y = kept.transform().position().y;
+  Steps(5);
+  EXPECT_LT(kept.transform().position().y, y);
+  EXPECT_EQ(Names(engine::Physics2D::OverlapCircleAll({0, 0}, 5)), std::vector<std::string>{});
+}
+
 TEST_F(Rigidbody, ColliderWithoutBodyJoinsARigidbodyAddedLater) {
   GameObject& o = Block("Crate", {0, 0}, {1, 1});
   b2Body* ownStatic = o.GetComponent<engine::BoxCollider2D>()->fixture()->GetBody();
@@ -220,6 +244,18 @@ TEST_F(Rigidbody, ColliderBeforeItsRigidbodyInABuildAttachesWhenTheBodyWakes) {
   EXPECT_EQ(collider->attachedRigidbody(), o->GetComponent<engine::Rigidbody2D>());
   EXPECT_EQ(collider->fixture()->GetBody(), RB(*o).body());
   EXPECT_EQ(RB(*o).body()->GetMass(), 4.0f);
+}
+
+TEST_F(Rigidbody, ColliderMovedUnderAnotherBodyBecomesItsShape) {
+  GameObject& cart = Body("Cart", {0, 0}, RigidbodyType2D::Dynamic);
+  GameObject& crate = Block("Crate", {3, 0}, {1, 1});
+  crate.transform().SetParent(&cart.transform());
+  Steps(1);
+  auto* box = crate.GetComponent<engine::BoxCollider2D>();
+  EXPECT_EQ(box->attachedRigidbody(), &RB(cart));
+  EXPECT_EQ(box->fixture()->GetBody(), RB(cart).body());
+  EXPECT_EQ(RB(cart).body()->GetMass(), 1.0f);
+  EXPECT_NEAR(RB(cart).body()->GetLocalCenter().x, 3.0f, 1e-4f);  // the mass sits where the shape is
 }
 
 TEST_F(Rigidbody, BadValuesAreLoggedAndIgnored) {
