@@ -147,27 +147,26 @@ Rigidbody2D* Collider2D::FindRigidbody() const { return gameObject().GetComponen
 
 Transform& Collider2D::BodyTransform() const { return live_.rigidbody ? live_.rigidbody->transform() : transform(); }
 
+// Composed from the local transforms between the collider's object and the body's (the
+// body's own scale last): exact, and free of the rounding a trip through world coordinates
+// far up a tall level would bring.
 Collider2D::Frame Collider2D::ComputeFrame() const {
-  const Transform& own = transform();
   const Transform& body = BodyTransform();
   Frame frame;
-  if (&own == &body) {
-    // The common case, kept exact: the body turns and moves with the object, only scale is left.
-    const Vec2 scale = own.lossyScale();
-    frame.xAxis = {scale.x, 0};
-    frame.yAxis = {0, scale.y};
-    return frame;
+  for (const Transform* t = &transform(); t != nullptr && t != &body; t = t->parent()) {
+    const float r = t->localRotation() * kDegToRad;
+    const float cs = std::cos(r), sn = std::sin(r);
+    const Vec2 s = t->localScale();
+    auto local = [&](Vec2 v) { return Vec2{cs * v.x * s.x - sn * v.y * s.y, sn * v.x * s.x + cs * v.y * s.y}; };
+    frame.origin = local(frame.origin) + t->localPosition();
+    frame.xAxis = local(frame.xAxis);
+    frame.yAxis = local(frame.yAxis);
   }
-  const Vec2 bodyPosition = body.position();
-  const float r = -body.rotation() * kDegToRad;
-  const float cs = std::cos(r), sn = std::sin(r);
-  auto toBody = [&](Vec2 world) {
-    const Vec2 d = world - bodyPosition;
-    return Vec2{cs * d.x - sn * d.y, sn * d.x + cs * d.y};
-  };
-  frame.origin = toBody(own.TransformPoint({0, 0}));
-  frame.xAxis = toBody(own.TransformPoint({1, 0})) - frame.origin;
-  frame.yAxis = toBody(own.TransformPoint({0, 1})) - frame.origin;
+  const Vec2 scale = body.lossyScale();
+  auto scaled = [&](Vec2 v) { return Vec2{v.x * scale.x, v.y * scale.y}; };
+  frame.origin = scaled(frame.origin);
+  frame.xAxis = scaled(frame.xAxis);
+  frame.yAxis = scaled(frame.yAxis);
   return frame;
 }
 

@@ -72,6 +72,29 @@ TEST_F(Query, SeesAScaleWrittenSinceTheLastStep) {
   EXPECT_EQ(Names(Physics2D::OverlapCircleAll({1.2f, 0}, 0.1f)), std::vector<std::string>{"Block"});
 }
 
+// A 2 x 0.5 box on a child turned a quarter, under a body scaled by 2: a 1 x 4 upright box
+// centred 2 to the right of the body (at (12, 0)).
+TEST_F(Query, ShapeOnATurnedChildOfAScaledBodyIsWhereItIsDrawn) {
+  GameObject& cart = Body("Cart", {10, 0}, engine::RigidbodyType2D::Kinematic);
+  cart.transform().SetLocalScale(2);
+  GameObject& arm = GameObject::Create("Arm", &cart.transform());
+  arm.transform().SetLocalPosition({1, 0});
+  arm.transform().SetLocalRotation(90);
+  arm.AddComponent<engine::BoxCollider2D>().SetSize({2, 0.5f});
+  auto* box = arm.GetComponent<engine::BoxCollider2D>();
+  EXPECT_EQ(box->attachedRigidbody(), &RB(cart));
+  for (const Vec2 p : {Vec2{12, 1.9f}, Vec2{12, -1.9f}, Vec2{12.4f, 0}}) {
+    EXPECT_TRUE(box->OverlapPoint(p)) << p.x << ", " << p.y;
+  }
+  for (const Vec2 p : {Vec2{12, 2.1f}, Vec2{12.6f, 0}, Vec2{10, 0}}) {
+    EXPECT_FALSE(box->OverlapPoint(p)) << p.x << ", " << p.y;
+  }
+  cart.transform().SetRotation(90);  // the whole cart turns: the arm now lies along y
+  EXPECT_TRUE(box->OverlapPoint({10, 2}));
+  EXPECT_TRUE(box->OverlapPoint({11.9f, 2}));
+  EXPECT_FALSE(box->OverlapPoint({12, 0}));
+}
+
 TEST_F(Query, LayerMaskPicksLayers) {
   const int nodes = engine::PhysicsLayers::Register("Node");
   Block("Plain", {0, 0}, {1, 1});
