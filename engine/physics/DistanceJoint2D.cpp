@@ -143,10 +143,13 @@ void DistanceJoint2D::Sync() {
     return;
   }
   DestroyJoint();
-  if (a == nullptr || b == nullptr || a == b) return;
+  if (a != nullptr && b != nullptr && a != b) Build(*a, *b, anchorA, anchorB);
+}
+
+void DistanceJoint2D::Build(b2Body& a, b2Body& b, Vec2 anchorA, Vec2 anchorB) {
   b2DistanceJointDef def;
-  def.bodyA = a;
-  def.bodyB = b;
+  def.bodyA = &a;
+  def.bodyB = &b;
   def.localAnchorA = ToB2(anchorA);
   def.localAnchorB = ToB2(anchorB);
   def.collideConnected = enableCollision_;
@@ -158,8 +161,8 @@ void DistanceJoint2D::Sync() {
   def.userData.pointer = ToUserData(this);
   joint_ = PhysicsWorld::Instance().CreateDistanceJoint(def);
   if (joint_ == nullptr) return;
-  builtA_ = a;
-  builtB_ = b;
+  builtA_ = &a;
+  builtB_ = &b;
   builtAnchorA_ = anchorA;
   builtAnchorB_ = anchorB;
   rebuild_ = false;

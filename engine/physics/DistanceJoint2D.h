@@ -56,6 +56,7 @@ class DistanceJoint2D : public Cloneable<DistanceJoint2D> {
   friend class WorldListener;
 
   void Sync();
+  void Build(b2Body& a, b2Body& b, Vec2 anchorA, Vec2 anchorB);
   void Changed();
   void DestroyJoint();
   void ApplyLengths();
