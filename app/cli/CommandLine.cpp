@@ -83,6 +83,10 @@ class Parser {
       o.demo = true;
       return i + 1;
     }
+    if (name == "--playground") {
+      o.playground = true;
+      return i + 1;
+    }
     static constexpr std::string_view kWithValue[] = {"--frames", "--every", "--seed", "--until", "--data-dir",
                                                       "--resources", "--script", "--start-time", "--trace",
                                                       "--screenshots", "--lang"};
@@ -128,6 +132,7 @@ class Parser {
     if (o.screenshotDir && o.screenshotEvery == 0) return "--screenshots needs --every N";
     if (!o.screenshotDir && o.screenshotEvery > 0) return "--every needs --screenshots DIR";
     if (o.demo && !o.headless) return "--demo runs without a window: add --headless";
+    if (o.demo && o.playground) return "--demo and --playground are two different scenes: choose one";
     return {};
   }
 
@@ -155,6 +160,7 @@ options:
   --seed S                random seed
   --start-time ISO        the virtual clock's start, local time (2026-12-23T09:30:00)
   --demo                  with --headless: a short demo run
+  --playground            the ball and a column of every kind of node, nothing else
   --help                  this text
 commands:
   hookline validate [--resources DIR]           check every table; exit 1 with file:line messages

@@ -24,6 +24,7 @@ struct CommandLine {
   std::optional<std::uint32_t> seed;
   std::optional<std::string> language;
   bool demo = false;
+  bool playground = false;
   std::string storeKey;
   std::string storeValue;
 

@@ -22,6 +22,7 @@
 #include "platform/desktop/DesktopHost.h"
 #include "scenes/boot/BootScene.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/playground/PlaygroundScene.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ int Play(const CommandLine& o) {
   if (!o.demo && !TablesAreSound()) return 2;
   engine::PlayerPrefs::Open(engine::Application::PersistentDataPath() / "prefs.db");
   DemoScene::Register();
+  PlaygroundScene::Register();
   // The host simulation answers like the phone's host would; it must be in place before the
   // boot starts the services that talk to it.
   engine::HostChannel::Install(DesktopHost::ForDataFolder());
@@ -119,7 +121,8 @@ int Play(const CommandLine& o) {
   int code = 0;
   {
     PlayRun run(o);
-    code = run.Run(o.demo ? DemoScene::kName : BootScene::kName);
+    const char* first = o.demo ? DemoScene::kName : o.playground ? PlaygroundScene::kName : BootScene::kName;
+    code = run.Run(first);
   }
   engine::HostChannel::Install(nullptr);
   engine::PlayerPrefs::Close();

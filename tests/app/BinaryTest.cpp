@@ -115,6 +115,19 @@ TEST_F(BinaryTest, TraceUntilAndEventAnchoredScriptLines) {
   EXPECT_EQ(lines[1]["payload"], 1);
 }
 
+TEST_F(BinaryTest, PlaygroundBallHooksItsFirstNodeByItself) {
+  const fs::path trace = dir / "trace.jsonl";
+  const Output out = RunHookline("--headless --playground --frames 600 --until Ball.OnConnectNode --trace " +
+                                 trace.string() + Data());
+  ASSERT_EQ(out.code, 0) << out.text;
+  std::ifstream in(trace);
+  std::string line, last;
+  while (std::getline(in, line)) last = line;
+  const auto json = nlohmann::json::parse(last);
+  EXPECT_EQ(json["event"], "Ball.OnConnectNode");
+  EXPECT_LT(json["frame"].get<int>(), 60);  // within the first second, untouched
+}
+
 TEST_F(BinaryTest, StoreSetAndDumpRoundTrip) {
   ASSERT_EQ(RunHookline("store set GameDataManager.Coins 300" + Data()).code, 0);
   ASSERT_EQ(RunHookline("store set GameDataManager.CurrentBallSkin 7a" + Data()).code, 0);

@@ -40,6 +40,7 @@ TEST(CommandLineTest, BadOptionsGiveOneClearLine) {
       {{"--screenshots", "dir"}, "--screenshots needs --every N"},
       {{"--every", "5"}, "--every needs --screenshots DIR"},
       {{"--demo"}, "--demo runs without a window: add --headless"},
+      {{"--headless", "--demo", "--playground"}, "--demo and --playground are two different scenes: choose one"},
       {{"store"}, "hookline store: say 'dump' or 'set KEY VALUE'"},
       {{"store", "drop"}, "hookline store: unknown action 'drop' (use dump or set)"},
       {{"store", "set", "GameDataManager.Coins"}, "hookline store set: needs KEY VALUE"},
