@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/cli/CommandLine.h"
+#include "app/cli/ContentCheck.h"
 #include "app/cli/PlayRun.h"
 #include "app/cli/StoreCommand.h"
-#include "data/TableValidator.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/system/Application.h"
@@ -18,7 +18,6 @@
 #include "engine/system/Random.h"
 #include "engine/system/SystemLanguage.h"
 #include "engine/host/HostChannel.h"
-#include "level/BackgroundArt.h"
 #include "platform/desktop/DesktopHost.h"
 #include "scenes/boot/BootScene.h"
 #include "scenes/demo/DemoScene.h"
@@ -67,21 +66,10 @@ bool SetUpServices(const CommandLine& o, std::string& error) {
   return true;
 }
 
-// Every check of the game's content; each problem as one "file:line: message" line.
-std::vector<std::string> ContentProblems() {
-  std::vector<std::string> lines;
-  for (const auto& problem : TableValidator().CheckResources()) lines.push_back(TableValidator::Format(problem));
-  engine::log::SetConsole(false);  // the art loader logs what it finds; validate prints it once
-  const BackgroundArt art = BackgroundArt::Load();
-  engine::log::SetConsole(true);
-  lines.insert(lines.end(), art.problems.begin(), art.problems.end());
-  return lines;
-}
-
 int Validate() {
-  const auto problems = ContentProblems();
+  const auto problems = ContentCheck::Problems();
   for (const auto& line : problems) std::cout << line << "\n";
-  if (problems.empty()) std::cout << "validate: every table and picture list is sound\n";
+  if (problems.empty()) std::cout << "validate: every table, map part and picture list is sound\n";
   return problems.empty() ? 0 : 1;
 }
 
@@ -97,19 +85,19 @@ int Store(const CommandLine& o) {
   return 0;
 }
 
-// The game cannot go on without sound tables: every problem is printed, then the run stops.
-bool TablesAreSound() {
-  const auto problems = TableValidator().CheckResources();
-  for (const auto& problem : problems) std::fprintf(stderr, "%s\n", TableValidator::Format(problem).c_str());
+// The game cannot go on with broken content: every problem is printed, then the run stops.
+bool ContentIsSound() {
+  const auto problems = ContentCheck::Problems();
+  for (const auto& line : problems) std::fprintf(stderr, "%s\n", line.c_str());
   if (!problems.empty()) {
-    std::fprintf(stderr, "hookline: the game's tables have %zu problem(s) (above); fix them and check with 'hookline validate'\n",
+    std::fprintf(stderr, "hookline: the game's content has %zu problem(s) (above); fix them and check with 'hookline validate'\n",
                  problems.size());
   }
   return problems.empty();
 }
 
 int Play(const CommandLine& o) {
-  if (!o.demo && !TablesAreSound()) return 2;
+  if (!o.demo && !ContentIsSound()) return 2;
   engine::PlayerPrefs::Open(engine::Application::PersistentDataPath() / "prefs.db");
   DemoScene::Register();
   PlaygroundScene::Register();

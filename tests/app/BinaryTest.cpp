@@ -140,6 +140,22 @@ TEST_F(BinaryTest, StoreSetAndDumpRoundTrip) {
   EXPECT_EQ(json["it's; DROP TABLE kv"], "x");
 }
 
+TEST_F(BinaryTest, ValidateNamesABrokenMapPartAndItsObject) {
+  const fs::path parts = dir / "res" / "MapParts";
+  fs::create_directories(parts);
+  std::ifstream shipped(std::string(HOOKLINE_RESOURCE_DIR) + "/MapParts/1.json");
+  nlohmann::json part = nlohmann::json::parse(shipped);
+  ASSERT_FALSE(part["layers"][0]["objects"].empty());
+  auto& object = part["layers"][0]["objects"][0];
+  object["type"] = "Trampoline";
+  object["class"] = "Trampoline";
+  std::ofstream(parts / "1.json") << part.dump();
+  const Output out = RunHookline("validate --resources " + (dir / "res").string() + Data());
+  EXPECT_EQ(out.code, 1) << out.text;
+  EXPECT_NE(out.text.find("1.json: object " + std::to_string(object["id"].get<int>())), std::string::npos) << out.text;
+  EXPECT_NE(out.text.find("Trampoline"), std::string::npos) << out.text;
+}
+
 TEST_F(BinaryTest, ValidatePassesOnTheShippedTables) {
   const Output out = RunHookline("validate" + Data());
   EXPECT_EQ(out.code, 0) << out.text;
