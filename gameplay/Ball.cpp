@@ -96,6 +96,13 @@ void Ball::Update() {
   PlaceRewardTexts();
 }
 
+void Ball::OnDestroy() {
+  // The texts are roots of their own and call back here when their animation ends.
+  for (engine::GameObject* text : RewardTextOnBallObjs) engine::Destroy(*text);
+  RewardTextOnBallObjs.clear();
+  MessageSystemBehaviour::OnDestroy();
+}
+
 void Ball::RemapReferences(const engine::CloneMap& map) {
   map.Remap(Line);
   map.Remap(BallDisplay);

@@ -5,6 +5,11 @@
 // node in the direction it was already moving. It also wears the skin, floats reward texts,
 // shows the guidance sector, comes back after a fall and runs the perfect-tap wait of the
 // tutorial level. It publishes its position every frame.
+//
+// Payloads it reads: "Ball.InitSkin" a `const BallSkin*` (a BallSkin or BallSkin* is taken
+// too), "Game.RefreshPropsUseStatus" the props table `std::map<PropsType, bool>` (or a
+// pointer to one), "Ball.GenerateRewardTextOnBall" a std::string. It publishes itself as
+// `Ball*` and the release angle as a float.
 #include <optional>
 #include <vector>
 
@@ -89,6 +94,7 @@ class Ball : public engine::Cloneable<Ball, MessageSystemBehaviour> {
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
+  void OnDestroy() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:

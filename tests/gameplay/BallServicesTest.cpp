@@ -93,6 +93,15 @@ TEST_F(BallServices, RewardTextFloatsWithTheBallUntilItsAnimationEnds) {
   EXPECT_EQ(engine::GameObject::Find("RewardText"), nullptr);
 }
 
+TEST_F(BallServices, TextsGoWithTheBall) {
+  MakeBall({0, 0});
+  loop->Frame();
+  Publish(Events::Ball::GenerateRewardTextOnBall, std::string("good"));
+  engine::Destroy(ball().gameObject());
+  loop->RunFrames(70);  // the text's end mark would call back into the ball
+  EXPECT_EQ(engine::GameObject::Find("RewardText"), nullptr);
+}
+
 class Guidance : public BallWorld {
  protected:
   void SetGuide(bool on) {
