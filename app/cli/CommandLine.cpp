@@ -89,7 +89,7 @@ class Parser {
     }
     static constexpr std::string_view kWithValue[] = {"--frames", "--every", "--seed", "--until", "--data-dir",
                                                       "--resources", "--script", "--start-time", "--trace",
-                                                      "--screenshots", "--lang"};
+                                                      "--screenshots", "--lang", "--level", "--challenge"};
     if (std::find(std::begin(kWithValue), std::end(kWithValue), name) == std::end(kWithValue)) {
       error = "unknown option '" + name + "' (hookline --help lists the options)";
       return i + 1;
@@ -107,6 +107,10 @@ class Parser {
       auto n = ParseNumber<std::uint32_t>(v);
       if (!n) error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
       o.seed = n;
+    } else if (name == "--level" || name == "--challenge") {
+      auto n = ParseNumber<int>(v);
+      if (!n || *n <= 0) error = name + " needs a level number from 1, not '" + v + "'";
+      (name == "--level" ? o.level : o.challenge) = n;
     } else if (name == "--until") {
       o.untilEvent = v;
     } else if (name == "--data-dir") {
@@ -132,7 +136,8 @@ class Parser {
     if (o.screenshotDir && o.screenshotEvery == 0) return "--screenshots needs --every N";
     if (!o.screenshotDir && o.screenshotEvery > 0) return "--every needs --screenshots DIR";
     if (o.demo && !o.headless) return "--demo runs without a window: add --headless";
-    if (o.demo && o.playground) return "--demo and --playground are two different scenes: choose one";
+    const int scenes = (o.demo ? 1 : 0) + (o.playground ? 1 : 0) + (o.level ? 1 : 0) + (o.challenge ? 1 : 0);
+    if (scenes > 1) return "--demo, --playground, --level and --challenge each choose the first scene: give one";
     return {};
   }
 
@@ -159,6 +164,7 @@ options:
   --lang English|Chinese|Portuguese   the device language to report
   --seed S                random seed
   --start-time ISO        the virtual clock's start, local time (2026-12-23T09:30:00)
+  --level N | --challenge N   straight into that level (after the boot, without its bar)
   --demo                  with --headless: a short demo run
   --playground            the ball and a column of every kind of node, nothing else
   --help                  this text

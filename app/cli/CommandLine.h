@@ -25,6 +25,8 @@ struct CommandLine {
   std::optional<std::string> language;
   bool demo = false;
   bool playground = false;
+  std::optional<int> level;      // --level N: straight into level-mode level N
+  std::optional<int> challenge;  // --challenge N: straight into challenge level N
   std::string storeKey;
   std::string storeValue;
 

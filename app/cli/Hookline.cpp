@@ -10,6 +10,10 @@
 #include "app/cli/ContentCheck.h"
 #include "app/cli/PlayRun.h"
 #include "app/cli/StoreCommand.h"
+#include "data/ChallengeLevelConfig.h"
+#include "data/CommonLevelConfig.h"
+#include "data/GameSceneConfig.h"
+#include "data/LevelsManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/system/Application.h"
@@ -24,6 +28,8 @@
 #include "scenes/playground/PlaygroundScene.h"
 
 namespace {
+
+constexpr const char* kGameScene = "Game";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "hookline: %s\n", message.c_str());
@@ -96,16 +102,48 @@ bool ContentIsSound() {
   return problems.empty();
 }
 
+// --level N / --challenge N within the tables (read on their own: the managers wait for the boot).
+bool LevelIsInTable(const CommandLine& o, std::string& error) {
+  if (o.level) {
+    const auto count = CommonLevelConfig(CommonLevelConfig::ResourcePath, 1).LevelsConfigs.size();
+    if (static_cast<std::size_t>(*o.level) > count) error = "--level " + std::to_string(*o.level) + ": the level table has " + std::to_string(count) + " levels";
+  }
+  if (o.challenge) {
+    const auto count = ChallengeLevelConfig(ChallengeLevelConfig::ResourcePath, 1).LevelsConfigs.size();
+    if (static_cast<std::size_t>(*o.challenge) > count) error = "--challenge " + std::to_string(*o.challenge) + ": the challenge table has " + std::to_string(count) + " levels";
+  }
+  return error.empty();
+}
+
+// Hands the chosen level to the game scene, as the menus do.
+void ChooseLevel(const CommandLine& o) {
+  auto& config = GameSceneConfig::Instance();
+  if (o.level) {
+    config.Mode = GameMode::LevelMode;
+    config.LevelIndex = *o.level;
+    config.LevelConfig = LevelsManager::Instance().GetLevelModeMapConfig(*o.level);
+  } else {
+    config.Mode = GameMode::ChallengeMode;
+    config.ChallengeLevelConfig = LevelsManager::Instance().GetChallengeModeMapConfig(*o.challenge);
+  }
+}
+
 int Play(const CommandLine& o) {
   if (!o.demo && !ContentIsSound()) return 2;
+  std::string error;
+  if (!LevelIsInTable(o, error)) return Fail(error);
   engine::PlayerPrefs::Open(engine::Application::PersistentDataPath() / "prefs.db");
   DemoScene::Register();
   PlaygroundScene::Register();
   // The host simulation answers like the phone's host would; it must be in place before the
   // boot starts the services that talk to it.
   engine::HostChannel::Install(DesktopHost::ForDataFolder());
-  // Until the menus exist, the boot opens the demo.
-  BootScene::Register(DemoScene::kName, false);
+  if (o.level || o.challenge) {
+    BootScene::Register(kGameScene, true, [&o] { ChooseLevel(o); });
+  } else {
+    // Until the menus exist, the boot opens the demo.
+    BootScene::Register(DemoScene::kName, false);
+  }
   int code = 0;
   {
     PlayRun run(o);

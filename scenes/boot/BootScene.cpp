@@ -6,8 +6,8 @@
 #include "scenes/boot/BootProgressBar.h"
 #include "ui/menu/Main.h"
 
-void BootScene::Register(std::string nextScene, bool skipProgressBar) {
-  engine::SceneManager::Register(kName, [nextScene, skipProgressBar] {
+void BootScene::Register(std::string nextScene, bool skipProgressBar, std::function<void()> onBooted) {
+  engine::SceneManager::Register(kName, [nextScene, skipProgressBar, onBooted] {
     auto& camera = engine::GameObject::Create("Main Camera");
     camera.AddComponent<engine::Camera>().SetBackgroundColor({0.16f, 0.24f, 0.42f, 1.0f});
 
@@ -18,6 +18,7 @@ void BootScene::Register(std::string nextScene, bool skipProgressBar) {
     auto& main = engine::GameObject::Create("Main").AddComponent<Main>();
     main.NextSceneName = nextScene;
     main.SkipProgressBar = skipProgressBar;
+    main.OnBooted = onBooted;
     main.ProgressBar = [&fill](float value) { fill.fill = value; };
   });
 }

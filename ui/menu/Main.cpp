@@ -24,6 +24,7 @@ using engine::SystemLanguage;
 
 void Main::Start() {
   Boot();
+  if (OnBooted) OnBooted();
   if (SkipProgressBar) EnterNextScene();
 }
 

@@ -18,6 +18,9 @@ class Main : public engine::Cloneable<Main> {
   std::string NextSceneName = "Start";
   // Straight on after the boot's own work, without the bar (the command line's --level).
   bool SkipProgressBar = false;
+  // Runs once the boot's work is done, before the next scene opens (the command line chooses
+  // the level to play there, since the tables are only loaded by then).
+  std::function<void()> OnBooted;
 
   void Start() override;
   void Update() override;
