@@ -2,6 +2,7 @@
 // A small level for the ball's and nodes' tests: a camera at the origin showing 5 units
 // above and below, the ball and nodes built as the scenes build them, real physics run by
 // the main loop on the virtual 60 Hz clock, and a record of every bus publication.
+#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,11 +71,7 @@ class BallWorld : public ::testing::Test {
     engine::log::SetCapture(false);
   }
   static void Reset() {
-    engine::SceneManager::UnloadAll();
-    engine::SceneManager::ClearRegistry();
-    engine::FrameHooks::Clear();
-    engine::MainLoop::ClearQuit();
-    engine::Time::Reset();
+    testsupport::ResetEngine();
     engine::Input::Reset();
     engine::Physics2D::SetGravity(engine::Physics2D::kDefaultGravity);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the camera and background tests: a clean engine with a virtual 60 Hz frame
 // source, a main camera, a "ball" the tests move by hand, and the log captured.
+#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,11 +55,7 @@ class LevelTest : public ::testing::Test {
     engine::log::SetCapture(false);
   }
   static void Reset() {
-    engine::SceneManager::UnloadAll();
-    engine::SceneManager::ClearRegistry();
-    engine::FrameHooks::Clear();
-    engine::MainLoop::ClearQuit();
-    engine::Time::Reset();
+    testsupport::ResetEngine();
     engine::Resources::ResetRoots();
   }
 

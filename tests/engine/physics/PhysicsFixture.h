@@ -1,6 +1,7 @@
 #pragma once
 // A clean engine and physics world for each test, a virtual 60 Hz frame loop (one fixed
 // step per frame), and helpers to build bodies and to record contacts.
+#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <box2d/box2d.h>
@@ -133,11 +134,7 @@ class PhysicsTest : public ::testing::Test {
     engine::log::SetCapture(false);
   }
   static void Reset() {
-    engine::SceneManager::UnloadAll();
-    engine::SceneManager::ClearRegistry();
-    engine::FrameHooks::Clear();
-    engine::MainLoop::ClearQuit();
-    engine::Time::Reset();
+    testsupport::ResetEngine();
     engine::PhysicsLayers::Reset();
     engine::Physics2D::SetGravity(engine::Physics2D::kDefaultGravity);
   }

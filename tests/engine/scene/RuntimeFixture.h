@@ -1,6 +1,7 @@
 #pragma once
 // A clean engine for each test: no objects, no scenes, fresh clocks, a virtual frame source,
 // and a journal that records lifecycle calls as "label.Callback@frame".
+#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,11 +113,7 @@ class RuntimeTest : public ::testing::Test {
     engine::log::SetCapture(false);
   }
   static void Reset() {
-    engine::SceneManager::UnloadAll();
-    engine::SceneManager::ClearRegistry();
-    engine::FrameHooks::Clear();
-    engine::MainLoop::ClearQuit();
-    engine::Time::Reset();
+    testsupport::ResetEngine();
     Tracked::alive = 0;
   }
   // True when some captured warning or error contains every one of the fragments.
