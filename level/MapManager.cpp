@@ -1,0 +1,92 @@
+#include "level/MapManager.h"
+
+#include <any>
+#include <string>
+
+#include "core/EventHandler.h"
+#include "core/EventManager.h"
+#include "core/Log.h"
+#include "core/MessageSystemEvents.h"
+#include "data/ChallengeLevelConfig.h"
+#include "data/CommonLevelConfig.h"
+#include "engine/scene/BuildScope.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/GameObject.h"
+#include "level/MapPart.h"
+#include "level/map/MapPartTemplates.h"
+
+using Events = MessageSystemEvents;
+
+namespace {
+
+// The record a request carries, by value or by pointer; null for anything else.
+template <class Record>
+const Record* RecordOf(const EventMessage* msg) {
+  if (msg == nullptr || !msg->HasParam()) return nullptr;
+  if (const Record* value = std::any_cast<Record>(&msg->param)) return value;
+  if (msg->param.type() == typeid(const Record*)) return msg->getParam<const Record*>();
+  if (msg->param.type() == typeid(Record*)) return msg->getParam<Record*>();
+  return nullptr;
+}
+
+void ReportUnreadable(const EventName& event, const EventMessage* msg) {
+  const std::string carried = msg == nullptr || !msg->HasParam() ? "nothing" : msg->param.type().name();
+  Log::e(std::string(event.str()) + " carries " + carried + ", not the level's record; no map is built");
+}
+
+}  // namespace
+
+void MapManager::Awake() {
+  RegisterEvent(Events::Map::InitLevelModeMap, EventHandler::Of<&MapManager::InitLevelModeMap>(this));
+  RegisterEvent(Events::Map::InitChallengeModeMap, EventHandler::Of<&MapManager::InitChallengeModeMap>(this));
+}
+
+void MapManager::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(Map);
+  map.RemapAll(LevelMapParts);
+}
+
+void MapManager::InitLevelModeMap(const EventMessage* msg) {
+  const auto* record = RecordOf<CommonLevelConfig::Config>(msg);
+  if (record == nullptr) return ReportUnreadable(Events::Map::InitLevelModeMap, msg);
+  Build(GameMode::LevelMode, record->MapPartIDs);
+}
+
+void MapManager::InitChallengeModeMap(const EventMessage* msg) {
+  const auto* record = RecordOf<ChallengeLevelConfig::Config>(msg);
+  if (record == nullptr) return ReportUnreadable(Events::Map::InitChallengeModeMap, msg);
+  Build(GameMode::ChallengeMode, record->MapPartIDs);
+}
+
+void MapManager::Build(GameMode mode, const std::vector<std::string>& mapPartIDs) {
+  if (DidMapInitFinish) Log::e("A second map build in one scene: its parts stack above the first map");
+  Mode = mode;
+  ::Map map;
+  Draw(mapPartIDs, map);
+  const EventMessage finished(map);
+  EventManager::instance().notify(Events::Map::MapInitFinish, finished);
+  DidMapInitFinish = true;
+}
+
+void MapManager::Draw(const std::vector<std::string>& mapPartIDs, ::Map& map) {
+  if (Map == nullptr && !mapPartIDs.empty()) Log::e("MapManager has no container; the parts go to the scene's root");
+  for (const std::string& id : mapPartIDs) {
+    const MapPart* pref = GetMapPartPref(id);
+    if (pref == nullptr) continue;  // reported by the templates
+    MapPart& part = Place(*pref);
+    LevelMapParts.push_back(&part);
+    BaseDrawY += part.Height;
+  }
+  map.MapLength = BaseDrawY;
+}
+
+MapPart* MapManager::GetMapPartPref(std::string_view id) { return MapPartTemplates::Get(id); }
+
+MapPart& MapManager::Place(const MapPart& pref) {
+  // Placed before it wakes, so that nothing in the part ever sees the template's offset.
+  engine::BuildScope wakeWhenPlaced;
+  MapPart& part = engine::Instantiate(pref, Map);
+  part.transform().SetLocalPosition({0.0f, BaseDrawY});
+  part.transform().SetLocalZ(0.0f);
+  return part;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Builds the level's map when the level rules ask over the bus: the parts the level's record
+// names, stacked bottom-up under the container `Map` from `BaseDrawY`, each part `Height`
+// above the one before; then "Map.MapInitFinish" with the `Map` (by value).
+//
+// One game scene builds one map: the scene is loaded afresh for every level, so `BaseDrawY`
+// is never reset (a second request stacks above the first, and says so in the log).
+//
+// Payloads it reads: "Map.InitLevelModeMap" a `CommonLevelConfig::Config` (or a pointer to
+// one), "Map.InitChallengeModeMap" a `ChallengeLevelConfig::Config` (or a pointer).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/EventMessage.h"
+#include "core/MessageSystemBehaviour.h"
+#include "data/GameMode.h"
+#include "engine/scene/Cloneable.h"
+#include "level/Map.h"
+
+namespace engine {
+class CloneMap;
+class Transform;
+}  // namespace engine
+class MapPart;
+
+class MapManager : public engine::Cloneable<MapManager, MessageSystemBehaviour> {
+ public:
+  // The container of the parts, at the world origin without scaling (progress compares the
+  // ball's world height with the map's length). Set in the scene.
+  engine::Transform* Map = nullptr;
+  GameMode Mode = GameMode::LevelMode;
+  bool DidMapInitFinish = false;
+  float BaseDrawY = 0.0f;                 // container-space y of the next part
+  std::vector<MapPart*> LevelMapParts;    // the parts made so far, bottom first
+
+  void Awake() override;
+  void RemapReferences(const engine::CloneMap& map) override;
+
+  void InitLevelModeMap(const EventMessage* msg);
+  void InitChallengeModeMap(const EventMessage* msg);
+
+  // Stacks the parts of `mapPartIDs` (the first at the bottom) and fills map.MapLength. An id
+  // whose part cannot be loaded is logged and left out.
+  void Draw(const std::vector<std::string>& mapPartIDs, ::Map& map);
+  // The template of part `id` ("MapParts/" + id) for this scene; null when it cannot be loaded.
+  MapPart* GetMapPartPref(std::string_view id);
+
+ private:
+  void Build(GameMode mode, const std::vector<std::string>& mapPartIDs);
+  MapPart& Place(const MapPart& pref);
+};
