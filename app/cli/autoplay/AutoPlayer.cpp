@@ -1,0 +1,90 @@
+#include "app/cli/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+
+namespace {
+
+// A tap's result (the line hooking or giving up) shows within two frames; the bot waits for
+// it before it judges again.
+constexpr long long kSettleFrames = 3;
+constexpr float kNominalFrameSeconds = 1.0f / 60.0f;
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(std::uint32_t seed, BotSkill skill) : skill_(skill), random_(seed) {
+  view_.nodes.reserve(64);
+}
+
+AutoPlayer::~AutoPlayer() { Detach(); }
+
+void AutoPlayer::Attach() {
+  if (!hook_) hook_ = engine::FrameHooks::AddFrameBegin([this] { Step(); });
+}
+
+void AutoPlayer::Detach() {
+  if (hook_) engine::FrameHooks::Remove(*hook_);
+  hook_.reset();
+}
+
+void AutoPlayer::Step() {
+  const long long frame = engine::Time::frameCount();
+  if (tapDueFrame_ >= 0) {
+    if (frame >= tapDueFrame_) LandTap(frame);
+    return;
+  }
+  if (!eyes_.Look(view_)) return;
+  Follow();
+  if (frame >= lookAgainFrame_) Decide(frame);
+}
+
+void AutoPlayer::LandTap(long long frame) {
+  const float x = static_cast<float>(engine::Screen::width()) * 0.5f;
+  const float y = static_cast<float>(engine::Screen::height()) * 0.5f;
+  engine::Input::Tap({x, y});
+  if (record_.lastTapFrame >= 0) record_.shortestTapGap = std::min(record_.shortestTapGap, frame - record_.lastTapFrame);
+  if (record_.firstTapFrame < 0) record_.firstTapFrame = frame;
+  record_.lastTapFrame = frame;
+  ++record_.taps;
+  tapDueFrame_ = -1;
+  lookAgainFrame_ = frame + kSettleFrames;
+}
+
+void AutoPlayer::Decide(long long frame) {
+  if (!TapDecider::IsTap(TapDecider::Decide(view_, skill_))) return;
+  tapDueFrame_ = frame + ReactionFrames();
+}
+
+long long AutoPlayer::ReactionFrames() {
+  const float low = std::max(0.0f, skill_.minReactionSeconds);
+  const float high = std::max(low, skill_.maxReactionSeconds);
+  const float seconds = random_.Range(low, high);
+  // The reaction is the hand's, in real time: slow motion does not make it quicker.
+  const float frameSeconds = engine::Time::unscaledDeltaTime() > 0.0f ? engine::Time::unscaledDeltaTime() : kNominalFrameSeconds;
+  const long long frames = static_cast<long long>(std::ceil(seconds / frameSeconds - 1e-4f));
+  return std::max(1LL, frames) + random_.Range(0, std::max(0, skill_.jitterFrames) + 1);
+}
+
+void AutoPlayer::Follow() {
+  const Ball* ball = eyes_.ball();
+  if (ball != lastBall_) {
+    lastBall_ = ball;
+    ++record_.scenes;
+    wasHooked_ = false;
+    wasOut_ = false;
+  }
+  if (view_.hooked && !wasHooked_) {
+    ++record_.hooks;
+    if (record_.hooks > 1 && view_.hookedNode.y > lastHookY_ + 0.1f) ++record_.climbs;
+    lastHookY_ = view_.hookedNode.y;
+    record_.bestHeight = std::max(record_.bestHeight, view_.hookedNode.y);
+  }
+  wasHooked_ = view_.hooked;
+  const bool out = !view_.hooked && view_.ball.y < view_.view.min.y;
+  if (out && !wasOut_) ++record_.falls;
+  wasOut_ = out;
+}

@@ -1,0 +1,81 @@
+#include "app/cli/autoplay/BotEyes.h"
+
+#include <cmath>
+
+#include "engine/app/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/DistanceJoint2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "gameplay/Ball.h"
+#include "gameplay/BallLine.h"
+#include "gameplay/Node.h"
+
+using engine::Vec2;
+
+BotEyes::BotEyes() { found_.reserve(64); }
+
+bool BotEyes::Look(BotView& view) {
+  const engine::Camera* camera = engine::Camera::main();
+  engine::GameObject* object = engine::GameObject::FindWithTag("Ball");
+  const Ball* ball = object != nullptr ? object->GetComponent<Ball>() : nullptr;
+  if (camera == nullptr || ball == nullptr || ball->BallRigidbody == nullptr) return false;
+  if (ball != ball_) {  // a new scene: a new ball, nothing remembered
+    ball_ = ball;
+    wasHooked_ = false;
+    hasLastReleased_ = false;
+  }
+  view.view = camera->ViewRect();
+  LookAtBall(*ball, view);
+  RememberHook(view);
+  LookAtNodes(view);
+  return true;
+}
+
+void BotEyes::LookAtBall(const Ball& ball, BotView& view) {
+  view.ball = ball.transform().position();
+  view.velocity = ball.BallRigidbody->velocity();
+  view.hooked = ball.Connected();
+  // A hooked ball's own gravity is switched off; it falls again with the scale it had.
+  const float scale = view.hooked ? ball.GravityScale : ball.BallRigidbody->gravityScale();
+  view.gravity = engine::Physics2D::gravity() * scale;
+  view.lineBusy = ball.Line != nullptr && ball.Line->Status == BallLine::LineStatus::Extending;
+  view.reach = ball.Line != nullptr ? ball.Line->MaxLength : view.reach;
+  const Node* node = ball.ConnectedNode();
+  view.hookedNodeUnstable = node != nullptr && node->Type == NodeType::Unstable;
+  if (node != nullptr) view.hookedNode = node->transform().position();
+}
+
+void BotEyes::RememberHook(BotView& view) {
+  if (view.hooked && !wasHooked_) {
+    ++hooksSeen_;
+    hookedSince_ = engine::Time::time();
+  }
+  if (!view.hooked && wasHooked_) {
+    hasLastReleased_ = true;
+    lastReleased_ = hookedNode_;
+  }
+  wasHooked_ = view.hooked;
+  if (view.hooked) hookedNode_ = view.hookedNode;
+  view.hookedSeconds = view.hooked ? engine::Time::time() - hookedSince_ : 0.0f;
+  view.hasLastReleased = hasLastReleased_;
+  view.lastReleasedNode = lastReleased_;
+}
+
+void BotEyes::LookAtNodes(BotView& view) {
+  view.nodes.clear();
+  const Vec2 centre = view.view.centre();
+  const float radius = view.view.size().Length() * 0.5f;
+  engine::Physics2D::OverlapCircleNonAlloc(centre, radius, found_);
+  for (engine::Collider2D* collider : found_) {
+    engine::GameObject& object = collider->gameObject();
+    if (!object.CompareTag("Node")) continue;
+    const Node* node = object.GetComponent<Node>();
+    const Vec2 at = object.transform().position();
+    // A falling node is no place to go.
+    if (node == nullptr || node->isFalling || !view.view.Contains(at)) continue;
+    view.nodes.push_back(at);
+  }
+}

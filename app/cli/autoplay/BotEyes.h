@@ -1,0 +1,36 @@
+#pragma once
+// Reads the screen for the bot: the ball, its line, the nodes in view. It keeps what a
+// player remembers between frames: how long the ball has hung on this node and which node
+// it let go of last. It reads the scene and never changes it.
+#include <vector>
+
+#include "app/cli/autoplay/BotView.h"
+
+namespace engine {
+class Collider2D;
+}
+class Ball;
+
+class BotEyes {
+ public:
+  BotEyes();
+  // Fills `view` for this frame; false when there is no ball or camera to look at.
+  bool Look(BotView& view);
+  // Hooks seen so far (a free ball catching a node), for the bot's record.
+  int hooksSeen() const { return hooksSeen_; }
+  const Ball* ball() const { return ball_; }
+
+ private:
+  void LookAtBall(const Ball& ball, BotView& view);
+  void RememberHook(BotView& view);
+  void LookAtNodes(BotView& view);
+
+  std::vector<engine::Collider2D*> found_;  // the node query's buffer, reused every frame
+  const Ball* ball_ = nullptr;
+  bool wasHooked_ = false;
+  engine::Vec2 hookedNode_{};
+  float hookedSince_ = 0.0f;
+  bool hasLastReleased_ = false;
+  engine::Vec2 lastReleased_{};
+  int hooksSeen_ = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// What the bot sees in one frame: only what a player can see on the screen. BotEyes fills
+// it from the scene; the decision reads nothing else, so it can be tried on made-up frames.
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/system/Math.h"
+
+struct BotView {
+  engine::Vec2 ball{};
+  engine::Vec2 velocity{};
+  // Acceleration of a free ball (world gravity times the ball's gravity scale).
+  engine::Vec2 gravity{0.0f, -9.81f};
+  bool hooked = false;
+  engine::Vec2 hookedNode{};
+  bool hookedNodeUnstable = false;
+  float hookedSeconds = 0.0f;  // how long the ball has hung on this node
+  bool lineBusy = false;       // a throw is still flying towards its node
+  float reach = 1.5f;          // the line's longest length (the dotted circle)
+  engine::WorldRect view{};
+  bool hasLastReleased = false;
+  engine::Vec2 lastReleasedNode{};
+  std::vector<engine::Vec2> nodes;  // nodes in view that still hang still
+};

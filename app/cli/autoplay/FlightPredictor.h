@@ -1,0 +1,23 @@
+#pragma once
+// Where the ball will be: free flight under gravity, or a swing that goes on round its node
+// at the speed it has now. Both ignore what the swing force adds within the short look-ahead.
+#include <vector>
+
+#include "engine/system/Math.h"
+
+class FlightPredictor {
+ public:
+  struct State {
+    engine::Vec2 position;
+    engine::Vec2 velocity;
+  };
+
+  static State Ballistic(State now, engine::Vec2 gravity, float seconds);
+  // The ball `seconds` on along its circle round `node`.
+  static State Swing(engine::Vec2 node, State now, float seconds);
+  // Radians per second round the node, positive anticlockwise.
+  static float AngularSpeed(engine::Vec2 node, State now);
+  // The node a throw from `from` would go for: the nearest at or above `viewBottom`, as the
+  // ball's own search picks it (ties keep the earlier). -1 when there is none.
+  static int NearestNode(const std::vector<engine::Vec2>& nodes, engine::Vec2 from, float viewBottom);
+};

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/cli/autoplay/FlightPredictor.h"
+#include "app/cli/autoplay/TapDecider.h"
+
+namespace {
+
+using engine::Vec2;
+using Choice = TapDecider::Choice;
+
+// A view 5 wide and 10 high round the origin, the playground's gravity, a reach of 1.5.
+BotView Free(Vec2 ball, Vec2 velocity, std::vector<Vec2> nodes) {
+  BotView view;
+  view.ball = ball;
+  view.velocity = velocity;
+  view.gravity = {0.0f, -9.81f * 0.8f};
+  view.reach = 1.5f;
+  view.view = {{-2.5f, -5.0f}, {2.5f, 5.0f}};
+  view.nodes = std::move(nodes);
+  return view;
+}
+
+// Hanging 0.9 from a node at the origin, swinging anticlockwise at `speed`, placed so that
+// at the bot's anticipated moment the ball is `degreesAtRelease` round from the rising side.
+BotView Hooked(float degreesAtRelease, float speed, std::vector<Vec2> nodes) {
+  const BotSkill skill;
+  const float radius = 0.9f;
+  const float omega = speed / radius;
+  const float angle = degreesAtRelease * 3.14159265f / 180.0f - omega * skill.anticipationSeconds;
+  const Vec2 radial{std::cos(angle), std::sin(angle)};
+  BotView view = Free(radial * radius, Vec2{-radial.y, radial.x} * speed, std::move(nodes));
+  view.hooked = true;
+  view.hookedNode = {0.0f, 0.0f};
+  view.nodes.push_back({0.0f, 0.0f});
+  return view;
+}
+
+struct Case {
+  std::string name;
+  BotView view;
+  Choice expected;
+};
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  cases.push_back({"free and falling, a node above in reach: throw", Free({0, 0}, {0, -1}, {{0.3f, 0.8f}}), Choice::Throw});
+  cases.push_back({"free and rising, a node above in reach: throw", Free({0, 0}, {0, 2}, {{0.3f, 1.2f}}), Choice::Throw});
+  cases.push_back({"free, only a node below: no throw", Free({0, 0}, {0, 0}, {{0.5f, -0.8f}}), Choice::Wait});
+  cases.push_back({"free, the node above out of reach: no throw", Free({0, 0}, {0, 0}, {{0.0f, 3.0f}}), Choice::Wait});
+  cases.push_back({"free, a nearer node below hides the one above: no throw",
+                   Free({0, 0}, {0, 0}, {{0.0f, 1.2f}, {0.2f, -0.6f}}), Choice::Wait});
+  {
+    BotView view = Free({0, 0}, {0, 2}, {{0.3f, 0.8f}});
+    view.hasLastReleased = true;
+    view.lastReleasedNode = {0.3f, 0.8f};
+    cases.push_back({"free and rising past the node just left: no throw", view, Choice::Wait});
+    view.velocity = {0, -1};
+    cases.push_back({"free and falling back to the node just left: throw", view, Choice::Throw});
+  }
+  cases.push_back({"free and falling near the bottom, a node below in reach: rescue",
+                   Free({0, -3.6f}, {0, -1}, {{0.5f, -4.6f}}), Choice::Rescue});
+  cases.push_back({"free, a node below the view is never thrown at",
+                   Free({0, -4.6f}, {0, -1}, {{0.3f, -5.3f}}), Choice::Wait});
+  {
+    BotView view = Free({0, 0}, {0, -1}, {{0.3f, 0.8f}});
+    view.lineBusy = true;
+    cases.push_back({"a throw still on its way: no second tap", view, Choice::Wait});
+  }
+  cases.push_back({"hooked, rising beside the node with a node above: release",
+                   Hooked(0.0f, 6.0f, {{0.9f, 2.2f}}), Choice::Release});
+  cases.push_back({"hooked, heading down the far side: wait",
+                   Hooked(-100.0f, 6.0f, {{0.9f, 2.2f}}), Choice::Wait});
+  cases.push_back({"hooked, rising beside the node but nothing higher in view: wait",
+                   Hooked(0.0f, 6.0f, {{0.5f, -2.0f}}), Choice::Wait});
+  cases.push_back({"hooked, too slow for the flight to get there: wait", Hooked(0.0f, 2.0f, {{0.9f, 2.2f}}), Choice::Wait});
+  {
+    BotView view = Hooked(0.0f, 6.0f, {{0.9f, 2.2f}});
+    view.velocity = {0, 0};
+    cases.push_back({"hooked and standing still: wait", view, Choice::Wait});
+  }
+  return cases;
+}
+
+TEST(TapDeciderTest, ChoosesLikeAPlayerWould) {
+  const BotSkill skill;
+  for (const Case& c : Cases()) {
+    EXPECT_EQ(TapDecider::Decide(c.view, skill), c.expected) << c.name;
+  }
+}
+
+TEST(TapDeciderTest, WaitsForTheWindowClosestToTheRisingSide) {
+  // A node up and to the right can be reached from several points of the turn; at 40 degrees
+  // past the rising side a later or earlier release lies closer to it, so the bot holds on.
+  const BotSkill skill;
+  const std::vector<Vec2> above{{0.9f, 2.2f}};
+  EXPECT_EQ(TapDecider::Decide(Hooked(40.0f, 6.0f, above), skill), Choice::Wait);
+  EXPECT_EQ(TapDecider::Decide(Hooked(2.0f, 6.0f, above), skill), Choice::Release);
+}
+
+TEST(TapDeciderTest, PatienceRunsOutSoonerOnAnUnstableNode) {
+  BotSkill skill;
+  skill.marginFrames = 8;  // no release of this swing is safe by so wide a margin
+  BotView view = Hooked(0.0f, 6.0f, {{0.9f, 2.2f}});
+  ASSERT_TRUE(TapDecider::ReleaseReaches(view, skill, FlightPredictor::Swing({0, 0}, {view.ball, view.velocity},
+                                                                            skill.anticipationSeconds)));
+  struct PatienceCase {
+    bool unstable;
+    float seconds;
+    Choice expected;
+  };
+  const std::vector<PatienceCase> cases{
+      {false, 0.1f, Choice::Wait},
+      {false, skill.unstablePatienceSeconds + 0.1f, Choice::Wait},
+      {false, skill.patienceSeconds + 0.1f, Choice::Release},
+      {true, 0.1f, Choice::Wait},
+      {true, skill.unstablePatienceSeconds + 0.1f, Choice::Release},
+  };
+  for (const PatienceCase& c : cases) {
+    view.hookedNodeUnstable = c.unstable;
+    view.hookedSeconds = c.seconds;
+    EXPECT_EQ(TapDecider::Decide(view, skill), c.expected) << (c.unstable ? "unstable " : "common ") << c.seconds;
+  }
+}
+
+TEST(TapDeciderTest, ReleaseAngleIsMeasuredFromTheRisingSide) {
+  struct AngleCase {
+    Vec2 ball;
+    Vec2 velocity;
+    float degrees;
+  };
+  const std::vector<AngleCase> cases{
+      {{1, 0}, {0, 1}, 0.0f},     // anticlockwise, beside the node on the right
+      {{-1, 0}, {0, -1}, 180.0f},  // anticlockwise, on the far side
+      {{-1, 0}, {0, 1}, 0.0f},    // clockwise rises on the left
+      {{0, 1}, {-1, 0}, 90.0f},   // over the top
+  };
+  for (const AngleCase& c : cases) {
+    EXPECT_NEAR(TapDecider::ReleaseAngle({0, 0}, {c.ball, c.velocity}), c.degrees, 0.01f) << c.ball.x << "," << c.ball.y;
+  }
+}
+
+TEST(FlightPredictorTest, SwingKeepsRadiusAndSpeedAndTurnsTheRightWay) {
+  const FlightPredictor::State now{{0.9f, 0.0f}, {0.0f, 3.0f}};
+  const auto later = FlightPredictor::Swing({0, 0}, now, 0.1f);
+  EXPECT_NEAR(later.position.Length(), 0.9f, 1e-4f);
+  EXPECT_NEAR(later.velocity.Length(), 3.0f, 1e-3f);
+  EXPECT_GT(later.position.y, 0.0f);  // anticlockwise: up from the right side
+  EXPECT_NEAR(engine::Vec2::Dot(later.position, later.velocity), 0.0f, 1e-3f);
+}
+
+TEST(FlightPredictorTest, BallisticPeaksWhereTheFormulaSays) {
+  const FlightPredictor::State start{{0, 0}, {1, 6}};
+  const engine::Vec2 g{0, -8};
+  const auto apex = FlightPredictor::Ballistic(start, g, 6.0f / 8.0f);
+  EXPECT_NEAR(apex.position.y, 36.0f / 16.0f, 1e-4f);
+  EXPECT_NEAR(apex.position.x, 0.75f, 1e-4f);
+  EXPECT_NEAR(apex.velocity.y, 0.0f, 1e-5f);
+}
+
+TEST(FlightPredictorTest, NearestNodeSkipsTheOnesBelowTheViewAndKeepsTheFirstOfATie) {
+  const std::vector<Vec2> nodes{{0, -6}, {1, 0}, {-1, 0}, {0, 3}};
+  EXPECT_EQ(FlightPredictor::NearestNode(nodes, {0, -5.5f}, -5.0f), 1);
+  EXPECT_EQ(FlightPredictor::NearestNode(nodes, {0, -5.5f}, -7.0f), 0);
+  EXPECT_EQ(FlightPredictor::NearestNode({}, {0, 0}, -5.0f), -1);
+}
+
+}  // namespace
