@@ -1,0 +1,30 @@
+#include "gameplay/AccelerateBall.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/tween/Tween.h"
+#include "gameplay/Ball.h"
+#include "gameplay/BallContact.h"
+
+void AccelerateBall::Awake() {
+  if (ColliderRef == nullptr) ColliderRef = GetComponent<engine::Collider2D>();
+}
+
+void AccelerateBall::RemapReferences(const engine::CloneMap& map) { map.Remap(ColliderRef); }
+
+bool AccelerateBall::CanEffect(const Ball& ball) const { return !ball.IsPerfecting; }
+
+void AccelerateBall::OnTriggerEnter2D(engine::Collider2D& other) {
+  Ball* ball = BallContact::BallOf(other);
+  if (ball == nullptr || used_) return;
+  UseUp();
+  if (!CanEffect(*ball)) return;
+  AcceleratePush::Catch(*ball, true);
+  StartRoutine(AcceleratePush::FireAfterHold(ball));
+}
+
+void AccelerateBall::UseUp() {
+  used_ = true;
+  if (ColliderRef != nullptr) ColliderRef->SetEnabled(false);
+  engine::Tween::Scale(transform(), {0.0f, 0.0f}, ShrinkSeconds);
+}

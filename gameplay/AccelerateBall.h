@@ -1,0 +1,33 @@
+#pragma once
+// A one-shot booster orb: the first touch of the ball uses it up (its trigger goes off and it
+// shrinks away in 0.5 s). Unless the ball is in its perfect-release rise, the orb takes the
+// ball off its hook, holds it for 0.4 s and fires it straight up at MaxSpeed.
+#include "engine/scene/Cloneable.h"
+#include "gameplay/AcceleratePush.h"
+
+namespace engine {
+class CloneMap;
+class Collider2D;
+}  // namespace engine
+class Ball;
+
+class AccelerateBall : public engine::Cloneable<AccelerateBall> {
+ public:
+  static constexpr float MaxSpeed = AcceleratePush::MaxSpeed;
+  static constexpr float ShrinkSeconds = 0.5f;
+
+  engine::Collider2D* ColliderRef = nullptr;  // its trigger, looked up on creation
+
+  // Whether a touch pushes the ball; the orb is used up by any touch.
+  bool CanEffect(const Ball& ball) const;
+  bool IsUsed() const { return used_; }
+
+  void Awake() override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  void UseUp();
+
+  bool used_ = false;
+};

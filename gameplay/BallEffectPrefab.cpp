@@ -1,0 +1,117 @@
+#include "gameplay/BallEffectPrefab.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "gameplay/BallEffect.h"
+
+using engine::AnimationClip;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+engine::Color Hex(unsigned rgb, float alpha = 1.0f) {
+  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+          static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+}
+
+// Invisible until its first clip fades it in.
+void StartClear(engine::SpriteRenderer& renderer) {
+  engine::Color c = renderer.color();
+  c.a = 0.0f;
+  renderer.SetColor(c);
+}
+
+}  // namespace
+
+engine::ParticleSettings BallEffectPrefab::Settings::DefaultFireWave() {
+  engine::ParticleSettings wave;
+  wave.duration = 0.6f;
+  wave.looping = false;
+  wave.playOnAwake = false;
+  wave.burst = 28;
+  wave.rate = 0.0f;
+  wave.lifetime = {0.35f, 0.5f};
+  // Nearly one speed for all: the sparks spread as a ring.
+  wave.speed = {3.0f, 3.5f};
+  wave.direction = 90.0f;
+  wave.spread = 360.0f;
+  wave.startSize = 0.2f;
+  wave.endSize = 0.04f;
+  wave.startColor = Hex(0xFFD23F);
+  wave.endColor = Hex(0xFF6B3D, 0.0f);
+  wave.softness = 0.6f;
+  wave.space = engine::ParticleSpace::World;
+  wave.stopAction = engine::ParticleStopAction::Destroy;
+  return wave;
+}
+
+BallEffect& BallEffectPrefab::Build(const Settings& settings, engine::Transform* parent) {
+  GameObject& object = GameObject::Create("BallEffect", parent);
+  auto& effect = object.AddComponent<BallEffect>();
+  effect.FireRayAnic = &AddFireRay(object, settings);
+  effect.PowerStorm = &AddPowerStorm(object, settings);
+  effect.FireWave = &AddFireWave(object, settings);
+  effect.PowerMask = &AddPowerMask(object, settings);
+  return effect;
+}
+
+engine::Animator& BallEffectPrefab::AddFireRay(GameObject& effect, const Settings& settings) {
+  GameObject& holder = GameObject::Create("FireRayHolder", &effect.transform());
+  GameObject& ray = GameObject::Create("FireRay", &holder.transform());
+  engine::SpriteRenderer& flame =
+      PictureChild::AddFitted(ray, "Flame", settings.fireRay, settings.fireRaySize, settings.backLayer, settings.backOrder);
+  flame.transform().SetLocalPosition({0.0f, settings.fireRayTop - settings.fireRaySize.y / 2.0f});
+  StartClear(flame);
+  auto& animator = ray.AddComponent<engine::Animator>();
+  const float in = settings.fireRayFadeIn;
+  const float out = settings.fireRayFadeOut;
+  // The ray shoots out of the ball, overshoots a little and settles.
+  animator.AddClip("StartFire", AnimationClip("StartFire")
+                                    .Scale({{0, {1.0f, 0.3f}}, {in, {1.0f, 1.08f}}, {in * 1.6f, {1.0f, 1.0f}}})
+                                    .Alpha({{0, 0.0f}, {in, 1.0f}}, "Flame"));
+  animator.AddClip("StopFire", AnimationClip("StopFire")
+                                   .Scale({{0, {1.0f, 1.0f}}, {out, {0.6f, 0.5f}}})
+                                   .Alpha({{0, 1.0f}, {out, 0.0f}}, "Flame"));
+  return animator;
+}
+
+GameObject& BallEffectPrefab::AddPowerStorm(GameObject& effect, const Settings& settings) {
+  GameObject& storm = GameObject::Create("PowerStorm", &effect.transform());
+  const float size = settings.powerStormSize;
+  PictureChild::AddFitted(storm, "Swirl", settings.powerStorm, {size, size}, settings.backLayer, settings.backOrder + 1);
+  auto& animator = storm.AddComponent<engine::Animator>();
+  animator.AddClip("Spin", AnimationClip("Spin")
+                               .Rotation({{0, 0.0f}, {settings.powerStormTurnSeconds, -360.0f}}, "Swirl")
+                               .Loop());
+  animator.SetDefaultTrigger("Spin");
+  storm.SetActive(false);
+  return storm;
+}
+
+engine::ParticleSystem& BallEffectPrefab::AddFireWave(GameObject& effect, const Settings& settings) {
+  GameObject& object = GameObject::Create("FireWave", &effect.transform());
+  auto& wave = object.AddComponent<engine::ParticleSystem>();
+  wave.settings() = settings.fireWave;
+  wave.SetMaxParticles(settings.fireWaveParticles);
+  wave.SetSortingLayerName(settings.frontLayer);
+  return wave;
+}
+
+GameObject& BallEffectPrefab::AddPowerMask(GameObject& effect, const Settings& settings) {
+  GameObject& mask = GameObject::Create("PowerMask", &effect.transform());
+  const float size = settings.powerMaskSize;
+  StartClear(PictureChild::AddFitted(mask, "Glow", settings.powerMask, {size, size}, settings.frontLayer, 0));
+  auto& animator = mask.AddComponent<engine::Animator>();
+  const float a = settings.powerMaskAlpha;
+  const float show = settings.powerMaskShowSeconds;
+  const float hide = settings.powerMaskHideSeconds;
+  animator.AddClip("Show", AnimationClip("Show")
+                               .Scale({{0, {0.6f, 0.6f}}, {show, {1.12f, 1.12f}}, {show * 1.5f, {1.0f, 1.0f}}})
+                               .Alpha({{0, 0.0f}, {show, a}}, "Glow"));
+  animator.AddClip("Hide", AnimationClip("Hide")
+                               .Scale({{0, {1.0f, 1.0f}}, {hide, {1.35f, 1.35f}}})
+                               .Alpha({{0, a}, {hide, 0.0f}}, "Glow"));
+  return mask;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Puts the ball's effects together as the game scene holds them: the fire ray in a holder
+// whose x scale is its width, the power storm, the fire wave (a one-shot burst that the
+// effect copies at every boost) and the power mask, with their animator clips. The values
+// come from the scene (Settings); docs/feel.md says why they are what they are.
+#include <string>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/system/Math.h"
+#include "gameplay/PictureChild.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class Transform;
+}  // namespace engine
+class BallEffect;
+
+class BallEffectPrefab {
+ public:
+  struct Settings {
+    // The ray hangs below the ball (which rises straight up while it burns): this size at
+    // width 1, its top just inside the ball.
+    PictureChild::Picture fireRay{"Res/MapObjects/FireRay", 200.0f};
+    engine::Vec2 fireRaySize{0.5f, 1.5f};
+    float fireRayTop = 0.06f;
+    float fireRayFadeIn = 0.12f;
+    float fireRayFadeOut = 0.22f;
+    // A swirl round the ball while the ray burns ("Ball.InitSkin" scales it by 1.5).
+    PictureChild::Picture powerStorm{"Res/MapObjects/PowerStorm", 200.0f};
+    float powerStormSize = 0.42f;
+    float powerStormTurnSeconds = 0.8f;
+    // The glow of a boost.
+    PictureChild::Picture powerMask{"Res/MapObjects/PowerMask", 200.0f};
+    float powerMaskSize = 0.62f;
+    float powerMaskAlpha = 0.9f;
+    float powerMaskShowSeconds = 0.18f;
+    float powerMaskHideSeconds = 0.25f;
+    // The ring of sparks a boost throws out.
+    engine::ParticleSettings fireWave = DefaultFireWave();
+    int fireWaveParticles = 28;
+    // Sorting: the ray and the storm behind the ball (and its trail), the rest in front.
+    std::string backLayer = "Ball";
+    int backOrder = -3;
+    std::string frontLayer = "Effect";
+
+    static engine::ParticleSettings DefaultFireWave();
+  };
+
+  static BallEffect& Build(const Settings& settings, engine::Transform* parent = nullptr);
+
+ private:
+  static engine::Animator& AddFireRay(engine::GameObject& effect, const Settings& settings);
+  static engine::GameObject& AddPowerStorm(engine::GameObject& effect, const Settings& settings);
+  static engine::ParticleSystem& AddFireWave(engine::GameObject& effect, const Settings& settings);
+  static engine::GameObject& AddPowerMask(engine::GameObject& effect, const Settings& settings);
+};

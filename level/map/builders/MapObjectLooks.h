@@ -1,0 +1,96 @@
+#pragma once
+// The looks and scene values of everything a map part holds besides its hooks: pictures
+// (tools/gen_map_objects.py paints them), sizes, sorting and how solid things bounce. The
+// game scene hands one of these to RegisterMapObjectBuilders; the defaults are the game's,
+// and docs/feel.md ("Objects the ball meets") gives the reasons.
+#include <string>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/system/Math.h"
+#include "gameplay/PictureChild.h"
+#include "gameplay/SlicedBlock.h"
+
+struct MapObjectLooks {
+  using Picture = PictureChild::Picture;
+  static constexpr float kPixelsPerUnit = 200.0f;  // every map-object picture
+
+  struct Obstacle {
+    SlicedBlock::Pictures block{{"Res/MapObjects/Block-Cap", kPixelsPerUnit}, {"Res/MapObjects/Block-Middle", kPixelsPerUnit}};
+    Picture round{"Res/MapObjects/Stone", kPixelsPerUnit};
+    // A clear knock off a block, not a trampoline: with the ball's own 0.2 a block gives
+    // back a third of the speed it is struck with.
+    float bounciness = 0.35f;
+    float friction = 0.1f;
+    // Smashed blocks drop through everything: the ball flies on through the gap it made.
+    bool fallingHitsNothing = true;
+  };
+
+  // A lane: a translucent band with arrows along it, upright whatever the lane's length.
+  struct Lane {
+    SlicedBlock::Pictures band;
+    Picture arrow;
+    float arrowHeight = 0.55f;   // share of the lane's thickness
+    float arrowSpacing = 0.8f;   // world units between arrows along the lane
+  };
+
+  struct Orb {
+    Picture picture{"Res/MapObjects/Booster", kPixelsPerUnit};
+    float pulseScale = 1.08f;  // a slow breath tells it apart from a hook
+    float pulseSeconds = 0.9f;
+  };
+
+  struct Pickup {
+    Picture picture;
+    float size = 0.3f;
+    Picture glow;  // the decoration hidden when it is collected
+    float glowSize = 0.55f;
+  };
+
+  struct KeyLooks {
+    Picture picture{"Res/MapObjects/Key", kPixelsPerUnit};
+    float size = 0.46f;     // the picture's height
+    float radius = 0.24f;   // the trigger: a little larger than the key, forgiving
+    float bobHeight = 0.05f;
+    float bobSeconds = 1.2f;
+  };
+
+  struct BossLooks {
+    SlicedBlock::Pictures body{{"Res/MapObjects/Boss-Cap", kPixelsPerUnit}, {"Res/MapObjects/Boss-Middle", kPixelsPerUnit}};
+    Picture face{"Res/MapObjects/Boss-Face", kPixelsPerUnit};
+    float faceHeight = 0.62f;  // share of the body's thickness
+    // The bar stands just above the body, the text on it.
+    Picture barTrack{"Res/MapObjects/HpBar-Track", kPixelsPerUnit};
+    Picture barFill{"Res/MapObjects/HpBar-Fill", kPixelsPerUnit};
+    engine::Vec2 barSize{1.8f, 0.26f};
+    float barGap = 0.08f;
+    float barFillInset = 0.04f;  // the fill sits this far inside the track
+    float textSize = 0.2f;
+    engine::Color textColor = engine::Color::White();
+    engine::Color textOutline{0.18f, 0.16f, 0.31f, 1.0f};
+    float textOutlineWidth = 0.025f;
+    engine::ParticleSettings hitSparks = DefaultHitSparks();
+    int hitSparkCount = 18;
+    float bounciness = 0.35f;
+
+    static engine::ParticleSettings DefaultHitSparks();
+  };
+
+  Obstacle obstacle;
+  Lane accelerateArea{{{"Res/MapObjects/Boost-Cap", kPixelsPerUnit}, {"Res/MapObjects/Boost-Middle", kPixelsPerUnit}},
+                      {"Res/MapObjects/Boost-Arrow", kPixelsPerUnit}};
+  Lane decelerateArea{{{"Res/MapObjects/Slow-Cap", kPixelsPerUnit}, {"Res/MapObjects/Slow-Middle", kPixelsPerUnit}},
+                      {"Res/MapObjects/Slow-Arrow", kPixelsPerUnit}};
+  Orb accelerateBall;
+  Pickup coin{{"Res/MapObjects/Coin", kPixelsPerUnit}, 0.3f, {"Res/MapObjects/Coin-Glow", kPixelsPerUnit}, 0.56f};
+  Pickup slowDown{{"Res/MapObjects/SlowDown", kPixelsPerUnit}, 0.4f, {"Res/MapObjects/SlowDown-Glow", kPixelsPerUnit}, 0.72f};
+  KeyLooks key;
+  BossLooks boss;
+
+  // Sorting: lanes behind blocks, pickups in front of both, texts and sparks on top.
+  std::string layer = "Map";
+  int laneOrder = 0;
+  int blockOrder = 10;
+  int pickupOrder = 20;
+  std::string textLayer = "Text";
+  std::string effectLayer = "Effect";
+};
