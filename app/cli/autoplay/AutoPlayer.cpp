@@ -33,12 +33,18 @@ void AutoPlayer::Detach() {
 
 void AutoPlayer::Step() {
   const long long frame = engine::Time::frameCount();
-  if (tapDueFrame_ >= 0) {
-    if (frame >= tapDueFrame_) LandTap(frame);
-    return;
-  }
   if (!eyes_.Look(view_)) return;
   Follow();
+  if (tapDueFrame_ >= 0) {
+    // The ball hooked or let go by itself meanwhile: the reason for the tap is gone, and the
+    // hand holds back.
+    if (view_.hooked != hookedAtDecision_) {
+      tapDueFrame_ = -1;
+    } else if (frame >= tapDueFrame_) {
+      LandTap(frame);
+    }
+    return;
+  }
   if (frame >= lookAgainFrame_) Decide(frame);
 }
 
@@ -57,6 +63,7 @@ void AutoPlayer::LandTap(long long frame) {
 void AutoPlayer::Decide(long long frame) {
   if (!TapDecider::IsTap(TapDecider::Decide(view_, skill_))) return;
   tapDueFrame_ = frame + ReactionFrames();
+  hookedAtDecision_ = view_.hooked;
 }
 
 long long AutoPlayer::ReactionFrames() {

@@ -58,6 +58,7 @@ class AutoPlayer {
   std::optional<engine::FrameHooks::Id> hook_;
   long long tapDueFrame_ = -1;  // a decided tap lands at the start of this frame
   long long lookAgainFrame_ = 0;
+  bool hookedAtDecision_ = false;
   const Ball* lastBall_ = nullptr;
   bool wasHooked_ = false;
   bool wasOut_ = false;

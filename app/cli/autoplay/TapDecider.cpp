@@ -67,6 +67,11 @@ bool TapDecider::ReleaseReaches(const BotView& view, const BotSkill& skill, Stat
   return false;
 }
 
+bool TapDecider::AnyNodeHigher(const BotView& view, const BotSkill& skill) {
+  return std::any_of(view.nodes.begin(), view.nodes.end(),
+                     [&](Vec2 node) { return node.y >= view.hookedNode.y + skill.minClimb; });
+}
+
 float TapDecider::ReleaseAngle(Vec2 node, State at) {
   const int flag = FlightPredictor::AngularSpeed(node, at) < 0.0f ? -1 : 1;
   return Angles::Unsigned(at.position - node, Angles::RisingSide(flag));
@@ -90,6 +95,11 @@ TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill&
     angles[static_cast<std::size_t>(i)] = ReleaseAngle(view.hookedNode, release);
   }
   const auto idx = [margin](int k) { return static_cast<std::size_t>(k + margin); };
+  const float patience = view.hookedNodeUnstable ? skill.unstablePatienceSeconds : skill.patienceSeconds;
+  // Nothing higher to go for: the way on is straight up, with the speed the turns have built.
+  if (!AnyNodeHigher(view, skill)) {
+    return view.hookedSeconds >= patience && angles[idx(0)] <= skill.perfectAim ? Choice::Release : Choice::Wait;
+  }
   const bool nowWorks = works[idx(0)];
   if (!nowWorks) return Choice::Wait;
   const auto safe = [&](int k) {
@@ -105,7 +115,6 @@ TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill&
     if (safe(k) && (best < 0 || angles[idx(k)] < angles[idx(best)] - 0.5f)) best = k;
   }
   if (best == 0) return Choice::Release;
-  const float patience = view.hookedNodeUnstable ? skill.unstablePatienceSeconds : skill.patienceSeconds;
   if (best < 0 && view.hookedSeconds >= patience) return Choice::Release;
   return Choice::Wait;
 }

@@ -3,7 +3,8 @@
 // because the tap lands that much later. Free: throw when the node a throw would go for is
 // in reach and above (or when only a throw can save a falling ball). Hooked: follow the
 // swing round and release where the flight after it brings a higher node into reach,
-// preferring releases near the rising side, which is where a perfect release lies.
+// preferring releases near the rising side, which is where a perfect release lies. With no
+// higher node in view it lets go straight up once the swing has gathered speed.
 #include "app/cli/autoplay/BotSkill.h"
 #include "app/cli/autoplay/BotView.h"
 #include "app/cli/autoplay/FlightPredictor.h"
@@ -27,5 +28,6 @@ class TapDecider {
   static Choice DecideFree(const BotView& view, const BotSkill& skill);
   static Choice DecideHooked(const BotView& view, const BotSkill& skill);
   static bool InReach(const BotView& view, const BotSkill& skill, engine::Vec2 from, int node);
+  static bool AnyNodeHigher(const BotView& view, const BotSkill& skill);
   static bool IsLastReleased(const BotView& view, int node);
 };

@@ -76,6 +76,14 @@ std::vector<Case> Cases() {
                    Hooked(-100.0f, 6.0f, {{0.9f, 2.2f}}), Choice::Wait});
   cases.push_back({"hooked, rising beside the node but nothing higher in view: wait",
                    Hooked(0.0f, 6.0f, {{0.5f, -2.0f}}), Choice::Wait});
+  {
+    BotView view = Hooked(0.0f, 6.0f, {{0.5f, -2.0f}});
+    view.hookedSeconds = BotSkill{}.patienceSeconds + 0.1f;
+    cases.push_back({"hooked a while with nothing higher, beside the node: release upwards", view, Choice::Release});
+    cases.push_back({"hooked a while with nothing higher, over the top: wait",
+                     [&] { BotView over = Hooked(60.0f, 6.0f, {{0.5f, -2.0f}}); over.hookedSeconds = view.hookedSeconds; return over; }(),
+                     Choice::Wait});
+  }
   cases.push_back({"hooked, too slow for the flight to get there: wait", Hooked(0.0f, 2.0f, {{0.9f, 2.2f}}), Choice::Wait});
   {
     BotView view = Hooked(0.0f, 6.0f, {{0.9f, 2.2f}});

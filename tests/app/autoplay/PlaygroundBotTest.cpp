@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+#include "app/cli/autoplay/AutoPlayer.h"
+#include "core/EventManager.h"
+#include "engine/app/MainLoop.h"
+#include "engine/app/VirtualFrameSource.h"
+#include "engine/input/Input.h"
+#include "engine/scene/FrameHooks.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/system/Log.h"
+#include "scenes/playground/PlaygroundScene.h"
+#include "support/EngineReset.h"
+
+namespace {
+
+constexpr long long kMinute = 60 * 60;
+
+// The playground without a window, played by the bot for a given number of frames.
+class PlaygroundBotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::log::SetConsole(false);
+    testsupport::ResetEngine();
+    engine::Input::Reset();
+  }
+  void TearDown() override {
+    testsupport::ResetEngine();
+    engine::Input::Reset();
+  }
+
+  static AutoPlayer::Record Play(std::uint32_t seed, long long frames, BotSkill skill = {}) {
+    testsupport::ResetEngine();
+    engine::Input::Reset();
+    PlaygroundScene::Register();
+    AutoPlayer bot(seed, skill);
+    bot.Attach();  // before the input step, so a tap counts in the frame it lands
+    engine::FrameHooks::AddFrameBegin([] { engine::Input::BeginFrame(); });
+    engine::MainLoop loop(std::make_unique<engine::VirtualFrameSource>());
+    engine::SceneManager::LoadScene(PlaygroundScene::kName);
+    loop.RunFrames(frames);
+    return bot.record();
+  }
+};
+
+TEST_F(PlaygroundBotTest, ClimbsTheColumn) {
+  const AutoPlayer::Record r = Play(7, kMinute);
+  EXPECT_GE(r.hooks, 15);
+  EXPECT_GE(r.climbs, 10);
+  // The column's top (ninth) node stands 1.9 x 8 above the first.
+  EXPECT_GE(r.bestHeight, -1.6f + 1.9f * 8.0f - 0.01f);
+  EXPECT_LE(r.falls * 4, r.hooks);
+}
+
+TEST_F(PlaygroundBotTest, TapsNoFasterThanAHumanReacts) {
+  const BotSkill skill;
+  const AutoPlayer::Record r = Play(11, kMinute / 2, skill);
+  ASSERT_GE(r.taps, 4);
+  EXPECT_GE(r.shortestTapGap, static_cast<long long>(skill.minReactionSeconds * 60.0f));
+}
+
+TEST_F(PlaygroundBotTest, ASeedGivesTheSameRunAndAnotherSeedAnother) {
+  const AutoPlayer::Record a = Play(3, 1200);
+  const AutoPlayer::Record b = Play(3, 1200);
+  const AutoPlayer::Record c = Play(4, 1200);
+  EXPECT_EQ(a.taps, b.taps);
+  EXPECT_EQ(a.hooks, b.hooks);
+  EXPECT_EQ(a.firstTapFrame, b.firstTapFrame);
+  EXPECT_EQ(a.lastTapFrame, b.lastTapFrame);
+  EXPECT_TRUE(a.lastTapFrame != c.lastTapFrame || a.firstTapFrame != c.firstTapFrame || a.taps != c.taps);
+}
+
+TEST_F(PlaygroundBotTest, WithoutTheBotTheBallOnlyHangsOnItsFirstNode) {
+  BotSkill frozen;
+  frozen.minReactionSeconds = frozen.maxReactionSeconds = 1e6f;  // it decides, but never gets to tap
+  const AutoPlayer::Record r = Play(7, 600, frozen);
+  EXPECT_EQ(r.taps, 0);
+  EXPECT_EQ(r.climbs, 0);
+}
+
+}  // namespace
+
+namespace {
+// Not a check: how well the bot plays, for docs/autoplay.md (run with
+// --gtest_also_run_disabled_tests).
+TEST_F(PlaygroundBotTest, DISABLED_Measure) {
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    const AutoPlayer::Record r = Play(seed, 3 * kMinute);
+    std::printf("seed %u: %d taps, %d hooks, %d climbs, %d falls, top %.1f, shortest gap %lld frames\n", seed, r.taps,
+                r.hooks, r.climbs, r.falls, static_cast<double>(r.bestHeight), r.shortestTapGap);
+  }
+}
+}  // namespace
