@@ -83,6 +83,10 @@ class Parser {
       o.demo = true;
       return i + 1;
     }
+    if (name == "--autoplay") {
+      o.autoplay = true;
+      return i + 1;
+    }
     if (name == "--playground") {
       o.playground = true;
       return i + 1;
@@ -167,6 +171,7 @@ options:
   --level N | --challenge N   straight into that level (after the boot, without its bar)
   --demo                  with --headless: a short demo run
   --playground            the ball and a column of every kind of node, nothing else
+  --autoplay              the bot plays, through the same taps a player makes (seeded by --seed)
   --help                  this text
 commands:
   hookline validate [--resources DIR]           check every table; exit 1 with file:line messages

@@ -25,6 +25,7 @@ struct CommandLine {
   std::optional<std::string> language;
   bool demo = false;
   bool playground = false;
+  bool autoplay = false;  // --autoplay: the bot plays
   std::optional<int> level;      // --level N: straight into level-mode level N
   std::optional<int> challenge;  // --challenge N: straight into challenge level N
   std::string storeKey;

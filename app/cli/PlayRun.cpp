@@ -39,6 +39,7 @@ PlayRun::PlayRun(const CommandLine& options) : options_(options) {}
 
 PlayRun::~PlayRun() {
   EventManager::instance().SetPublishObserver(nullptr);
+  bot_.reset();
   engine::FrameHooks::Clear();
   loop_.reset();
   engine::SceneManager::UnloadAll();
@@ -86,6 +87,11 @@ void PlayRun::InstallHooks() {
     if (script_) script_->OnPublished(name, frame);
     if (!options_.untilEvent.empty() && name == options_.untilEvent) untilSeen_ = true;
   });
+  // The bot's hook goes first, so a tap that is due counts in the same frame.
+  if (options_.autoplay) {
+    bot_ = std::make_unique<AutoPlayer>(options_.seed.value_or(0));
+    bot_->Attach();
+  }
   engine::FrameHooks::AddFrameBegin([this] {
     if (!display_->Headless()) PumpWindowEvents();
     if (script_) script_->OnFrameBegin(engine::Time::frameCount());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/cli/CommandLine.h"
+#include "app/cli/autoplay/AutoPlayer.h"
 #include "app/cli/ScriptRunner.h"
 #include "app/cli/TraceWriter.h"
 
@@ -40,6 +41,7 @@ class PlayRun : public ScriptRunner::Target {
   std::unique_ptr<engine::Display> display_;
   std::unique_ptr<engine::MainLoop> loop_;
   std::unique_ptr<ScriptRunner> script_;
+  std::unique_ptr<AutoPlayer> bot_;
   TraceWriter trace_;
   bool untilSeen_ = false;
   bool quitAtFrameEnd_ = false;
