@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 
 #include "app/cli/autoplay/AutoPlayer.h"
@@ -81,16 +80,4 @@ TEST_F(PlaygroundBotTest, WithoutTheBotTheBallOnlyHangsOnItsFirstNode) {
   EXPECT_EQ(r.climbs, 0);
 }
 
-}  // namespace
-
-namespace {
-// Not a check: how well the bot plays, for docs/autoplay.md (run with
-// --gtest_also_run_disabled_tests).
-TEST_F(PlaygroundBotTest, DISABLED_Measure) {
-  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
-    const AutoPlayer::Record r = Play(seed, 3 * kMinute);
-    std::printf("seed %u: %d taps, %d hooks, %d climbs, %d falls, top %.1f, shortest gap %lld frames\n", seed, r.taps,
-                r.hooks, r.climbs, r.falls, static_cast<double>(r.bestHeight), r.shortestTapGap);
-  }
-}
 }  // namespace
