@@ -1,8 +1,9 @@
-// Every level the game ships, assembled as the game scene assembles it (without a window):
-// the real part files and tables, the real node builder, and for the classes whose builders
-// live elsewhere a marker at the object's place. Every part lands on the stack where the
-// heights say, and every object inside the map and inside its own part.
+// Every level the game ships, assembled as the game scene assembles it (without a window)
+// from the real part files and tables: every part lands on the stack where the heights say,
+// every object of its file is built, inside the map and inside its own part. Once with a
+// marker for each object (the assembly alone), once with the game scene's own builders.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AssemblyFixture.h"
@@ -13,6 +14,7 @@
 #include "level/map/MapPartCatalog.h"
 #include "level/map/MapPartFile.h"
 #include "level/map/builders/NodeBuilder.h"
+#include "level/map/builders/RegisterMapObjectBuilders.h"
 #include "scenes/playground/SwingTuning.h"
 
 namespace assemblytest {
@@ -26,8 +28,9 @@ constexpr float kSlack = 1e-3f;
 
 class ShippedLevels : public AssemblyTest {
  protected:
-  void SetUp() override {
-    AssemblyTest::SetUp();
+  // A marker at each object's place for the classes built elsewhere: what is checked is
+  // the assembly alone.
+  static void RegisterMarkers() {
     NodeBuilder::Register(SwingTuning::Nodes());
     for (const MapClassSpec& spec : MapPartCatalog::Classes()) {
       if (std::string(spec.Name) == NodeBuilder::kClass) continue;
@@ -38,19 +41,21 @@ class ShippedLevels : public AssemblyTest {
       });
     }
   }
+  // What the game scene registers.
+  static void RegisterGameBuilders() {
+    NodeBuilder::Register(SwingTuning::Nodes());
+    RegisterMapObjectBuilders();
+  }
 
-  // The objects the file of each part holds, by class, added up over the level.
-  static std::map<std::string, int> ObjectsInFiles(const std::vector<std::string>& ids, float& length) {
-    std::map<std::string, int> counts;
-    length = 0.0f;
+  // The height and the number of objects of each part, from its file.
+  static std::vector<std::pair<float, std::size_t>> PartsInFiles(const std::vector<std::string>& ids) {
+    std::vector<std::pair<float, std::size_t>> parts;
     for (const std::string& id : ids) {
       const MapPartFile::Result part = MapPartFile::LoadId(id);
       EXPECT_TRUE(part) << id;
-      if (!part) continue;
-      length += part.Part->Height;
-      for (const MapPartObject& object : part.Part->Objects) ++counts[object.Class];
+      if (part) parts.emplace_back(part.Part->Height, part.Part->Objects.size());
     }
-    return counts;
+    return parts;
   }
 
   // Builds the level in a fresh scene and checks it; `what` names it in failures.
@@ -58,8 +63,7 @@ class ShippedLevels : public AssemblyTest {
     SCOPED_TRACE(what);
     ReloadScene();
     published.clear();
-    float length = 0.0f;
-    const std::map<std::string, int> expected = ObjectsInFiles(ids, length);
+    const auto expected = PartsInFiles(ids);
     MapManager& manager = MakeManager();
     if (challenge) {
       ChallengeLevelConfig::Config level;
@@ -71,53 +75,64 @@ class ShippedLevels : public AssemblyTest {
       Publish(Events::Map::InitLevelModeMap, level);
     }
     const Map map = Announced();
-    EXPECT_NEAR(map.MapLength, length, kSlack);
-    ASSERT_EQ(manager.LevelMapParts.size(), ids.size());
-
-    std::map<std::string, int> built;
+    ASSERT_EQ(manager.LevelMapParts.size(), expected.size());
     float bottom = 0.0f;
-    for (const MapPart* part : manager.LevelMapParts) {
-      EXPECT_EQ(part->transform().position(), (engine::Vec2{0.0f, bottom}));
-      const engine::GameObject& root = part->gameObject();
+    for (std::size_t p = 0; p < expected.size(); ++p) {
+      const MapPart& part = *manager.LevelMapParts[p];
+      EXPECT_FLOAT_EQ(part.Height, expected[p].first);
+      EXPECT_EQ(part.transform().position(), (engine::Vec2{0.0f, bottom}));
+      const engine::GameObject& root = part.gameObject();
+      std::size_t built = 0;
       for (std::size_t i = 0; i < root.childCount(); ++i) {
         const engine::GameObject& object = root.GetChild(i);
         if (object.isTemplate()) continue;  // the hook flash the nodes copy
-        ++built[object.GetComponent<Node>() ? std::string("Node") : object.name()];
+        ++built;
         const engine::Vec2 at = object.transform().position();
         EXPECT_LE(std::abs(at.x), kHalfWidth + kSlack) << object.Path();
         EXPECT_GE(at.y, bottom - kSlack) << object.Path() << " below its part";
-        EXPECT_LE(at.y, bottom + part->Height + kSlack) << object.Path() << " above its part";
-        EXPECT_TRUE(at.y >= -kSlack && at.y <= map.MapLength + kSlack) << object.Path() << " outside the map";
+        EXPECT_LE(at.y, bottom + part.Height + kSlack) << object.Path() << " above its part";
       }
-      bottom += part->Height;
+      EXPECT_EQ(built, expected[p].second) << ids[p];
+      bottom += part.Height;
     }
-    EXPECT_EQ(built, expected);
+    EXPECT_NEAR(map.MapLength, bottom, kSlack);
     for (const Node* node : engine::FindObjectsOfType<Node>()) {
       EXPECT_NE(node->GetComponent<engine::Rigidbody2D>()->body(), nullptr) << node->gameObject().Path();
+      const float y = node->transform().position().y;
+      EXPECT_TRUE(y >= 0.0f && y <= map.MapLength) << node->gameObject().Path() << " outside the map";
     }
-    EXPECT_EQ(static_cast<int>(engine::FindObjectsOfType<Node>().size()), expected.count("Node") ? expected.at("Node") : 0);
+  }
+
+  void CheckEveryLevel() {
+    const CommonLevelConfig levels(CommonLevelConfig::ResourcePath, 1);
+    ASSERT_GE(levels.LevelsConfigs.size(), 40u);
+    for (std::size_t i = 0; i < levels.LevelsConfigs.size(); ++i) {
+      CheckLevel("level " + std::to_string(i + 1), levels.LevelsConfigs[i].MapPartIDs, false);
+    }
+    const ChallengeLevelConfig challenges(ChallengeLevelConfig::ResourcePath, 1);
+    ASSERT_GE(challenges.LevelsConfigs.size(), 10u);
+    for (const ChallengeLevelConfig::Config& level : challenges.LevelsConfigs) {
+      CheckLevel("challenge " + level.LevelIndex, level.MapPartIDs, true);
+    }
   }
 };
 
-TEST_F(ShippedLevels, EveryLevelModeLevelAssemblesInsideItsMap) {
-  const CommonLevelConfig table(CommonLevelConfig::ResourcePath, 1);
-  ASSERT_GE(table.LevelsConfigs.size(), 40u);
-  for (std::size_t i = 0; i < table.LevelsConfigs.size(); ++i) {
-    CheckLevel("level " + std::to_string(i + 1), table.LevelsConfigs[i].MapPartIDs, false);
-  }
-  EXPECT_TRUE(Complaints().empty()) << testing::PrintToString(Complaints());
+TEST_F(ShippedLevels, EveryLevelStacksEveryObjectInsideItsPart) {
+  RegisterMarkers();
+  CheckEveryLevel();
+  const auto complaints = Complaints();
+  EXPECT_TRUE(complaints.empty()) << testing::PrintToString(complaints);
 }
 
-TEST_F(ShippedLevels, EveryChallengeLevelAssemblesInsideItsMap) {
-  const ChallengeLevelConfig table(ChallengeLevelConfig::ResourcePath, 1);
-  ASSERT_GE(table.LevelsConfigs.size(), 10u);
-  for (const ChallengeLevelConfig::Config& level : table.LevelsConfigs) {
-    CheckLevel("challenge " + level.LevelIndex, level.MapPartIDs, true);
-  }
-  EXPECT_TRUE(Complaints().empty());
+TEST_F(ShippedLevels, EveryLevelBuildsWithTheGameScenesBuildersWithoutAComplaint) {
+  RegisterGameBuilders();
+  CheckEveryLevel();
+  const auto complaints = Complaints();
+  EXPECT_TRUE(complaints.empty()) << testing::PrintToString(complaints);
 }
 
 TEST_F(ShippedLevels, LevelOneStartsWithAHookWithinReachOfTheBall) {
+  RegisterGameBuilders();
   const CommonLevelConfig table(CommonLevelConfig::ResourcePath, 1);
   ASSERT_FALSE(table.LevelsConfigs.empty());
   MapManager& manager = MakeManager();
