@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "core/Log.h"
 #include "core/MessageSystemEvents.h"
+#include "core/PayloadJson.h"
 #include "data/ChallengeLevelConfig.h"
 #include "data/CommonLevelConfig.h"
 #include "engine/scene/BuildScope.h"
@@ -37,6 +38,10 @@ void ReportUnreadable(const EventName& event, const EventMessage* msg) {
 }  // namespace
 
 void MapManager::Awake() {
+  // Traces show the map's length, not just its type.
+  PayloadJson::Register(typeid(::Map), [](const std::any& map) {
+    return nlohmann::json{{"MapLength", std::any_cast<::Map>(map).MapLength}};
+  });
   RegisterEvent(Events::Map::InitLevelModeMap, EventHandler::Of<&MapManager::InitLevelModeMap>(this));
   RegisterEvent(Events::Map::InitChallengeModeMap, EventHandler::Of<&MapManager::InitChallengeModeMap>(this));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AssemblyFixture.h"
+#include "core/PayloadJson.h"
 #include "data/ChallengeLevelConfig.h"
 #include "data/CommonLevelConfig.h"
 
@@ -102,6 +103,9 @@ TEST_F(MapStacking, TheMapIsAnnouncedOnceItIsCompleteAndBeforeTheFlagIsSet) {
   EXPECT_EQ(partsWhenAnnounced, 2u);
   EXPECT_FALSE(flagWhenAnnounced);
   EXPECT_TRUE(manager.DidMapInitFinish);
+  // A trace shows the length.
+  const EventMessage announced(Map{10.0f});
+  EXPECT_EQ(PayloadJson::ToJson(&announced), (nlohmann::json{{"MapLength", 10.0}}));
 }
 
 TEST_F(MapStacking, APartThatCannotBeLoadedIsLeftOutAndNamed) {
