@@ -1,0 +1,66 @@
+// Steady play among the map objects allocates nothing: sliding blocks, lanes and an orb
+// waiting, pickups watching the ball, a boss and the ball's mask watch running.
+#include <atomic>
+
+#include "ObjectWorld.h"
+#include "engine/scene/BuildScope.h"
+#include "gameplay/BallEffect.h"
+#include "gameplay/BallEffectPrefab.h"
+
+// The executable's counting allocator is installed by support/CountingNew.h in another file of
+// this test; its counter is shared through these inline variables.
+namespace counting_new {
+inline std::atomic<bool> enabled{false};
+inline std::atomic<long> count{0};
+}  // namespace counting_new
+
+namespace objectstest {
+namespace {
+
+class Counting {
+ public:
+  Counting() : start_(counting_new::count.load()) { counting_new::enabled = true; }
+  ~Counting() { counting_new::enabled = false; }
+  Counting(const Counting&) = delete;
+  Counting& operator=(const Counting&) = delete;
+  long Allocations() const { return counting_new::count.load() - start_; }
+
+ private:
+  long start_;
+};
+
+class ObjectsSteady : public ObjectWorld {};
+
+TEST_F(ObjectsSteady, FramesAmongTheObjectsAllocateNothing) {
+  {
+    Counting check;
+    delete new int(1);
+    ASSERT_EQ(check.Allocations(), 1) << "the counting allocator is not installed in this executable";
+  }
+  Part({Object(1, "Obstacle", MapShape::Rectangle, {0, 1}, {1.2f, 0.3f}, {{"MoveVelocity", 1.5f}, {"MoveEdge", Vec2{-1.5f, 1.5f}}}),
+        Object(2, "Obstacle", MapShape::Ellipse, {1, 2}, {0.6f, 0.6f}),
+        Object(3, "AccelerateArea", MapShape::Rectangle, {0, 3}, {3, 0.6f}),
+        Object(4, "AccelerateBall", MapShape::Ellipse, {-1, 4}, {0.5f, 0.5f}),
+        Object(5, "DecelerateArea", MapShape::Rectangle, {0, 5}, {3, 0.5f}),
+        Object(6, "Coin", MapShape::Point, {0, 6}, {}, {{"Type", std::string("Range")}}),
+        Object(7, "SlowDown", MapShape::Point, {1, 6}, {}, {{"Type", std::string("Range")}}),
+        Object(8, "Key", MapShape::Point, {-1, 6}),
+        Object(9, "Boss", MapShape::Rectangle, {0, 8}, {5, 0.7f}, {{"TotalHp", 5}, {"AcceLineRef", MapObjectRef{3}}})});
+  {
+    engine::BuildScope build;
+    BallEffectPrefab::Build(BallEffectPrefab::Settings{});
+  }
+  // Far beside the part, rising fast enough to keep the mask's watch running.
+  FreeBall({100.0f, 0.0f}, {0.0f, 13.0f});
+  loop->RunFrames(5);
+  Publish(Events::Ball::OnAccelerate);
+  loop->RunFrames(5);
+  EventManager::instance().SetPublishObserver(nullptr);
+  Counting counting;
+  loop->RunFrames(240);
+  EXPECT_EQ(counting.Allocations(), 0);
+  EXPECT_TRUE(engine::FindObjectOfType<BallEffect>()->PowerMaskShowing);
+}
+
+}  // namespace
+}  // namespace objectstest
