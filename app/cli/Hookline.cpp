@@ -25,11 +25,11 @@
 #include "platform/desktop/DesktopHost.h"
 #include "scenes/boot/BootScene.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/game/GameScene.h"
 #include "scenes/playground/PlaygroundScene.h"
 
 namespace {
 
-constexpr const char* kGameScene = "Game";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "hookline: %s\n", message.c_str());
@@ -135,11 +135,12 @@ int Play(const CommandLine& o) {
   engine::PlayerPrefs::Open(engine::Application::PersistentDataPath() / "prefs.db");
   DemoScene::Register();
   PlaygroundScene::Register();
+  GameScene::Register();
   // The host simulation answers like the phone's host would; it must be in place before the
   // boot starts the services that talk to it.
   engine::HostChannel::Install(DesktopHost::ForDataFolder());
   if (o.level || o.challenge) {
-    BootScene::Register(kGameScene, true, [&o] { ChooseLevel(o); });
+    BootScene::Register(GameScene::kName, true, [&o] { ChooseLevel(o); });
   } else {
     // Until the menus exist, the boot opens the demo.
     BootScene::Register(DemoScene::kName, false);

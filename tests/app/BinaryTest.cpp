@@ -128,6 +128,26 @@ TEST_F(BinaryTest, PlaygroundBallHooksItsFirstNodeByItself) {
   EXPECT_LT(json["frame"].get<int>(), 60);  // within the first second, untouched
 }
 
+TEST_F(BinaryTest, TheBotClimbsLevelOneToItsDestination) {
+  const fs::path trace = dir / "trace.jsonl";
+  const Output out = RunHookline("--headless --level 1 --autoplay --seed 1 --frames 5400 --until Map.ArriveDes --trace " +
+                                 trace.string() + Data());
+  ASSERT_EQ(out.code, 0) << out.text;
+  std::ifstream in(trace);
+  std::string line;
+  bool mapBuilt = false;
+  long long arrived = -1, lastFrame = -1;
+  while (std::getline(in, line)) {
+    const auto json = nlohmann::json::parse(line);
+    if (json["event"] == "Map.MapInitFinish") mapBuilt = true;
+    if (json["event"] == "Map.ArriveDes" && arrived < 0) arrived = json["frame"];
+    lastFrame = json["frame"];
+  }
+  EXPECT_TRUE(mapBuilt);
+  EXPECT_GT(arrived, 0) << "the bot never reached the destination";
+  EXPECT_EQ(arrived, lastFrame);  // --until stops at the end of that frame
+}
+
 TEST_F(BinaryTest, StoreSetAndDumpRoundTrip) {
   ASSERT_EQ(RunHookline("store set GameDataManager.Coins 300" + Data()).code, 0);
   ASSERT_EQ(RunHookline("store set GameDataManager.CurrentBallSkin 7a" + Data()).code, 0);
