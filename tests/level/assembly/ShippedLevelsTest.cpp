@@ -32,9 +32,9 @@ class ShippedLevels : public AssemblyTest {
   // the assembly alone.
   static void RegisterMarkers() {
     NodeBuilder::Register(SwingTuning::Nodes());
-    for (const MapClassSpec& spec : MapPartCatalog::Classes()) {
-      if (std::string(spec.Name) == NodeBuilder::kClass) continue;
-      MapObjectBuilders::Register(spec.Name, [](const MapPartObject& object, MapBuildContext& context) {
+    for (const MapClassSpec& kind : MapPartCatalog::Classes()) {
+      if (std::string(kind.Name) == NodeBuilder::kClass) continue;
+      MapObjectBuilders::Register(kind.Name, [](const MapPartObject& object, MapBuildContext& context) {
         engine::GameObject& marker = engine::GameObject::Create(object.Class, &context.partRoot->transform());
         marker.transform().SetLocalPosition(object.Position);
         return &marker;
