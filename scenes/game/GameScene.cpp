@@ -1,7 +1,5 @@
 #include "scenes/game/GameScene.h"
 
-#include "data/GameDataManager.h"
-#include "data/GameSkinManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -21,7 +19,9 @@
 #include "level/MapManager.h"
 #include "level/map/builders/NodeBuilder.h"
 #include "level/map/builders/RegisterMapObjectBuilders.h"
-#include "scenes/game/StandInLevelRules.h"
+#include "level/GameController.h"
+#include "level/GameRewardManager.h"
+#include "ui/game/GameUIController.h"
 #include "scenes/playground/SwingTuning.h"
 
 using engine::GameObject;
@@ -134,21 +134,16 @@ GameObject& BuildConfetti(const char* name, float direction, engine::Color from,
   return object;
 }
 
-// The player's skin, else the table's first; none when the tables are not loaded.
-const BallSkin* ChosenSkin() {
-  const auto& skins = GameSkinManager::Instance().BallSkins;
-  const BallSkin* skin =
-      skins.FindSkin(GameDataManager::Instance().GetStringValue(GameDataManager::DataKey::CurrentBallSkin));
-  if (skin == nullptr && !skins.Skins().empty()) skin = &skins.Skins().front();
-  return skin;
-}
-
 void Build() {
   engine::SortingLayers::SetOrder({"Background", "Map", "Node", "Line", "Ball", "Effect", "Text", "UI"});
   GameScene::RegisterMapBuilders();
   engine::Camera& camera = BuildCamera();
   BuildBackground(camera);
-  auto& rules = GameObject::Create("StandInLevelRules").AddComponent<StandInLevelRules>();
+  // The level rules, the perfect-release rewards and the interface's continue paths.
+  GameObject& rulesObject = GameObject::Create("GameController");
+  auto& rules = rulesObject.AddComponent<GameController>();
+  rulesObject.AddComponent<GameRewardManager>();
+  GameObject::Create("GameUIController").AddComponent<GameUIController>();
   rules.CameraSizeAtReference = kCameraSizeAtReference;
   rules.LeftEdge = &BuildSideEdge(camera, "LeftEdge", EdgePosition::Left);
   rules.RightEdge = &BuildSideEdge(camera, "RightEdge", EdgePosition::Right);
@@ -156,8 +151,7 @@ void Build() {
   BuildMap();
   BallPrefab::Parts ball = BallPrefab::Build(SwingTuning::Ball(), kBallStart);
   camera.gameObject().GetComponent<GameCamera>()->FollowTarget = &ball.ball->gameObject();
-  rules.BallRef = ball.ball;
-  rules.Skin = ChosenSkin();
+  rules.GuideCircleRef = ball.guide;
   rules.Destination = &BuildDestination();
   rules.ConfettiLeft = &BuildConfetti("ConfettiLeft", 65.0f, {1.0f, 0.82f, 0.25f, 1.0f}, {1.0f, 0.42f, 0.42f, 0.0f});
   rules.ConfettiRight = &BuildConfetti("ConfettiRight", 115.0f, {0.72f, 0.95f, 0.36f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f});

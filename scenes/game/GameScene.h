@@ -2,7 +2,8 @@
 // "Game": one level, the one GameSceneConfig names, on a map stacked from its parts. The
 // camera climbs with the ball over the background; the side edges wrap the ball and the
 // bottom edge reports a fall; the destination waits above the map's top and two confetti
-// emitters beside it. The level rules are still a stand-in (StandInLevelRules).
+// emitters beside it. GameController runs the level, GameRewardManager judges releases and
+// GameUIController revives the ball after a forgiven fall or a continue.
 //
 // Building the scene also registers the map-object builders with this scene's looks, so
 // every map part built in it uses them.

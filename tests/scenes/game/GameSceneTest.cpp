@@ -15,7 +15,7 @@
 #include "gameplay/Ball.h"
 #include "level/assembly/AssemblyFixture.h"
 #include "scenes/game/GameScene.h"
-#include "scenes/game/StandInLevelRules.h"
+#include "level/GameController.h"
 
 namespace assemblytest {
 namespace {
@@ -176,7 +176,7 @@ TEST_F(GameSceneRun, ReachingTheDestinationSetsTheConfettiOff) {
   EXPECT_TRUE(Object("ConfettiLeft").activeSelf());
   EXPECT_TRUE(Object("ConfettiRight").activeSelf());
   EXPECT_GT(Object("ConfettiLeft").GetComponent<engine::ParticleSystem>()->particleCount(), 0);
-  EXPECT_TRUE(Object("StandInLevelRules").GetComponent<StandInLevelRules>()->Arrived);
+  EXPECT_EQ(Object("GameController").GetComponent<GameController>()->CurrentGameStatus, GameStatus::Win);
 }
 
 }  // namespace
