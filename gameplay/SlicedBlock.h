@@ -1,9 +1,8 @@
 #pragma once
-// Blocks and lanes of any length from two pictures: an end cap (drawn again mirrored at the
-// other end) and a middle stretched between the caps, all scaled by the block's thickness,
-// so rims and rounded corners keep their shape whatever the length. A block taller than it
-// is wide is laid along its height. The cap picture should be half as wide as it is high:
-// then a square block is two caps and no middle.
+// Blocks and lanes of any length from two pictures, an end cap and a middle (SlicedSprite):
+// a child "Display" of the object shows a block of the object's size centred on it. A block
+// taller than it is wide is laid along its height. The cap picture should be half as wide as
+// it is high: then a square block is two caps and no middle.
 #include <string>
 
 #include "engine/system/Math.h"
@@ -12,6 +11,7 @@
 namespace engine {
 class GameObject;
 }
+class SlicedSprite;
 
 class SlicedBlock {
  public:
@@ -20,9 +20,8 @@ class SlicedBlock {
     PictureChild::Picture middle;  // stretched along the block
   };
 
-  // A child "Display" of `parent`, centred on it, showing a block of `size` world units.
-  static engine::GameObject& Build(engine::GameObject& parent, const Pictures& pictures, engine::Vec2 size,
-                                   const std::string& layer, int order, engine::Color tint = engine::Color::White());
+  static SlicedSprite& Build(engine::GameObject& parent, const Pictures& pictures, engine::Vec2 size,
+                             const std::string& layer, int order, engine::Color tint = engine::Color::White());
 
   // The block's long side and thickness, and whether it is laid along its height.
   struct Layout {

@@ -336,9 +336,9 @@ def fire_ray_shader(w, h):
         if abs(x) > hw or hw <= 0:
             return None
         core = 1 - abs(x) / hw
-        colour = mix(ramp(FLAME, t * 1.1), FLAME[0], core ** 2 * (1 - t))
+        colour = mix(ramp(FLAME, t * 1.1), FLAME[0], core ** 2 * (1 - t) * 0.6)
         edge = min(1.0, (hw - abs(x)) / (w * 0.06))
-        return solid(colour, 255 * edge * (1 - t) ** 0.9 * (0.55 + 0.45 * core))
+        return solid(colour, 255 * edge * (1 - t) ** 0.6 * (0.75 + 0.25 * core))
     return paint
 
 
@@ -392,8 +392,8 @@ def pictures():
     h = 128
     out.update(sliced("Block", h, block_shader(h, h * 0.3, h * 0.09, CREAM, CREAM_SHADE, CREAM_LIGHT, INK)))
     out.update(sliced("Boss", h, block_shader(h, h * 0.24, h * 0.07, BOSS, BOSS_SHADE, BOSS_LIGHT, INK)))
-    out.update(sliced("Boost", h, band_shader(h, h * 0.22, h * 0.05, BOOST, 125, BOOST_LIGHT, 235)))
-    out.update(sliced("Slow", h, band_shader(h, h * 0.22, h * 0.05, ICE, 80, "E2F4FF", 230)))
+    out.update(sliced("Boost", h, band_shader(h, h * 0.22, h * 0.06, "FFF3E0", 85, BOOST, 255)))
+    out.update(sliced("Slow", h, band_shader(h, h * 0.22, h * 0.05, "EAF6FF", 75, "D6F0FF", 235)))
     out["Boost-Arrow"] = (96, 96, render(96, 96, chevrons_shader(96, 96, True, WHITE, BOOST_DEEP)))
     out["Slow-Arrow"] = (96, 96, render(96, 96, chevrons_shader(96, 96, False, "E8F7FF", ICE_DEEP)))
     out.update(square("Stone", 160, stone_shader(78)))
