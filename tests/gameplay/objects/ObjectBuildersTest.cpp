@@ -16,6 +16,7 @@
 #include "gameplay/DecelerateArea.h"
 #include "gameplay/Key.h"
 #include "gameplay/Obstacle.h"
+#include "level/map/MapPartFile.h"
 
 namespace objectstest {
 namespace {
@@ -229,6 +230,38 @@ TEST_F(Builders, ASlidingBlockWithoutLimitsStands) {
   GameObject* block = Build(Object(7, "Obstacle", MapShape::Rectangle, kAt, {1, 0.3f}, {{"MoveVelocity", 1.0f}}));
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(block->GetComponent<Obstacle>()->MoveVelocity, 0.0f);
+}
+
+}  // namespace
+}  // namespace objectstest
+
+namespace objectstest {
+namespace {
+
+// Every object of the shipped parts that is not a hook, built and placed as the game will.
+TEST_F(Builders, EveryShippedPartBuildsWithoutAProblem) {
+  int built = 0;
+  for (int id = 1; id <= 40; ++id) {
+    const MapPartLoad load = MapPartFile::LoadId(std::to_string(id));
+    ASSERT_TRUE(load) << "part " << id;
+    std::vector<MapPartObject> objects;
+    for (const MapPartObject& object : load.Part->Objects) {
+      if (object.Class != "Node") objects.push_back(object);
+    }
+    engine::log::TakeCaptured();
+    GameObject& part = Place(PartTemplate(objects, "MapPart-" + std::to_string(id)), {0.0f, 0.0f});
+    for (const auto& line : engine::log::TakeCaptured()) {
+      EXPECT_LT(line.level, engine::log::Level::Warn) << "part " << id << ": " << line.text;
+    }
+    EXPECT_EQ(part.childCount(), objects.size()) << "part " << id;
+    built += static_cast<int>(objects.size());
+    for (const Boss* boss : part.GetComponentsInChildren<Boss>(true)) {
+      ASSERT_NE(boss->AcceLineRef, nullptr) << "part " << id;
+      EXPECT_NE(boss->AcceLineRef->GetComponent<AccelerateArea>(), nullptr) << "part " << id;
+      EXPECT_TRUE(boss->AcceLineRef->transform().IsChildOf(part.transform())) << "part " << id;
+    }
+  }
+  EXPECT_GT(built, 100);
 }
 
 }  // namespace
