@@ -18,7 +18,8 @@ class Effects : public ObjectWorld {
   void SetUp() override {
     ObjectWorld::SetUp();
     engine::BuildScope build;
-    effect = &BallEffectPrefab::Build(BallEffectPrefab::Settings{});
+    const BallEffectPrefab::Settings settings;
+    effect = &BallEffectPrefab::Build(settings);
   }
   engine::Animator& Mask() { return *effect->PowerMask->GetComponent<engine::Animator>(); }
   engine::Animator& Ray() { return *effect->FireRayAnic; }

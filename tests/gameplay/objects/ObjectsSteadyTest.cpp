@@ -34,7 +34,9 @@ class ObjectsSteady : public ObjectWorld {};
 TEST_F(ObjectsSteady, FramesAmongTheObjectsAllocateNothing) {
   {
     Counting check;
-    delete new int(1);
+    static int* volatile sink = nullptr;  // kept, so the optimiser cannot drop the pair
+    sink = new int(1);
+    delete sink;
     ASSERT_EQ(check.Allocations(), 1) << "the counting allocator is not installed in this executable";
   }
   Part({Object(1, "Obstacle", MapShape::Rectangle, {0, 1}, {1.2f, 0.3f}, {{"MoveVelocity", 1.5f}, {"MoveEdge", Vec2{-1.5f, 1.5f}}}),
@@ -48,7 +50,8 @@ TEST_F(ObjectsSteady, FramesAmongTheObjectsAllocateNothing) {
         Object(9, "Boss", MapShape::Rectangle, {0, 8}, {5, 0.7f}, {{"TotalHp", 5}, {"AcceLineRef", MapObjectRef{3}}})});
   {
     engine::BuildScope build;
-    BallEffectPrefab::Build(BallEffectPrefab::Settings{});
+    const BallEffectPrefab::Settings settings;
+    BallEffectPrefab::Build(settings);
   }
   // Far beside the part, rising fast enough to keep the mask's watch running.
   FreeBall({100.0f, 0.0f}, {0.0f, 13.0f});
