@@ -84,9 +84,12 @@ void HostMessageManager::RegisterEventListener(std::string_view eventName, HostL
   found->second.push_back(listener);
 }
 
-void HostMessageManager::RemoveEventListener(std::string_view eventName, HostListener /*listener*/) {
+// Only the given listener leaves: taking the whole set would silently cut off every other
+// service listening to that message.
+void HostMessageManager::RemoveEventListener(std::string_view eventName, HostListener listener) {
   const auto found = EventListeners.find(eventName);
-  if (found != EventListeners.end()) EventListeners.erase(found);
+  if (found == EventListeners.end()) return;
+  std::erase(found->second, listener);
 }
 
 void HostMessageManager::RemoveListenersOf(const void* receiver) {

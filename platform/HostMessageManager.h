@@ -47,7 +47,7 @@ class HostMessageManager : public engine::Cloneable<HostMessageManager> {
   void OnEvent(const std::string& text);
 
   void RegisterEventListener(std::string_view eventName, HostListener listener);
-  // Removes the whole set of that name, every listener of it, not only the given one.
+  // Removes the given listener of that name; the others stay.
   void RemoveEventListener(std::string_view eventName, HostListener listener);
   void RemoveListenersOf(const void* receiver);
   std::size_t ListenerCount(std::string_view eventName) const;

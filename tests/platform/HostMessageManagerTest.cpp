@@ -81,17 +81,20 @@ TEST_F(HostMessageManagerTest, ListenersAreASetInRegistrationOrder) {
   EXPECT_EQ(bridge->ListenerCount("N"), 3u);
 }
 
-TEST_F(HostMessageManagerTest, RemovingAListenerRemovesEveryListenerOfThatName) {
+TEST_F(HostMessageManagerTest, RemovingAListenerLeavesTheOthersOfThatName) {
   Recorder a;
   Recorder b;
   bridge->RegisterEventListener("N", HostListener::Of<&Recorder::On>(&a));
   bridge->RegisterEventListener("N", HostListener::Of<&Recorder::On>(&b));
   bridge->RegisterEventListener("M", HostListener::Of<&Recorder::On>(&b));
   bridge->RemoveEventListener("N", HostListener::Of<&Recorder::On>(&a));
+  bridge->RemoveEventListener("N", HostListener::Of<&Recorder::On>(&a));  // no longer there: nothing
+  bridge->RemoveEventListener("Q", HostListener::Of<&Recorder::On>(&a));  // unknown name: nothing
   bridge->OnEvent("N,x");
   bridge->OnEvent("M,y");
   EXPECT_TRUE(a.got.empty());
-  EXPECT_EQ(b.got, std::vector<std::string>{"y"});
+  EXPECT_EQ(b.got, (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(bridge->ListenerCount("N"), 1u);
 }
 
 TEST_F(HostMessageManagerTest, AFailingListenerStopsThatMessageOnlyAndIsLogged) {
