@@ -25,6 +25,8 @@ void StartClear(engine::SpriteRenderer& renderer) {
 
 }  // namespace
 
+BallEffectPrefab::Settings::Settings() = default;
+
 engine::ParticleSettings BallEffectPrefab::Settings::DefaultFireWave() {
   engine::ParticleSettings wave;
   wave.duration = 0.6f;

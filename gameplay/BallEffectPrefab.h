@@ -19,6 +19,10 @@ class BallEffect;
 class BallEffectPrefab {
  public:
   struct Settings {
+    // Out of line, so a temporary `Settings{}` is one call (GCC 12 at -O2 otherwise warns that
+    // an inlined default might be left half made).
+    Settings();
+
     // The ray hangs below the ball (which rises straight up while it burns): this size at
     // width 1, its top just inside the ball.
     PictureChild::Picture fireRay{"Res/MapObjects/FireRay", 200.0f};

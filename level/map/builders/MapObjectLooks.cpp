@@ -1,5 +1,7 @@
 #include "level/map/builders/MapObjectLooks.h"
 
+MapObjectLooks::MapObjectLooks() = default;
+
 engine::ParticleSettings MapObjectLooks::BossLooks::DefaultHitSparks() {
   engine::ParticleSettings sparks;
   sparks.duration = 0.5f;

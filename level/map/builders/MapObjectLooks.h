@@ -14,6 +14,10 @@ struct MapObjectLooks {
   using Picture = PictureChild::Picture;
   static constexpr float kPixelsPerUnit = 200.0f;  // every map-object picture
 
+  // Out of line, so a temporary `MapObjectLooks{}` is one call (GCC 12 at -O2 otherwise warns
+  // that an inlined default might be left half made).
+  MapObjectLooks();
+
   struct Obstacle {
     SlicedBlock::Pictures block{{"Res/MapObjects/Block-Cap", kPixelsPerUnit}, {"Res/MapObjects/Block-Middle", kPixelsPerUnit}};
     Picture round{"Res/MapObjects/Stone", kPixelsPerUnit};
