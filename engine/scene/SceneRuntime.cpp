@@ -30,6 +30,13 @@ struct PendingLoad {
 };
 
 struct State {
+  // Room for the objects a busy frame destroys (finished effects, collected pickups), so the
+  // first destruction in steady play does not allocate.
+  State() {
+    deadObjects.reserve(64);
+    deadComponents.reserve(64);
+  }
+
   std::uint64_t nextOrder = 1;
   std::vector<Component*> registry;
   std::size_t registryHoles = 0;

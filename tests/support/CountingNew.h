@@ -2,32 +2,9 @@
 // Replaces the global operator new/delete of the executable that includes this header (include
 // it in exactly one file of a test or benchmark) with versions that count allocations, so
 // a test can show that steady play touches no heap.
-#include <atomic>
-#include <cstdlib>
 #include <new>
 
-namespace counting_new {
-inline std::atomic<bool> enabled{false};
-inline std::atomic<long> count{0};
-
-// Counts the allocations made while it lives.
-class Scope {
- public:
-  Scope() : start_(count.load()) { enabled = true; }
-  ~Scope() { enabled = false; }
-  Scope(const Scope&) = delete;
-  Scope& operator=(const Scope&) = delete;
-  long Allocations() const { return count.load() - start_; }
-
- private:
-  long start_;
-};
-
-inline void* Allocate(std::size_t size) noexcept {
-  if (enabled.load(std::memory_order_relaxed)) count.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-}  // namespace counting_new
+#include "CountingScope.h"
 
 // The operators hand out malloc memory, which the matching deletes free.
 #pragma GCC diagnostic push

@@ -1,39 +1,20 @@
 // Steady play among the map objects allocates nothing: sliding blocks, lanes and an orb
 // waiting, pickups watching the ball, a boss and the ball's mask watch running.
-#include <atomic>
-
 #include "ObjectWorld.h"
 #include "engine/scene/BuildScope.h"
 #include "gameplay/BallEffect.h"
 #include "gameplay/BallEffectPrefab.h"
-
-// The executable's counting allocator is installed by support/CountingNew.h in another file of
-// this test; its counter is shared through these inline variables.
-namespace counting_new {
-inline std::atomic<bool> enabled{false};
-inline std::atomic<long> count{0};
-}  // namespace counting_new
+// The operators are installed by another file of this executable (SteadyPlayTest.cpp).
+#include "support/CountingScope.h"
 
 namespace objectstest {
 namespace {
-
-class Counting {
- public:
-  Counting() : start_(counting_new::count.load()) { counting_new::enabled = true; }
-  ~Counting() { counting_new::enabled = false; }
-  Counting(const Counting&) = delete;
-  Counting& operator=(const Counting&) = delete;
-  long Allocations() const { return counting_new::count.load() - start_; }
-
- private:
-  long start_;
-};
 
 class ObjectsSteady : public ObjectWorld {};
 
 TEST_F(ObjectsSteady, FramesAmongTheObjectsAllocateNothing) {
   {
-    Counting check;
+    counting_new::Scope check;
     static int* volatile sink = nullptr;  // kept, so the optimiser cannot drop the pair
     sink = new int(1);
     delete sink;
@@ -59,7 +40,7 @@ TEST_F(ObjectsSteady, FramesAmongTheObjectsAllocateNothing) {
   Publish(Events::Ball::OnAccelerate);
   loop->RunFrames(5);
   EventManager::instance().SetPublishObserver(nullptr);
-  Counting counting;
+  counting_new::Scope counting;
   loop->RunFrames(240);
   EXPECT_EQ(counting.Allocations(), 0);
   EXPECT_TRUE(engine::FindObjectOfType<BallEffect>()->PowerMaskShowing);
