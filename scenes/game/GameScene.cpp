@@ -19,6 +19,7 @@
 #include "level/MapManager.h"
 #include "level/map/builders/NodeBuilder.h"
 #include "level/map/builders/RegisterMapObjectBuilders.h"
+#include "gameplay/BallEffectPrefab.h"
 #include "level/GameController.h"
 #include "level/GameRewardManager.h"
 #include "ui/game/GameUIController.h"
@@ -152,6 +153,7 @@ void Build() {
   BallPrefab::Parts ball = BallPrefab::Build(SwingTuning::Ball(), kBallStart);
   camera.gameObject().GetComponent<GameCamera>()->FollowTarget = &ball.ball->gameObject();
   rules.GuideCircleRef = ball.guide;
+  BallEffectPrefab::Build(BallEffectPrefab::Settings{});  // follows the ball through the bus
   rules.Destination = &BuildDestination();
   rules.ConfettiLeft = &BuildConfetti("ConfettiLeft", 65.0f, {1.0f, 0.82f, 0.25f, 1.0f}, {1.0f, 0.42f, 0.42f, 0.0f});
   rules.ConfettiRight = &BuildConfetti("ConfettiRight", 115.0f, {0.72f, 0.95f, 0.36f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
