@@ -21,9 +21,9 @@ import json
 import math
 import os
 import random
-import struct
 import sys
-import zlib
+
+from pngfile import png_bytes
 
 PIXELS_PER_UNIT = 100
 WIDTH = 540
@@ -291,20 +291,6 @@ TILES = [("Bubbles", bubbles, 11), ("Clouds", clouds, 23), ("Sparkles", sparkles
 
 # ---- output -------------------------------------------------------------------------------
 
-def png_bytes(width, height, rows):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-    raw = bytearray()
-    previous = bytes(len(rows[0]))
-    for row in rows:
-        # filter "up": mostly empty and smooth, the rows repeat their neighbours
-        raw.append(2)
-        raw += bytes((a - b) & 0xFF for a, b in zip(row, previous))
-        previous = row
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
-            chunk(b"IEND", b""))
 
 
 def write(path, data):

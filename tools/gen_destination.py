@@ -11,8 +11,8 @@ Standard library only; the same pictures every time.
 """
 import argparse
 import os
-import struct
-import zlib
+
+from pngfile import png_bytes
 
 PIXELS_PER_UNIT = 100
 SAMPLES = 4                      # per axis and pixel
@@ -33,14 +33,6 @@ def rgb(text):
     return tuple(int(text[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
 
 
-def png_bytes(width, height, rows):
-    raw = b"".join(b"\x00" + bytes(row) for row in rows)
-
-    def chunk(tag, data):
-        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
 def render(width, height, shade):

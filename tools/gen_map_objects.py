@@ -25,8 +25,8 @@ through or collects wears the white rim of the nodes:
 import argparse
 import math
 import os
-import struct
-import zlib
+
+from pngfile import png_bytes
 
 PIXELS_PER_UNIT = 200
 SAMPLES = 4                       # per axis and pixel
@@ -66,12 +66,6 @@ def ramp(colours, t):
     return mix(colours[i], colours[i + 1], t - i)
 
 
-def png_bytes(width, height, rows):
-    raw = b"".join(b"\x00" + bytes(row) for row in rows)
-    def chunk(tag, data):
-        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
 def render(width, height, shade, origin=None):
