@@ -4,29 +4,22 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/MiterJoin.h"
+
 namespace engine {
 namespace {
+
+using miter::LeftNormal;
+using miter::Miter;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 // How far a chord may stray from the true curve, in pixels: below what the eye sees.
 constexpr float kCurveTolerance = 0.25f;
 // Half the soft edge's width in pixels.
 constexpr float kFeather = 0.5f;
-// Sharper corners than this are cut short instead of growing long spikes.
-constexpr float kMinMiterCos = 1.0f / 3.0f;
 
 Vec2 V(SDL_FPoint p) { return {p.x, p.y}; }
 SDL_FPoint P(Vec2 v) { return {v.x, v.y}; }
-Vec2 LeftNormal(Vec2 from, Vec2 to) { return Vec2{-(to.y - from.y), to.x - from.x}.Normalized(); }
-
-// The direction to push a corner so both edges move by one unit.
-Vec2 Miter(Vec2 before, Vec2 after) {
-  if (before.SqrLength() == 0.0f) return after;
-  if (after.SqrLength() == 0.0f) return before;
-  const Vec2 sum = (before + after).Normalized();
-  if (sum.SqrLength() == 0.0f) return before;
-  return sum / std::max(Vec2::Dot(sum, before), kMinMiterCos);
-}
 
 // A size worth drawing: positive and finite (a broken value draws nothing instead of
 // flooding the rasteriser).

@@ -5,26 +5,18 @@
 #include <numbers>
 
 #include "engine/render/Draw.h"
+#include "engine/render/MiterJoin.h"
 
 namespace engine {
 namespace {
 
+using miter::LeftNormal;
+using miter::Miter;
+
 // Half the soft edge in pixels, as Draw's shapes have it.
 constexpr float kFeather = 0.5f;
-// Sharper corners than this are cut short instead of growing long spikes.
-constexpr float kMinMiterCos = 1.0f / 3.0f;
 // Points closer than this (pixels) would give a corner no direction.
 constexpr float kSamePoint = 1e-2f;
-
-Vec2 LeftNormal(Vec2 from, Vec2 to) { return Vec2{-(to.y - from.y), to.x - from.x}.Normalized(); }
-
-Vec2 Miter(Vec2 before, Vec2 after) {
-  if (before.SqrLength() == 0.0f) return after;
-  if (after.SqrLength() == 0.0f) return before;
-  const Vec2 sum = (before + after).Normalized();
-  if (sum.SqrLength() == 0.0f) return before;
-  return sum / std::max(Vec2::Dot(sum, before), kMinMiterCos);
-}
 
 SDL_Vertex Vertex(Vec2 at, SDL_Color color) { return SDL_Vertex{SDL_FPoint{at.x, at.y}, color, SDL_FPoint{0.0f, 0.0f}}; }
 
