@@ -3,6 +3,7 @@
 // test's own in front of the shipped one (parts written with WritePart), a map manager with
 // its container, no map-object builders until the test registers them, the log captured
 // and every bus publication recorded.
+#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,11 +81,7 @@ class AssemblyTest : public ::testing::Test {
     engine::log::SetCapture(false);
   }
   static void Reset() {
-    engine::SceneManager::UnloadAll();
-    engine::SceneManager::ClearRegistry();
-    engine::FrameHooks::Clear();
-    engine::MainLoop::ClearQuit();
-    engine::Time::Reset();
+    testsupport::ResetEngine();
     engine::Input::Reset();
     engine::Resources::ResetRoots();
     engine::Physics2D::SetGravity(engine::Physics2D::kDefaultGravity);
