@@ -26,6 +26,9 @@ struct BotSkill {
   float patienceSeconds = 2.5f;
   // On an unstable node (it drops away 3.5 s after the hook) patience is shorter.
   float unstablePatienceSeconds = 1.2f;
+  // After this long on one node with no release that reaches anything, let go straight up
+  // anyway: what the eye cannot plan for (a speed lane, a booster) may carry the ball on.
+  float stuckSeconds = 5.0f;
   // A falling ball this close above the bottom of the view throws at whatever is in reach.
   float rescueMargin = 1.2f;
   // How long a predicted flight is followed (seconds).

@@ -101,7 +101,10 @@ TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill&
     return view.hookedSeconds >= patience && angles[idx(0)] <= skill.perfectAim ? Choice::Release : Choice::Wait;
   }
   const bool nowWorks = works[idx(0)];
-  if (!nowWorks) return Choice::Wait;
+  if (!nowWorks) {
+    const bool stuck = view.hookedSeconds >= skill.stuckSeconds;
+    return stuck && angles[idx(0)] <= skill.perfectAim ? Choice::Release : Choice::Wait;
+  }
   const auto safe = [&](int k) {
     for (int j = k - margin; j <= k + margin; ++j) {
       if (!works[idx(j)]) return false;

@@ -86,6 +86,14 @@ std::vector<Case> Cases() {
   }
   cases.push_back({"hooked, too slow for the flight to get there: wait", Hooked(0.0f, 2.0f, {{0.9f, 2.2f}}), Choice::Wait});
   {
+    BotView view = Hooked(0.0f, 2.0f, {{0.9f, 2.2f}});
+    view.hookedSeconds = BotSkill{}.stuckSeconds + 0.1f;
+    cases.push_back({"hooked for long, nothing reachable, beside the node: let go upwards", view, Choice::Release});
+    BotView over = Hooked(60.0f, 2.0f, {{0.9f, 2.2f}});
+    over.hookedSeconds = view.hookedSeconds;
+    cases.push_back({"hooked for long, nothing reachable, over the top: wait", over, Choice::Wait});
+  }
+  {
     BotView view = Hooked(0.0f, 6.0f, {{0.9f, 2.2f}});
     view.velocity = {0, 0};
     cases.push_back({"hooked and standing still: wait", view, Choice::Wait});
