@@ -1,0 +1,104 @@
+#include "tests/app/scenarios/ScenarioRunner.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+namespace hookline::scenarios {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Console {
+  int code = -1;
+  std::string text;
+};
+
+Console RunBinary(const std::string& arguments) {
+  const std::string command = std::string(HOOKLINE_BINARY) + " " + arguments + " 2>&1";
+  Console out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) out.text += buffer.data();
+  const int status = pclose(pipe);
+  out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+std::vector<nlohmann::json> ReadTrace(const fs::path& file) {
+  std::vector<nlohmann::json> lines;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    // A garbled line is kept as null so that a test sees a broken trace instead of a short one.
+    lines.push_back(nlohmann::json::parse(line, nullptr, false));
+    if (lines.back().is_discarded()) lines.back() = nullptr;
+  }
+  return lines;
+}
+
+}  // namespace
+
+int ScenarioResult::Count(const std::string& event) const {
+  int count = 0;
+  for (const auto& line : trace) count += line.is_object() && line["event"] == event ? 1 : 0;
+  return count;
+}
+
+long long ScenarioResult::FirstFrame(const std::string& event) const {
+  const nlohmann::json line = First(event);
+  return line.is_null() ? -1 : line["frame"].get<long long>();
+}
+
+nlohmann::json ScenarioResult::First(const std::string& event) const {
+  for (const auto& line : trace) {
+    if (line.is_object() && line["event"] == event) return line;
+  }
+  return nullptr;
+}
+
+ScenarioRunner::ScenarioRunner(const std::string& name)
+    : dir_(fs::temp_directory_path() / ("hookline-scenario-" + std::to_string(::getpid()) + "-" + name)) {
+  fs::remove_all(dir_);
+  fs::create_directories(dir_);
+}
+
+ScenarioRunner::~ScenarioRunner() {
+  std::error_code ignored;
+  fs::remove_all(dir_, ignored);
+}
+
+std::string ScenarioRunner::DataOption() const { return " --data-dir " + (dir_ / "data").string(); }
+
+ScenarioResult ScenarioRunner::Play(const std::string& options, const std::vector<std::string>& script) const {
+  const fs::path trace = dir_ / "trace.jsonl";
+  fs::remove(trace);
+  std::string arguments = "--headless " + options + " --trace " + trace.string() + DataOption();
+  if (!script.empty()) {
+    const fs::path file = dir_ / "script.txt";
+    std::ofstream out(file);
+    for (const auto& line : script) out << line << '\n';
+    arguments += " --script " + file.string();
+  }
+  const Console console = RunBinary(arguments);
+  return ScenarioResult{console.code, console.text, ReadTrace(trace)};
+}
+
+bool ScenarioRunner::Set(const std::string& key, const std::string& value) const {
+  return RunBinary("store set " + key + " " + value + DataOption()).code == 0;
+}
+
+nlohmann::json ScenarioRunner::Store() const {
+  const Console console = RunBinary("store dump" + DataOption());
+  const auto brace = console.text.find('{');
+  if (console.code != 0 || brace == std::string::npos) return nullptr;
+  nlohmann::json store = nlohmann::json::parse(console.text.substr(brace), nullptr, false);
+  return store.is_discarded() ? nlohmann::json(nullptr) : store;
+}
+
+}  // namespace hookline::scenarios
