@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -46,11 +47,13 @@ TEST_F(LevelRulesScenario, WinningLevelThreeAdvancesAndLightsTheSkinStoreDot) {
 }
 
 // Letting go right after the first hook drops the ball while the camera has not risen: the fall is
-// forgiven and the ball comes back, with nothing counted against the player.
-TEST_F(LevelRulesScenario, AnEarlyFallOnLevelOneIsForgivenAndTheBallComesBack) {
+// forgiven and the ball comes back, with nothing counted against the player, in either mode.
+class EarlyFallScenario : public LevelRulesScenario, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EarlyFallScenario, IsForgivenAndTheBallComesBack) {
   ASSERT_TRUE(runner->Set(kFailCount, "2"));  // fails from earlier tries must stay as they are
-  const ScenarioResult run =
-      runner->Play("--level 1 --seed 1 --frames 600", {"@Ball.OnConnectNode +5 tap", "@Game.ContinueDirectly +120 quit"});
+  const ScenarioResult run = runner->Play(std::string(GetParam()) + " --seed 1 --frames 600",
+                                          {"@Ball.OnConnectNode +5 tap", "@Game.ContinueDirectly +120 quit"});
   ASSERT_EQ(run.code, 0) << run.output;
   ASSERT_EQ(run.Count("Ball.OnReleaseConnectedTarget"), 1);
   const long long forgiven = run.FirstFrame("Game.ContinueDirectly");
@@ -70,5 +73,79 @@ TEST_F(LevelRulesScenario, AnEarlyFallOnLevelOneIsForgivenAndTheBallComesBack) {
 
   EXPECT_EQ(StoredInt(runner->Store(), kFailCount, 0), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothModes, EarlyFallScenario, ::testing::Values("--level 1", "--challenge 1"));
+
+// Seed 1 is pinned: the bot climbs challenge 1 for half a minute and then misses, high in the level.
+TEST_F(LevelRulesScenario, AChallengeFallHighUpLosesTheLevelWithoutCountingAFailure) {
+  ASSERT_TRUE(runner->Set(kFailCount, "2"));
+  const ScenarioResult run = runner->Play("--challenge 1 --autoplay --seed 1 --frames 2400 --until Game.Fail");
+  ASSERT_EQ(run.code, 0) << run.output;
+  ASSERT_EQ(run.Count("Game.Fail"), 1) << "the bot did not fall on challenge 1 with seed 1";
+  const nlohmann::json fail = run.First("Game.Fail")["payload"];
+  EXPECT_EQ(fail["FailReason"], 0) << fail.dump();  // BallFarFromNode
+  EXPECT_EQ(fail["ContinueCount"], 0) << fail.dump();
+  EXPECT_EQ(run.Count("Game.ContinueDirectly"), 0);
+  EXPECT_EQ(run.Count("Game.ResetCamera"), 0) << "a challenge is never restarted on the spot";
+  EXPECT_EQ(run.Count("Game.InitSkipButton"), 0);
+  EXPECT_EQ(run.Count("Game.Win"), 0);
+  // The fall is detected only after the ball has stayed below the bottom edge for a while.
+  long long lastTouch = -1;
+  for (const auto& line : run.trace) {
+    if (line["event"] == "Edge.BallTouchBottomEdge") lastTouch = line["frame"];
+  }
+  ASSERT_GE(lastTouch, 0);
+  EXPECT_GE(run.FirstFrame("Game.Fail") - lastTouch, 60);
+  // Failures are counted for level mode only.
+  EXPECT_EQ(StoredInt(runner->Store(), kFailCount, 0), 2);
+}
+
+// Seed 2 is pinned: the bot finishes challenge 9 in about 31.4 s of game time.
+struct BestTimeCase {
+  const char* stored;  // nullptr: no best time yet
+  bool newBest;
+};
+
+class ChallengeBestTimeScenario : public LevelRulesScenario, public ::testing::WithParamInterface<BestTimeCase> {};
+
+TEST_P(ChallengeBestTimeScenario, AWinKeepsTheBetterTimeWithTwoDecimals) {
+  constexpr const char* kBest = "GameDataManager.ChallengeBestPre-9";
+  const BestTimeCase& c = GetParam();
+  if (c.stored) {
+    ASSERT_TRUE(runner->Set(kBest, c.stored));
+  }
+  ASSERT_TRUE(runner->Set(kNextLevel, "7"));
+  ASSERT_TRUE(runner->Set(kFailCount, "2"));
+  const ScenarioResult run = runner->Play("--challenge 9 --autoplay --seed 2 --frames 2400 --until Game.Win");
+  ASSERT_EQ(run.code, 0) << run.output;
+  ASSERT_EQ(run.Count("Game.Win"), 1) << "the bot did not win challenge 9 with seed 2";
+  EXPECT_EQ(run.First("Analytics.LevelComplete")["payload"], "9");
+  EXPECT_EQ(run.Count("Game.RefreshChallengeItems"), 1);
+  EXPECT_EQ(run.Count("Game.NewScoreInChallenge"), c.newBest ? 1 : 0);
+
+  double usedTime = -1;
+  for (const auto& line : run.trace) {
+    if (line["event"] == "Game.UpdateUsedTime") usedTime = line["payload"];
+  }
+  const nlohmann::json store = runner->Store();
+  ASSERT_TRUE(store.contains(kBest)) << store.dump(1);
+  ASSERT_TRUE(store[kBest].is_string()) << store.dump(1);
+  const std::string best = store[kBest];
+  if (c.newBest) {
+    ASSERT_GT(usedTime, 0);
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%.2f", usedTime);
+    EXPECT_EQ(best, expected);
+  } else {
+    EXPECT_EQ(best, c.stored);
+  }
+  // A challenge win leaves level-mode progress alone.
+  EXPECT_EQ(StoredInt(store, kNextLevel, 1), 7);
+  EXPECT_EQ(StoredInt(store, kFailCount, 0), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredBest, ChallengeBestTimeScenario,
+                         ::testing::Values(BestTimeCase{nullptr, true}, BestTimeCase{"-1.00", true},
+                                           BestTimeCase{"99.99", true}, BestTimeCase{"10.00", false}));
 
 }  // namespace
