@@ -76,6 +76,40 @@ TEST_P(EarlyFallScenario, IsForgivenAndTheBallComesBack) {
 
 INSTANTIATE_TEST_SUITE_P(BothModes, EarlyFallScenario, ::testing::Values("--level 1", "--challenge 1"));
 
+// Seed 1 is pinned: on level 5 the bot misses a node well above the first screen after 13 s.
+TEST_F(LevelRulesScenario, ALevelModeFallHighUpRestartsFromTheBottomAndCountsAFailure) {
+  ASSERT_TRUE(runner->Set(kNextLevel, "5"));
+  ASSERT_TRUE(runner->Set(kFailCount, "2"));
+  const ScenarioResult run = runner->Play("--level 5 --autoplay --seed 1 --frames 1200 --until Game.SetFingerAni");
+  ASSERT_EQ(run.code, 0) << run.output;
+  ASSERT_EQ(run.Count("Game.ResetCamera"), 1) << "the bot did not fall high up on level 5 with seed 1";
+  EXPECT_EQ(run.Count("Game.Fail"), 0) << "a level-mode fall is no loss";
+  EXPECT_EQ(run.Count("Game.ContinueDirectly"), 0);
+  const nlohmann::json reset = run.First("Game.ResetCamera");
+  EXPECT_EQ(run.FirstFrame("Game.InitSkipButton"), reset["frame"]) << "a counted restart offers the skip at once";
+
+  // Half a second of game time later the ball is thrown in again from the bottom.
+  const nlohmann::json revive = run.First("Ball.ReviveFromStartPosition");
+  ASSERT_TRUE(revive.is_object());
+  EXPECT_NEAR(revive["time"].get<double>() - reset["time"].get<double>(), 0.5, 1.0 / 60);
+  const nlohmann::json finger = run.First("Game.SetFingerAni");
+  EXPECT_EQ(finger["frame"], revive["frame"]);
+  EXPECT_EQ(finger["payload"], true);
+
+  // The restart lowers the difficulty, and the line's reach follows the stored value.
+  nlohmann::json reach;
+  for (const auto& line : run.trace) {
+    if (line["event"] == "Ball.SetBallLineMaxLength" && line["frame"] == revive["frame"]) reach = line["payload"];
+  }
+  ASSERT_TRUE(reach.is_number()) << "no new line reach at the revive";
+  const nlohmann::json store = runner->Store();
+  const double difficulty = StoredInt(store, "GameDataManager.CurrentAdjustedValue", 0) / 100.0;
+  EXPECT_NEAR(reach.get<double>(), 0.76 + (1 - difficulty) * 0.74, 1e-4) << store.dump(1);
+
+  EXPECT_EQ(StoredInt(store, kFailCount, 0), 3) << store.dump(1);
+  EXPECT_EQ(StoredInt(store, kNextLevel, 1), 5) << store.dump(1);
+}
+
 // Seed 1 is pinned: the bot climbs challenge 1 for half a minute and then misses, high in the level.
 TEST_F(LevelRulesScenario, AChallengeFallHighUpLosesTheLevelWithoutCountingAFailure) {
   ASSERT_TRUE(runner->Set(kFailCount, "2"));
