@@ -39,6 +39,11 @@ TEST_F(LevelRulesScenario, WinningLevelThreeAdvancesAndLightsTheSkinStoreDot) {
   EXPECT_EQ(run.First("Analytics.LevelComplete")["payload"], "3");
   EXPECT_EQ(run.FirstFrame("Analytics.LevelComplete"), run.FirstFrame("Game.Win"));
   EXPECT_LE(run.FirstFrame("Map.ArriveDes"), run.FirstFrame("Game.Win"));
+  int basicLevelEvents = 0;
+  for (const auto& line : run.trace) {
+    if (line["event"] == "Analytics.CommonEvent" && line["payload"] == "Game_FinishBasicLevel-3") ++basicLevelEvents;
+  }
+  EXPECT_EQ(basicLevelEvents, 1);
 
   const nlohmann::json store = runner->Store();
   EXPECT_EQ(StoredInt(store, kNextLevel, 1), 4) << store.dump(1);
