@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -42,6 +43,12 @@ std::vector<nlohmann::json> ReadTrace(const fs::path& file) {
   return lines;
 }
 
+// Parameterised test names hold a '/', which must not become a folder of its own.
+std::string FolderName(std::string name) {
+  std::replace(name.begin(), name.end(), '/', '_');
+  return "hookline-scenario-" + std::to_string(::getpid()) + "-" + name;
+}
+
 }  // namespace
 
 int ScenarioResult::Count(const std::string& event) const {
@@ -62,8 +69,7 @@ nlohmann::json ScenarioResult::First(const std::string& event) const {
   return nullptr;
 }
 
-ScenarioRunner::ScenarioRunner(const std::string& name)
-    : dir_(fs::temp_directory_path() / ("hookline-scenario-" + std::to_string(::getpid()) + "-" + name)) {
+ScenarioRunner::ScenarioRunner(const std::string& name) : dir_(fs::temp_directory_path() / FolderName(name)) {
   fs::remove_all(dir_);
   fs::create_directories(dir_);
 }
