@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "tests/app/scenarios/ScenarioRunner.h"
@@ -141,9 +142,12 @@ TEST_F(LevelRulesScenario, AChallengeFallHighUpLosesTheLevelWithoutCountingAFail
 
 // Seed 2 is pinned: the bot finishes challenge 9 in about 31.4 s of game time.
 struct BestTimeCase {
+  const char* name;
   const char* stored;  // nullptr: no best time yet
   bool newBest;
 };
+
+void PrintTo(const BestTimeCase& c, std::ostream* os) { *os << c.name; }
 
 class ChallengeBestTimeScenario : public LevelRulesScenario, public ::testing::WithParamInterface<BestTimeCase> {};
 
@@ -184,7 +188,8 @@ TEST_P(ChallengeBestTimeScenario, AWinKeepsTheBetterTimeWithTwoDecimals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredBest, ChallengeBestTimeScenario,
-                         ::testing::Values(BestTimeCase{nullptr, true}, BestTimeCase{"-1.00", true},
-                                           BestTimeCase{"99.99", true}, BestTimeCase{"10.00", false}));
+                         ::testing::Values(BestTimeCase{"NoneYet", nullptr, true}, BestTimeCase{"NeverFinished", "-1.00", true},
+                                           BestTimeCase{"Slower", "99.99", true}, BestTimeCase{"Faster", "10.00", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
