@@ -84,7 +84,9 @@ std::string ScenarioRunner::DataOption() const { return " --data-dir " + (dir_ /
 ScenarioResult ScenarioRunner::Play(const std::string& options, const std::vector<std::string>& script) const {
   const fs::path trace = dir_ / "trace.jsonl";
   fs::remove(trace);
-  std::string arguments = "--headless " + options + " --trace " + trace.string() + DataOption();
+  // A fixed start keeps date-dependent rules out of the pinned runs on any day.
+  std::string arguments =
+      "--headless --start-time 2026-12-23T09:30:00 " + options + " --trace " + trace.string() + DataOption();
   if (!script.empty()) {
     const fs::path file = dir_ / "script.txt";
     std::ofstream out(file);

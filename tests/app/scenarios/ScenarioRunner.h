@@ -30,7 +30,7 @@ class ScenarioRunner {
   ScenarioRunner(const ScenarioRunner&) = delete;
   ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
-  // A headless run with a trace; `script` lines, when given, become its --script file.
+  // A headless run with a trace from a fixed start time; `script` lines, when given, become its --script file.
   ScenarioResult Play(const std::string& options, const std::vector<std::string>& script = {}) const;
   // `store set`; false when the binary refused it.
   bool Set(const std::string& key, const std::string& value) const;
