@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -75,21 +76,18 @@ class Parser {
       o.command = CommandLine::Command::Help;
       return i + 1;
     }
-    if (name == "--headless") {
-      o.headless = true;
-      return i + 1;
-    }
-    if (name == "--demo") {
-      o.demo = true;
-      return i + 1;
-    }
-    if (name == "--autoplay") {
-      o.autoplay = true;
-      return i + 1;
-    }
-    if (name == "--playground") {
-      o.playground = true;
-      return i + 1;
+    // Options that switch something on and take no value.
+    static constexpr std::pair<std::string_view, bool CommandLine::*> kFlags[] = {
+        {"--headless", &CommandLine::headless},
+        {"--demo", &CommandLine::demo},
+        {"--autoplay", &CommandLine::autoplay},
+        {"--playground", &CommandLine::playground},
+    };
+    for (const auto& [flag, member] : kFlags) {
+      if (name == flag) {
+        o.*member = true;
+        return i + 1;
+      }
     }
     static constexpr std::string_view kWithValue[] = {"--frames", "--every", "--seed", "--until", "--data-dir",
                                                       "--resources", "--script", "--start-time", "--trace",
