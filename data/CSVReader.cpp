@@ -145,22 +145,23 @@ std::optional<std::string> CSVReader::GetStringElementByAttribute(int index, std
   return CleanCell(row[static_cast<std::size_t>(column)]);
 }
 
-int CSVReader::GetIntElementByAttribute(int index, std::string_view attributeName) const {
+template <class T>
+T CSVReader::ParsedElement(int index, std::string_view attributeName, std::optional<T> (*parse)(std::string_view),
+                           const char* what) const {
   const std::optional<std::string> text = GetStringElementByAttribute(index, attributeName);
-  if (!text) return 0;
-  if (const std::optional<int> value = ParseInt(*text)) return *value;
+  if (!text) return T{};
+  if (const std::optional<T> value = parse(*text)) return *value;
   engine::log::Warn(name_ + ":" + std::to_string(LineOfRow(index)) + ": \"" + *text + "\" in column \"" +
-                    std::string(attributeName) + "\" is not a whole number");
-  return 0;
+                    std::string(attributeName) + "\" is not " + what);
+  return T{};
+}
+
+int CSVReader::GetIntElementByAttribute(int index, std::string_view attributeName) const {
+  return ParsedElement<int>(index, attributeName, &CSVReader::ParseInt, "a whole number");
 }
 
 float CSVReader::GetFloatElementByAttribute(int index, std::string_view attributeName) const {
-  const std::optional<std::string> text = GetStringElementByAttribute(index, attributeName);
-  if (!text) return 0.0f;
-  if (const std::optional<float> value = ParseFloat(*text)) return *value;
-  engine::log::Warn(name_ + ":" + std::to_string(LineOfRow(index)) + ": \"" + *text + "\" in column \"" +
-                    std::string(attributeName) + "\" is not a number");
-  return 0.0f;
+  return ParsedElement<float>(index, attributeName, &CSVReader::ParseFloat, "a number");
 }
 
 std::optional<int> CSVReader::ParseInt(std::string_view text) {

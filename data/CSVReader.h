@@ -56,6 +56,11 @@ class CSVReader {
   static std::optional<float> ParseFloat(std::string_view text);
 
  private:
+  // The cell read by `parse`; 0 (with a warning naming the place and `what` it should be)
+  // when it does not parse.
+  template <class T>
+  T ParsedElement(int index, std::string_view attributeName, std::optional<T> (*parse)(std::string_view),
+                  const char* what) const;
   void Parse(std::string_view text);
   void AddRow(std::string_view line, int lineNumber);
   static Row SplitPlain(std::string_view line);
