@@ -1,0 +1,53 @@
+#pragma once
+// Drawing for interface graphics, in the current object's local canvas units: the canvas pass
+// sets the object's matrix, clip and group alpha, then the graphic paints rectangles, sprites
+// and fill shapes. Vertices go to reused buffers: painting allocates nothing in steady frames.
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/system/Math.h"
+#include "engine/ui/ImageGeometry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRect.h"
+
+namespace engine {
+class Draw;
+}  // namespace engine
+
+namespace engine::ui {
+
+class UIPainter {
+ public:
+  explicit UIPainter(Draw& draw) : draw_(&draw) {}
+
+  Draw& draw() { return *draw_; }
+  void SetDraw(Draw& draw) { draw_ = &draw; }
+  void SetMatrix(const UIMatrix& matrix) { matrix_ = matrix; }
+  const UIMatrix& matrix() const { return matrix_; }
+  // Screen pixels per canvas unit of the current canvas.
+  float scale() const;
+  // A clip in screen pixels (or none); applied to what is painted from now on.
+  void SetClip(const UIRect* screenRect);
+
+  // `uv` is the part of the sprite's rectangle to use, as fractions from its bottom-left.
+  void FillRect(const UIRect& local, Color color);
+  void FillRoundedRect(const UIRect& local, float radius, Color color);
+  void DrawSprite(const Sprite& sprite, const UIRect& local, Color color, const UIRect& uv = {0, 0, 1, 1});
+  void PaintShape(const FillShape& shape, const Sprite* sprite, Color color);
+  // A sprite at its own pixel size (a text raster), its top-left corner at a local point.
+  void DrawPixels(const Sprite& sprite, Vec2 localTopLeft, float unitsPerPixel, Color color);
+
+ private:
+  SDL_Texture* TextureOf(const Sprite& sprite);
+  SDL_Vertex Vertex(Vec2 local, Color color, Vec2 texel) const;
+  void Flush(SDL_Texture* texture);
+
+  Draw* draw_;
+  UIMatrix matrix_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine::ui
