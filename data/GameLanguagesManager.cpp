@@ -6,9 +6,7 @@
 #include "data/GameDataManager.h"
 #include "data/GlobalConfig.h"
 
-namespace {
-
-engine::SystemLanguage StoredLanguage() {
+engine::SystemLanguage GameLanguagesManager::StoredLanguage() {
   const std::string name = GameDataManager::Instance().GetStringValue(GameDataManager::DataKey::CurrentLanguage);
   const std::optional<engine::SystemLanguage> language = engine::SystemLanguageFromName(name);
   const auto& columns = LanguageConfig::Columns;
@@ -20,16 +18,18 @@ engine::SystemLanguage StoredLanguage() {
   return GlobalConfig::DefaultLanguage;
 }
 
-}  // namespace
-
 GameLanguagesManager::GameLanguagesManager() : CurrentLanguage(StoredLanguage()) {}
 
 const std::string& GameLanguagesManager::GetTextByTextID(std::string_view id) {
-  if (const auto table = LanguageConfigs.find(CurrentLanguage); table != LanguageConfigs.end()) {
+  return GetTextByTextID(CurrentLanguage, id);
+}
+
+const std::string& GameLanguagesManager::GetTextByTextID(engine::SystemLanguage language, std::string_view id) {
+  if (const auto table = LanguageConfigs.find(language); table != LanguageConfigs.end()) {
     if (const auto text = table->second.find(id); text != table->second.end()) return text->second;
   }
   if (const auto known = missing_.find(id); known != missing_.end()) return *known;
   Log::e("GameLanguagesManager: no text \"" + std::string(id) + "\" in " +
-         std::string(engine::SystemLanguageName(CurrentLanguage)));
+         std::string(engine::SystemLanguageName(language)));
   return *missing_.emplace(id).first;
 }

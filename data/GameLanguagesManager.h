@@ -15,6 +15,10 @@ class GameLanguagesManager : public ProcessWide<GameLanguagesManager> {
   // logs an error and gives GlobalConfig::DefaultLanguage.
   GameLanguagesManager();
 
+  // The language the saved key names now, by the same rule (the interface bindings read it
+  // again when "Common.UpdateGameLanguage" arrives).
+  static engine::SystemLanguage StoredLanguage();
+
   const engine::SystemLanguage CurrentLanguage;
   LanguageConfig::Tables LanguageConfigs;
 
@@ -22,6 +26,8 @@ class GameLanguagesManager : public ProcessWide<GameLanguagesManager> {
   // table lacks shows as the id itself, so the gap is visible on screen, and is logged as an
   // error the first time it is asked for.
   const std::string& GetTextByTextID(std::string_view id);
+  // The same in any of the three languages.
+  const std::string& GetTextByTextID(engine::SystemLanguage language, std::string_view id);
 
  private:
   std::set<std::string, std::less<>> missing_;

@@ -1,5 +1,9 @@
 #include "app/cli/ContentCheck.h"
 
+#include "app/cli/TextGlyphCheck.h"
+#include "data/LanguageConfig.h"
+#include "engine/resources/Resources.h"
+
 #include "data/ChallengeLevelConfig.h"
 #include "data/CommonLevelConfig.h"
 #include "data/TableValidator.h"
@@ -22,6 +26,15 @@ std::vector<std::string> MapPartIdsOfTables() {
   return ids;
 }
 
+// Every text against its language's font; nothing to check while the table is missing (the
+// table check says so).
+std::vector<TableProblem> GlyphProblems() {
+  const auto file = engine::Resources::FindText(LanguageConfig::ResourcePath);
+  if (!file) return {};
+  const CSVReader table(LanguageConfig::ResourcePath, 1);
+  return TextGlyphCheck::Check(table, file->string());
+}
+
 }  // namespace
 
 std::vector<std::string> ContentCheck::Problems() {
@@ -35,6 +48,7 @@ std::vector<std::string> ContentCheck::Problems() {
   if (tableProblems.empty()) {
     for (const auto& problem : CheckMapPartIds(MapPartIdsOfTables())) lines.push_back(problem.Format());
   }
+  for (const auto& problem : GlyphProblems()) lines.push_back(TableValidator::Format(problem));
   const BackgroundArt art = BackgroundArt::Load();
   engine::log::SetConsole(true);
   lines.insert(lines.end(), art.problems.begin(), art.problems.end());
