@@ -1,41 +1,428 @@
 #include "ui/game/GameUIController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <utility>
+
+#include "core/AniEvent.h"
 #include "core/CoroutineHelper.h"
 #include "core/EventHandler.h"
 #include "core/EventManager.h"
 #include "core/MessageSystemEvents.h"
+#include "data/GameDataManager.h"
+#include "data/GameLanguagesManager.h"
+#include "data/GameMode.h"
+#include "data/GameSceneConfig.h"
+#include "data/GlobalConfig.h"
+#include "data/PropsType.h"
+#include "engine/anim/Animator.h"
+#include "engine/app/Time.h"
+#include "engine/routine/NextFrame.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "gameplay/Ball.h"
+#include "platform/HeartBeatStatus.h"
+#include "ui/game/Dialog.h"
+#include "ui/game/ToastCanvas.h"
 
 using Events = MessageSystemEvents;
+using Key = GameDataManager::DataKey;
+
+namespace {
+
+void Notify(const EventName& name) { EventManager::instance().notify(name); }
+
+template <class T>
+void Notify(const EventName& name, T payload) {
+  const EventMessage msg(std::move(payload));
+  EventManager::instance().notify(name, msg);
+}
+
+int StoredCoins() { return GameDataManager::Instance().GetIntValue(Key::Coins); }
+
+void FireTrigger(engine::GameObject* object, const char* trigger) {
+  if (object == nullptr) return;
+  if (auto* animator = object->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
+}
+
+// The one-shot end-of-animation callback of an object's AniEvent; without one (a bare test
+// object) the action runs at once, so nothing waits for a mark that can never come.
+void OnAniBeginOf(engine::GameObject& object, std::function<void()> action) {
+  if (auto* marks = object.GetComponent<AniEvent>()) {
+    marks->OnAniBegin = std::move(action);
+  } else {
+    action();
+  }
+}
+
+}  // namespace
+
+void HudRefs::Remap(const engine::CloneMap& map) {
+  map.Remap(LevelTitle);
+  map.RemapAll(CoinsTexts);
+  map.Remap(CoinLableInStatusBar);
+  map.Remap(CoinLableInStatusBarText);
+  map.Remap(CollectedKeysLable);
+  map.Remap(CollectedKeysCountText);
+  map.Remap(ProgressHighlight);
+  map.RemapAll(UsedTimeText);
+  map.Remap(BallHightRef);
+  map.Remap(PauseButton);
+  map.Remap(PauseDialog);
+  map.Remap(UIBlackBg);
+  map.Remap(FingerAni);
+  map.Remap(TopInputLayer);
+  map.Remap(BeginingMessage);
+  map.Remap(SlowDownButton);
+  map.Remap(SlowDownButtonMask);
+  map.Remap(SlowDownCounterText);
+  map.RemapAll(LevelModeUIObjs);
+  map.RemapAll(ChallengeModeUIObjs);
+  map.Remap(GameControllerRef);
+}
 
 GameUIController::GameUIController(const GameUIController& other)
     : engine::Cloneable<GameUIController, MessageSystemBehaviour>(other),
-      FailPanelForLevelsMode(other.FailPanelForLevelsMode),
-      FingerHint(other.FingerHint),
-      PauseButton(other.PauseButton) {}
-
-void GameUIController::Awake() {
-  RegisterEvent(Events::Game::ContinueDirectly, EventHandler::Of<&GameUIController::ContinueDirectly>(this));
+      HudRefs(other),
+      WinPanelRefs(other),
+      FailPanelRefs(other),
+      TurntableRefs(other),
+      PropsDialogRefs(other),
+      ChestRefs(other) {
+  DelayedContinueInInWinPanel = {};
 }
 
 void GameUIController::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(FailPanelForLevelsMode);
-  map.Remap(FingerHint);
-  map.Remap(PauseButton);
+  HudRefs::Remap(map);
+  WinPanelRefs::Remap(map);
+  FailPanelRefs::Remap(map);
+  TurntableRefs::Remap(map);
+  PropsDialogRefs::Remap(map);
+  ChestRefs::Remap(map);
 }
+
+// ---- creation and start ------------------------------------------------------------------
+
+void GameUIController::Awake() {
+  PlayerInput = InputHelper{};
+  PlayerInput.onTouchDown = [this](engine::Vec2) { OnPlayerTouchDown(); };
+  RegisterHandlers();
+}
+
+void GameUIController::RegisterHandlers() {
+  using H = GameUIController;
+  RegisterEvent(Events::Game::Win, EventHandler::Of<&H::OnGameWin>(this));
+  RegisterEvent(Events::Game::Fail, EventHandler::Of<&H::OnGameFail>(this));
+  RegisterEvent(Events::Game::ContinueDirectly, EventHandler::Of<&H::ContinueDirectly>(this));
+  RegisterEvent(Events::Game::UpdateProgress, EventHandler::Of<&H::UpdateProgress>(this));
+  RegisterEvent(Events::Game::SetPauseButonVisiable, EventHandler::Of<&H::SetPauseButonVisiable>(this));
+  RegisterEvent(Events::Game::RefreshCoins, EventHandler::Of<&H::RefreshCoinsText>(this));
+  RegisterEvent(Events::Game::CollectCoinInLevel, EventHandler::Of<&H::CollectCoinInLevel>(this));
+  RegisterEvent(Events::Game::CollectSlowDown, EventHandler::Of<&H::CollectSlowDown>(this));
+  RegisterEvent(Events::Game::UpdateCollectedKeys, EventHandler::Of<&H::UpdateCollectedKeys>(this));
+  RegisterEvent(Events::Game::ShowSelectPropsDialog, EventHandler::Of<&H::ShowSelectPropsDialog>(this));
+  RegisterEvent(Events::Game::RefreshPropsUseStatus, EventHandler::Of<&H::RefreshPropsUseStatus>(this));
+  RegisterEvent(Events::Game::UpdateUsedTime, EventHandler::Of<&H::UpdateUsedTime>(this));
+  RegisterEvent(Events::Game::NewScoreInChallenge, EventHandler::Of<&H::NewScoreInChallenge>(this));
+  RegisterEvent(Events::Game::WaitPerfectTap, EventHandler::Of<&H::ShowTopInputLayer>(this));
+  RegisterEvent(Events::Ball::UpdatePosition, EventHandler::Of<&H::CheckBallPosition>(this));
+  RegisterEvent(Events::Game::SetBeginingMessage, EventHandler::Of<&H::SetBeginingMessage>(this));
+  // The same handler under a second name: the base class keys its list by event name.
+  RegisterEvent(Events::Game::ShowTopInputLayer, EventHandler::Of<&H::ShowTopInputLayer>(this));
+  RegisterEvent(Events::Game::SetFingerAni, EventHandler::Of<&H::SetFingerAni>(this));
+  RegisterEvent(Events::Game::SetUIBlackBgStatus, EventHandler::Of<&H::SetUIBlackBgStatus>(this));
+  RegisterEvent(Events::Game::InitSkipButton, EventHandler::Of<&H::InitSkipButton>(this));
+}
+
+void GameUIController::Start() {
+  switch (GameSceneConfig::Instance().Mode) {
+    case GameMode::LevelMode:
+      InitLevelMode();
+      break;
+    case GameMode::ChallengeMode:
+      InitChallengeMode();
+      break;
+  }
+}
+
+void GameUIController::InitLevelMode() {
+  for (engine::GameObject* object : ChallengeModeUIObjs) SetActive(object, false);
+  const GameSceneConfig& config = GameSceneConfig::Instance();
+  SetLevelTitle(config.LevelIndex);
+  RefreshCoinsText();
+  if (config.LevelConfig.Mode == "3") {
+    SetActive(CollectedKeysLable, true);
+    SetText(CollectedKeysCountText, "0 / " + config.LevelConfig.ExtraData);
+  }
+  if (config.LevelConfig.Mode == "1") {
+    SetActive(CoinLableInStatusBar, true);
+    SetText(CoinLableInStatusBarText, std::to_string(StoredCoins()));
+  }
+  InitSkipButton();
+}
+
+void GameUIController::InitChallengeMode() {
+  SetLevelTitle(GetTextByTextID("challenge"));
+  for (engine::GameObject* object : LevelModeUIObjs) SetActive(object, false);
+}
+
+void GameUIController::Update() { PlayerInput.touchInput(); }
+
+void GameUIController::OnPlayerTouchDown() { SetActive(FingerAni, false); }
+
+// ---- HUD handlers -----------------------------------------------------------------------
+
+void GameUIController::UpdateProgress(const EventMessage* msg) {
+  if (ProgressHighlight != nullptr) ProgressHighlight->SetFillAmount(EventMessage::ParamOf<float>(msg));
+}
+
+void GameUIController::SetPauseButonVisiable(const EventMessage* msg) {
+  SetActive(PauseButton, EventMessage::ParamOf<bool>(msg));
+}
+
+void GameUIController::RefreshCoinsText(const EventMessage* /*msg*/) {
+  const std::string coins = std::to_string(StoredCoins());
+  for (engine::ui::Label* label : CoinsTexts) SetText(label, coins);
+}
+
+void GameUIController::CollectCoinInLevel(const EventMessage* /*msg*/) {
+  ++CollectedCoinCount;
+  SetText(CoinLableInStatusBarText, std::to_string(StoredCoins() + CollectedCoinCount));
+}
+
+void GameUIController::UpdateCollectedKeys(const EventMessage* msg) {
+  const int keys = EventMessage::ParamOf<int>(msg);
+  SetText(CollectedKeysCountText, std::to_string(keys) + " / " + GameSceneConfig::Instance().LevelConfig.ExtraData);
+}
+
+void GameUIController::UpdateUsedTime(const EventMessage* msg) {
+  UsedTime = EventMessage::ParamOf<float>(msg);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2fs", static_cast<double>(UsedTime));
+  for (engine::ui::Label* label : UsedTimeText) SetText(label, text);
+}
+
+void GameUIController::NewScoreInChallenge(const EventMessage* /*msg*/) { IsNewScoreInChallenge = true; }
+
+void GameUIController::CheckBallPosition(const EventMessage* msg) {
+  const Ball* ball = EventMessage::ParamOf<Ball*>(msg);
+  if (ball == nullptr) return;
+  BallHighest = std::max(BallHighest, static_cast<int>(std::trunc(ball->transform().position().y)));
+  // Every frame calls this: the label is written only when the number changes.
+  if (BallHighest == shownBallHighest_) return;
+  shownBallHighest_ = BallHighest;
+  SetText(BallHightRef, std::to_string(BallHighest));
+}
+
+void GameUIController::ShowTopInputLayer(const EventMessage* /*msg*/) { SetActive(TopInputLayer, true); }
+
+void GameUIController::SetBeginingMessage(const EventMessage* msg) {
+  const std::string text = EventMessage::ParamOf<std::string>(msg);
+  engine::GameObject* box = BeginingMessage != nullptr ? BeginingMessage->gameObject().parent() : nullptr;
+  if (text.empty()) {
+    SetActive(box, false);
+    return;
+  }
+  SetActive(box, true);
+  SetText(BeginingMessage, text);
+}
+
+void GameUIController::SetFingerAni(const EventMessage* msg) { SetActive(FingerAni, EventMessage::ParamOf<bool>(msg)); }
+
+void GameUIController::SetUIBlackBgStatus(const EventMessage* msg) {
+  SetUIBlackBgVisiable(EventMessage::ParamOf<bool>(msg));
+}
+
+void GameUIController::RefreshPropsUseStatus(const EventMessage* msg) {
+  const auto status = EventMessage::ParamOf<std::map<PropsType, bool>>(msg);
+  const auto slow = status.find(PropsType::Slow);
+  if (slow == status.end() || !slow->second) {
+    SetActive(SlowDownButton, false);
+    if (slowDownState_ == SlowDownState::Ready) slowDownState_ = SlowDownState::Hidden;
+    return;
+  }
+  SetActive(SlowDownButton, true);
+  SlowDownCounter = GlobalConfig::ResumeSlowTimesPerLevel;
+  if (SlowDownCounterText != nullptr) SetActive(&SlowDownCounterText->gameObject(), true);
+  RefreshSlowDownCounterText();
+  if (slowDownState_ == SlowDownState::Hidden) slowDownState_ = SlowDownState::Ready;
+}
+
+// ---- HUD controls -----------------------------------------------------------------------
+
+void GameUIController::SetPause(bool pause) {
+  engine::Time::SetTimeScale(pause ? 0.0f : 1.0f);
+  SetDialogVisiable(PauseDialog, pause);
+}
+
+void GameUIController::setPauseDialogVisiable(bool visiable) { SetDialogVisiable(PauseDialog, visiable); }
+
+void GameUIController::CommonClickSound() { Notify(Events::Sound::CommonClick); }
+
+void GameUIController::OnClickOKInGameOperationTutorial() { Notify(Events::Game::SetFingerAni, true); }
+
+void GameUIController::OnClickOKInLineRangeTutorial() { Notify(Events::Game::SetFingerAni, true); }
+
+void GameUIController::SetBallSkinsDialogVisiable(bool visiable) {
+  Notify(Events::GlobalCanvas::SetBallSkinsDialogVisiable, visiable);
+}
+
+void GameUIController::SetLevelTitle(const std::string& str) { SetText(LevelTitle, str); }
+
+void GameUIController::SetLevelTitle(int levelIndex) {
+  SetLevelTitle(GetTextByTextID("level") + " " + std::to_string(levelIndex));
+}
+
+void GameUIController::OnTapTopInputLayer() {
+  // Hidden first: the level rules may ask for the layer again while they handle the tap.
+  SetActive(TopInputLayer, false);
+  if (GameControllerRef != nullptr) GameControllerRef->OnTapTopInputLayer();
+}
+
+// ---- slow-down button -------------------------------------------------------------------
+
+void GameUIController::CollectSlowDown(const EventMessage* /*msg*/) {
+  if (SlowDownValid) return;
+  SlowDownValid = true;
+  SetActive(SlowDownButton, true);
+  FireTrigger(SlowDownButton, "Show");
+  if (SlowDownButtonMask != nullptr) SetActive(&SlowDownButtonMask->gameObject(), false);
+  slowDownState_ = SlowDownState::Ready;
+}
+
+void GameUIController::BecomeSlow() {
+  --SlowDownCounter;
+  RefreshSlowDownCounterText();
+  Notify(Events::Game::SetSlowDownStatus, true);
+  if (SlowDownButtonMask != nullptr) SetActive(&SlowDownButtonMask->gameObject(), true);
+  SetSlowDownMaskFill(0.0f);
+  slowDownState_ = SlowDownState::Slowing;
+  slowDownTimer_.Stop();
+  slowDownTimer_ = StartRoutine(SlowDownTimer());
+}
+
+// Real time, so the slow motion it causes does not stretch it.
+engine::Routine GameUIController::SlowDownTimer() {
+  float progress = 0.0f;
+  while (progress < GlobalConfig::BecomeSlowTime) {
+    co_await engine::NextFrame();
+    progress = std::min(progress + engine::Time::unscaledDeltaTime(), GlobalConfig::BecomeSlowTime);
+    SetSlowDownMaskFill(progress / GlobalConfig::BecomeSlowTime);
+  }
+  EndSlowDown();
+}
+
+void GameUIController::EndSlowDown() {
+  Notify(Events::Game::SetSlowDownStatus, false);
+  SlowDownValid = false;
+  if (SlowDownCounter > 0) {
+    slowDownState_ = SlowDownState::Recovering;
+    slowDownTimer_ = StartRoutine(ResumeSlowTimer());
+    return;
+  }
+  slowDownState_ = SlowDownState::Hidden;
+  slowDownTimer_ = {};
+  FireTrigger(SlowDownButton, "Hide");
+  if (SlowDownButton != nullptr) OnAniBeginOf(*SlowDownButton, [this] { SetActive(SlowDownButton, false); });
+}
+
+engine::Routine GameUIController::ResumeSlowTimer() {
+  float progress = 0.0f;
+  while (progress < GlobalConfig::ResumeSlowTime) {
+    co_await engine::NextFrame();
+    progress = std::min(progress + engine::Time::unscaledDeltaTime(), GlobalConfig::ResumeSlowTime);
+    SetSlowDownMaskFill(1.0f - progress / GlobalConfig::ResumeSlowTime);
+  }
+  if (SlowDownButtonMask != nullptr) SetActive(&SlowDownButtonMask->gameObject(), false);
+  slowDownState_ = SlowDownState::Ready;
+  slowDownTimer_ = {};
+}
+
+void GameUIController::SetSlowDownMaskFill(float fill) const {
+  if (SlowDownButtonMask != nullptr) SlowDownButtonMask->SetFillAmount(fill);
+}
+
+void GameUIController::RefreshSlowDownCounterText() const {
+  SetText(SlowDownCounterText, "x " + std::to_string(SlowDownCounter));
+}
+
+// ---- continue (the fail panel's free continue and a forgiven fall) ------------------------
 
 void GameUIController::ContinueDirectly(const EventMessage* /*msg*/) { ContinueGame(); }
 
 void GameUIController::ContinueGame() {
   SetUIPanelVisiable(FailPanelForLevelsMode, false);
-  EventManager::instance().notify(Events::Game::Continue);
-  StartRoutine(CoroutineHelper::CoroutineDelay(kFingerHintDelay, [this] {
-    if (FingerHint != nullptr) FingerHint->SetActive(true);
-  }));
-  if (PauseButton != nullptr) PauseButton->SetActive(true);
+  Notify(Events::Game::Continue);
+  StartRoutine(CoroutineHelper::CoroutineDelay(kFingerHintDelay, [this] { SetActive(FingerAni, true); }));
+  SetActive(PauseButton, true);
 }
 
-void GameUIController::SetUIPanelVisiable(engine::GameObject* panel, bool visible) const {
-  if (panel != nullptr) panel->SetActive(visible);
+// ---- shared helpers ---------------------------------------------------------------------
+
+const std::string& GameUIController::GetTextByTextID(std::string_view id) {
+  return GameLanguagesManager::Instance().GetTextByTextID(id);
+}
+
+bool GameUIController::IsRewardVideoValid() { return HeartBeatStatus::Instance().IsRADValid; }
+
+void GameUIController::SetUIBlackBgVisiable(bool visiable) {
+  if (UIBlackBg == nullptr) return;
+  if (visiable) {
+    UIBlackBg->SetActive(true);
+    FireTrigger(UIBlackBg, "FadeIn");
+    return;
+  }
+  FireTrigger(UIBlackBg, "FadeOut");
+  OnAniBeginOf(*UIBlackBg, [this] { SetActive(UIBlackBg, false); });
+}
+
+void GameUIController::SetDialogVisiable(engine::GameObject* dialog, bool visiable) {
+  if (dialog != nullptr) {
+    if (visiable) {
+      dialog->SetActive(true);
+      FireTrigger(dialog, "Show");
+    } else {
+      FireTrigger(dialog, "Hide");
+      OnAniBeginOf(*dialog, [dialog] { dialog->SetActive(false); });
+    }
+  }
+  if (UIBlackBg != nullptr && UIBlackBg->activeSelf() != visiable) SetUIBlackBgVisiable(visiable);
+}
+
+void GameUIController::SetDialogVisiable(Dialog* dialog, bool visiable) {
+  SetDialogVisiable(dialog != nullptr ? &dialog->gameObject() : nullptr, visiable);
+}
+
+void GameUIController::SetUIPanelVisiable(engine::GameObject* panel, bool visiable) {
+  SetActive(panel, visiable);
+  SetActive(UIBlackBg, visiable);
+}
+
+bool GameUIController::RequestRewardVideo(std::function<void()> onFinish, std::function<void()> onCancel) {
+  if (!IsRewardVideoValid()) {
+    ShowToast(GetTextByTextID("reward_video_is_loading"));
+    return false;
+  }
+  if (!onCancel) onCancel = [] {};
+  PayloadTable request;
+  request["OnRewardVideoFinish"] = std::move(onFinish);
+  request["OnRewardVideoCancel"] = std::move(onCancel);
+  Notify(Events::Ads::PlayRewardVideo, std::move(request));
+  return true;
+}
+
+void GameUIController::ShowToast(const std::string& text, float seconds) {
+  if (ToastCanvas::Instance != nullptr) ToastCanvas::Instance->Show(text, seconds);
+}
+
+void GameUIController::SetActive(engine::GameObject* object, bool active) {
+  if (object != nullptr) object->SetActive(active);
+}
+
+void GameUIController::SetText(engine::ui::Label* label, const std::string& text) {
+  if (label != nullptr) label->SetText(text);
 }

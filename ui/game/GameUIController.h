@@ -1,37 +1,182 @@
 #pragma once
-// The game scene's interface component: the HUD and the panels around a level. For now it
-// carries the continue, which the level rules and the ball answer on "Game.Continue": a
-// fall forgiven early in a level goes straight through it, without the fail panel.
+// The game scene's one interface component: the HUD of a level and every panel around it.
+// It never drives the rules; it answers the bus and the controls of its panels call it.
+//
+// Where what lives (each panel's scene references and state are a base struct of their own,
+// so the fields keep their plain names: ui->WinPanelForLevelsMode):
+//   GameUIController.cpp           creation, start in both modes, the HUD handlers, pause,
+//                                  slow-down button, top input layer, the shared helpers
+//                                  (black background, dialogs, panels, rewarded videos,
+//                                  texts) and the continue (ContinueGame, ContinueDirectly)
+//   HudRefs.h                      the HUD's scene references
+//   GameUIControllerWin.cpp        win panel, rewards, new-skin dialog, NextLevel, CoinsAni
+//                                  (WinPanelRefs.h)
+//   GameUIControllerFail.cpp       fail panel, countdown, skip, replay, quit (FailPanelRefs.h)
+//   GameUIControllerTurntable.cpp  prize wheel offers, draw and payment (TurntableRefs.h)
+//   GameUIControllerProps.cpp      opening the props dialog (PropsDialogRefs.h)
+//   GameUIControllerChest.cpp      the chest's content and payment (ChestRefs.h)
+// Each panel file also defines its struct's Remap. The scene builders in scenes/game/ lay
+// the panels out and set the fields.
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Cloneable.h"
+#include "gameplay/InputHelper.h"
+#include "level/GameController.h"
+#include "ui/game/ChestRefs.h"
+#include "ui/game/FailPanelRefs.h"
+#include "ui/game/HudRefs.h"
+#include "ui/game/PropsDialogRefs.h"
+#include "ui/game/TurntableRefs.h"
+#include "ui/game/WinPanelRefs.h"
 
 namespace engine {
 class CloneMap;
 class GameObject;
 }  // namespace engine
+namespace engine::ui {
+class Label;
+}  // namespace engine::ui
+class Dialog;
 
-class GameUIController : public engine::Cloneable<GameUIController, MessageSystemBehaviour> {
+class GameUIController : public engine::Cloneable<GameUIController, MessageSystemBehaviour>,
+                         public HudRefs,
+                         public WinPanelRefs,
+                         public FailPanelRefs,
+                         public TurntableRefs,
+                         public PropsDialogRefs,
+                         public ChestRefs {
  public:
   static constexpr float kFingerHintDelay = 0.5f;
+  static constexpr float kToastSeconds = 2.0f;
 
-  // Set in the scene; any of them may be missing while the interface is being built.
-  engine::GameObject* FailPanelForLevelsMode = nullptr;
-  engine::GameObject* FingerHint = nullptr;
-  engine::GameObject* PauseButton = nullptr;
+  // ---- the HUD's own state ----
+  InputHelper PlayerInput;
+  int BallHighest = 0;
+  float UsedTime = 0.0f;
+  bool IsNewScoreInChallenge = false;
+  int CollectedCoinCount = 0;
+  bool SlowDownValid = false;
+  int SlowDownCounter = 3;  // GlobalConfig::ResumeSlowTimesPerLevel
 
   GameUIController() = default;
+  // The references come along; state, timers and input callbacks start afresh.
   GameUIController(const GameUIController& other);
 
   void Awake() override;
+  void Start() override;
+  void Update() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
-  // Bound to the fail panel's free continue.
-  void ContinueGame();
+  // ---- bus handlers, registered in this order on creation ----
+  void OnGameWin(const EventMessage* msg);                  // 1  "Game.Win"            (Win)
+  void OnGameFail(const EventMessage* msg);                 // 2  "Game.Fail"           (Fail)
+  void ContinueDirectly(const EventMessage* msg);           // 3  "Game.ContinueDirectly"
+  void UpdateProgress(const EventMessage* msg);             // 4  float
+  void SetPauseButonVisiable(const EventMessage* msg);      // 5  bool
+  void RefreshCoinsText(const EventMessage* msg = nullptr);  // 6
+  void CollectCoinInLevel(const EventMessage* msg);         // 7
+  void CollectSlowDown(const EventMessage* msg);            // 8
+  void UpdateCollectedKeys(const EventMessage* msg);        // 9  int
+  void ShowSelectPropsDialog(const EventMessage* msg);      // 10                       (Props)
+  void RefreshPropsUseStatus(const EventMessage* msg);      // 11 std::map<PropsType, bool>
+  void UpdateUsedTime(const EventMessage* msg);             // 12 float
+  void NewScoreInChallenge(const EventMessage* msg);        // 13
+  void ShowTopInputLayer(const EventMessage* msg);          // 14 and 17
+  void CheckBallPosition(const EventMessage* msg);          // 15 Ball*
+  void SetBeginingMessage(const EventMessage* msg);         // 16 std::string
+  void SetFingerAni(const EventMessage* msg);               // 18 bool
+  void SetUIBlackBgStatus(const EventMessage* msg);         // 19 bool
+  void InitSkipButton(const EventMessage* msg = nullptr);   // 20                       (Fail)
 
-  // Bus handlers.
-  void ContinueDirectly(const EventMessage* msg);
+  // ---- HUD controls ----
+  void SetPause(bool pause);
+  void setPauseDialogVisiable(bool visiable);
+  void BecomeSlow();
+  void CommonClickSound();
+  void OnClickOKInGameOperationTutorial();
+  void OnClickOKInLineRangeTutorial();
+  void SetBallSkinsDialogVisiable(bool visiable);
+  void SetLevelTitle(const std::string& str);
+  void SetLevelTitle(int levelIndex);
+  // The top input layer: hides itself, then passes the tap to the level rules.
+  void OnTapTopInputLayer();
+  // A touch that began outside the interface: the finger hint goes.
+  void OnPlayerTouchDown();
+
+  // ---- helpers the panels share ----
+  static const std::string& GetTextByTextID(std::string_view id);
+  static bool IsRewardVideoValid();
+  void SetUIBlackBgVisiable(bool visiable);
+  void SetDialogVisiable(engine::GameObject* dialog, bool visiable);
+  void SetDialogVisiable(Dialog* dialog, bool visiable);
+  void SetUIPanelVisiable(engine::GameObject* panel, bool visiable);
+  // The rewarded-video request: without a ready video only the toast
+  // "reward_video_is_loading" shows (2 s) and false comes back, so a caller can add its
+  // analytics; otherwise "Ads.PlayRewardVideo" goes out with the two actions (an empty
+  // cancel does nothing) and true comes back.
+  bool RequestRewardVideo(std::function<void()> onFinish, std::function<void()> onCancel = {});
+  // The toast, when the cross-scene toast canvas is there.
+  static void ShowToast(const std::string& text, float seconds = kToastSeconds);
+
+  // ---- win panel and rewards (GameUIControllerWin.cpp) ----
+  void ShowWinPanel();
+  void OnClickClaimRewardCoins();
+  void OnClickClaimRewardCoinWithAds();
+  void OnClickContinueInWinPanel();
+  void TryNewBallSkin();
+  void TryNewBallSkinByCoins();
+  void NextLevel(const std::string& condition);
+  // The coin count-up: StartRoutine(CoinsAni(label, from, to, step, done)).
+  engine::Routine CoinsAni(engine::ui::Label* label, int from, int to, int step, std::function<void()> onAniFinish);
+
+  // ---- fail panel, continue and skip (GameUIControllerFail.cpp; the continue itself is in
+  // GameUIController.cpp) ----
+  void ContinueGame();
+  void ContinueGameAfterAds();
+  void SkipLevel();
+  void Replay(const std::string& condition);
+  void Quit(const std::string& condition);
+  void ShowReplayAfterContinue(bool needWatchVideo);
+  void ShowReplayWithoutContinue();
+  void InitDesInLevelsModeFailPanel(GameController::FailReason reason);
+  engine::Routine ContinueCountdown();
+
+  // ---- prize wheel (GameUIControllerTurntable.cpp) ----
+  void InitGameTurntable();
+  void Spin();
+  void SpinWithAds();
+  void ClaimCoinInCoinsResultDialog();
+  void ClaimWithAdsCoinInCoinsResultDialog();
+  void ActiveSkinResult();
+  std::string GetSpinResult();
+  void OnSpinFinish();
+
+  // ---- chest (GameUIControllerChest.cpp) ----
+  void ShowChest();
+
+  // The slow-down button's state, for tests and the picture of the HUD.
+  enum class SlowDownState { Hidden, Ready, Slowing, Recovering };
+  SlowDownState slowDownState() const { return slowDownState_; }
 
  private:
-  void SetUIPanelVisiable(engine::GameObject* panel, bool visible) const;
+  void RegisterHandlers();
+  void InitLevelMode();
+  void InitChallengeMode();
+  static void SetActive(engine::GameObject* object, bool active);
+  static void SetText(engine::ui::Label* label, const std::string& text);
+  engine::Routine SlowDownTimer();
+  engine::Routine ResumeSlowTimer();
+  void EndSlowDown();
+  void SetSlowDownMaskFill(float fill) const;
+  void RefreshSlowDownCounterText() const;
+
+  SlowDownState slowDownState_ = SlowDownState::Hidden;
+  int shownBallHighest_ = -1;
+  engine::RoutineHandle slowDownTimer_;
 };

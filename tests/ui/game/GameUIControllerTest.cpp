@@ -36,7 +36,7 @@ class GameUIContinue : public ::testing::Test {
     pause->SetActive(false);
     ui = &engine::GameObject::Create("GameUI").AddComponent<GameUIController>();
     ui->FailPanelForLevelsMode = panel;
-    ui->FingerHint = finger;
+    ui->FingerAni = finger;
     ui->PauseButton = pause;
   }
   void TearDown() override {

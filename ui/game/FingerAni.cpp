@@ -1,0 +1,9 @@
+#include "ui/game/FingerAni.h"
+
+#include "engine/scene/CloneMap.h"
+#include "engine/ui/Image.h"
+
+void FingerAni::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(FloatFinger);
+  map.Remap(ClickFinger);
+}

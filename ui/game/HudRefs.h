@@ -1,0 +1,44 @@
+#pragma once
+// The HUD's scene references: what a level shows while it is played. The scene builder
+// (scenes/game/GameHudBuilder) sets them; an array may hold empty slots, which are skipped.
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+class CloneMap;
+class GameObject;
+}  // namespace engine
+namespace engine::ui {
+class Image;
+class Label;
+}  // namespace engine::ui
+class GameController;
+
+struct HudRefs {
+  engine::ui::Label* LevelTitle = nullptr;
+  std::vector<engine::ui::Label*> CoinsTexts;
+  engine::GameObject* CoinLableInStatusBar = nullptr;  // coin counter of a reward level
+  engine::ui::Label* CoinLableInStatusBarText = nullptr;
+  engine::GameObject* CollectedKeysLable = nullptr;  // key counter of a key level
+  engine::ui::Label* CollectedKeysCountText = nullptr;
+  engine::ui::Image* ProgressHighlight = nullptr;  // fill amount = level progress
+  std::vector<engine::ui::Label*> UsedTimeText;
+  engine::ui::Label* BallHightRef = nullptr;
+  engine::GameObject* PauseButton = nullptr;
+  engine::GameObject* PauseDialog = nullptr;  // carries a Dialog-style animator and AniEvent
+  engine::GameObject* UIBlackBg = nullptr;    // animator with "FadeIn" / "FadeOut", AniEvent
+  engine::GameObject* FingerAni = nullptr;
+  engine::GameObject* TopInputLayer = nullptr;
+  engine::ui::Label* BeginingMessage = nullptr;  // its parent object is the message box
+  engine::GameObject* SlowDownButton = nullptr;  // animator with "Show" / "Hide", AniEvent
+  engine::ui::Image* SlowDownButtonMask = nullptr;   // radial; its object stops taps while shown
+  engine::ui::Label* SlowDownCounterText = nullptr;
+  std::vector<engine::GameObject*> LevelModeUIObjs;
+  std::vector<engine::GameObject*> ChallengeModeUIObjs;
+  engine::Sprite CoinIcon;  // the coin picture, for the prize wheel's decoy segments
+  // Whose top-layer tap the top input layer passes on.
+  GameController* GameControllerRef = nullptr;
+
+  void Remap(const engine::CloneMap& map);
+};

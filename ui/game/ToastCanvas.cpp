@@ -1,0 +1,36 @@
+#include "ui/game/ToastCanvas.h"
+
+#include "engine/routine/Seconds.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
+
+ToastCanvas::ToastCanvas(const ToastCanvas& other)
+    : engine::Cloneable<ToastCanvas>(other), Toast(other.Toast), ToastText(other.ToastText) {}
+
+void ToastCanvas::Awake() {
+  engine::KeepAcrossLoads(gameObject());
+  Instance = this;
+}
+
+void ToastCanvas::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void ToastCanvas::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(Toast);
+  map.Remap(ToastText);
+}
+
+void ToastCanvas::Show(const std::string& str, float time) {
+  if (ToastText != nullptr) ToastText->SetText(str);
+  if (Toast != nullptr) Toast->SetActive(true);
+  ++ShowCounter;
+  StartRoutine(CountDown(time));
+}
+
+engine::Routine ToastCanvas::CountDown(float time) {
+  co_await engine::Seconds(time);
+  --ShowCounter;
+  if (ShowCounter == 0 && Toast != nullptr) Toast->SetActive(false);
+}
