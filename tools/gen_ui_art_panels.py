@@ -120,8 +120,8 @@ def pieces():
         "dialog and card background, white: tinted with the panel colour")
     add("Panel-Header", 160, 232, header_panel(79, 115, 48, 92), (56, 104, 56, 64),
         "dialog with a darker title band (the top 92 pixels), tinted like Panel")
-    add("Shadow", 192, 192, soft_shadow(40, 40, 40, 48, 0.35), (88, 88, 88, 88),
-        "soft shadow under a panel, drawn 8 pixels lower and 48 pixels wider on each side")
+    add("Shadow", 192, 192, soft_shadow(52, 52, 40, 40, 0.35), (88, 88, 88, 88),
+        "soft shadow under a panel: drawn 8 pixels lower and 44 pixels wider on each side, black")
     add("MessageBox", 112, 112, lambda x, y: solid(INK, 205) if rounded_box(x, y, 55, 55, 32) <= 0 else None,
         (40, 40, 40, 40), "the box of short instruction messages in play (text light)")
     add("Button-Primary", 144, 136, slab(71, 67, 44, PRIMARY, PRIMARY_DEEP, PRIMARY_LIGHT, light_band=22),
