@@ -23,6 +23,13 @@
 #include "level/GameController.h"
 #include "level/GameRewardManager.h"
 #include "ui/game/GameUIController.h"
+#include "scenes/game/ChestBuilder.h"
+#include "scenes/game/FailPanelBuilder.h"
+#include "scenes/game/GameHudBuilder.h"
+#include "scenes/game/PropsDialogBuilder.h"
+#include "scenes/game/TurntableBuilder.h"
+#include "scenes/game/TutorialsBuilder.h"
+#include "scenes/game/WinPanelBuilder.h"
 #include "scenes/playground/SwingTuning.h"
 
 using engine::GameObject;
@@ -135,6 +142,19 @@ GameObject& BuildConfetti(const char* name, float direction, engine::Color from,
   return object;
 }
 
+// One canvas: the HUD, then the panels in the order they may cover each other, the pause
+// dialog over all of them.
+void BuildInterface(GameUIController& ui, GameController& rules) {
+  GameObject& canvas = GameHudBuilder::Build(ui, rules);
+  TutorialsBuilder::Build(canvas, ui);
+  PropsDialogBuilder::Build(canvas, ui);
+  FailPanelBuilder::Build(canvas, ui);
+  ChestBuilder::Build(canvas, ui);
+  WinPanelBuilder::Build(canvas, ui);
+  TurntableBuilder::Build(canvas, ui);
+  GameHudBuilder::BuildPauseDialog(canvas, ui);
+}
+
 void Build() {
   engine::SortingLayers::SetOrder({"Background", "Map", "Node", "Line", "Ball", "Effect", "Text", "UI"});
   GameScene::RegisterMapBuilders();
@@ -144,7 +164,7 @@ void Build() {
   GameObject& rulesObject = GameObject::Create("GameController");
   auto& rules = rulesObject.AddComponent<GameController>();
   rulesObject.AddComponent<GameRewardManager>();
-  GameObject::Create("GameUIController").AddComponent<GameUIController>();
+  auto& ui = GameObject::Create("GameUIController").AddComponent<GameUIController>();
   rules.CameraSizeAtReference = kCameraSizeAtReference;
   rules.LeftEdge = &BuildSideEdge(camera, "LeftEdge", EdgePosition::Left);
   rules.RightEdge = &BuildSideEdge(camera, "RightEdge", EdgePosition::Right);
@@ -157,6 +177,7 @@ void Build() {
   rules.Destination = &BuildDestination();
   rules.ConfettiLeft = &BuildConfetti("ConfettiLeft", 65.0f, {1.0f, 0.82f, 0.25f, 1.0f}, {1.0f, 0.42f, 0.42f, 0.0f});
   rules.ConfettiRight = &BuildConfetti("ConfettiRight", 115.0f, {0.72f, 0.95f, 0.36f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
+  BuildInterface(ui, rules);
 }
 
 }  // namespace

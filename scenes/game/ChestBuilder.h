@@ -1,0 +1,14 @@
+#pragma once
+// Lays out the chest of a won key level on the game scene's canvas and wires ChestRefs of
+// the scene's GameUIController. GameScene calls it after the HUD, before the pause dialog, so
+// the black background lies under it and the pause dialog over it. Static labels go into the
+// canvas's MultilingualForGameScene.
+namespace engine {
+class GameObject;
+}  // namespace engine
+class GameUIController;
+
+class ChestBuilder {
+ public:
+  static void Build(engine::GameObject& canvas, GameUIController& ui);
+};
