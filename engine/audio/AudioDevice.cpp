@@ -16,6 +16,9 @@
 namespace engine {
 namespace {
 
+// The clips' own rate: a mixer at another rate would resample every clip as it loads, which
+// costs the boot a tenth of a second for the music alone.
+constexpr int kRate = 22050;
 constexpr int kOneShotGroup = 1;
 constexpr int kNoGroup = -1;
 
@@ -23,6 +26,7 @@ struct State {
   bool tried = false;
   bool audible = false;
   bool dummyAllowed = false;
+  bool enabled = true;
   bool exitHookSet = false;
   // Who started what on each channel: a channel that has moved on to another chunk or owner
   // no longer belongs to the source that played on it before.
@@ -79,6 +83,10 @@ bool AudioDevice::Open() {
   State& state = TheState();
   if (state.tried) return state.audible;
   state.tried = true;
+  if (!state.enabled) {
+    GoSilent("sound is switched off for this run");
+    return false;
+  }
   if (DummyDriverRequested() && !state.dummyAllowed) {
     GoSilent("no audio device (SDL_AUDIODRIVER=dummy)");
     return false;
@@ -88,7 +96,7 @@ bool AudioDevice::Open() {
     return false;
   }
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     GoSilent(std::string("the mixer did not open (") + Mix_GetError() + ")");
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -101,7 +109,7 @@ bool AudioDevice::Open() {
     std::atexit(&AudioDevice::Close);
   }
   const char* driver = SDL_GetCurrentAudioDriver();
-  log::Info(std::string("Audio: mixer open (44100 Hz, driver ") + (driver ? driver : "?") + ")");
+  log::Info("Audio: mixer open (" + std::to_string(kRate) + " Hz, driver " + (driver ? driver : "?") + ")");
   return true;
 }
 
@@ -123,6 +131,8 @@ void AudioDevice::Close() {
 }
 
 void AudioDevice::SetDummyDriverAllowed(bool allowed) { TheState().dummyAllowed = allowed; }
+
+void AudioDevice::SetEnabled(bool enabled) { TheState().enabled = enabled; }
 
 int AudioDevice::PlayOneShot(Mix_Chunk* chunk, float volume, const void* owner) {
   if (!TheState().audible || chunk == nullptr) return -1;

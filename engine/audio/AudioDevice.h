@@ -22,6 +22,9 @@ class AudioDevice {
   // Halts every channel, frees every decoded clip and closes the mixer; the next Open tries
   // again. For shut-down and tests.
   static void Close();
+  // Off: Open plays silently without looking for a device (a run without a window, where
+  // twenty bots at once should not all play music). Takes effect at the next Open.
+  static void SetEnabled(bool enabled);
   // SDL's dummy driver means "no device" unless this is on: tests that drive the real mixer.
   static void SetDummyDriverAllowed(bool allowed);
 

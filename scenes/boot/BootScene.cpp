@@ -1,10 +1,59 @@
 #include "scenes/boot/BootScene.h"
 
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/host/HostChannel.h"
+#include "engine/render/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "scenes/boot/BootProgressBar.h"
+#include "scenes/boot/ToastCanvasBuilder.h"
+#include "scenes/boot/VideoOverlay.h"
+#include "ui/menu/AudioManager.h"
 #include "ui/menu/Main.h"
+#include "platform/desktop/DesktopHost.h"
+
+namespace {
+
+// The run's sounds: built once here, kept across every load; the music starts with the boot.
+void BuildAudioManager() {
+  const auto clip = [](const char* name) { return engine::AudioClip::Load(std::string("Sounds/") + name); };
+  auto& object = engine::GameObject::Create("AudioManager");
+  auto& music = object.AddComponent<engine::AudioSource>();
+  music.SetClip(clip("BgmLoop"));
+  music.SetLoop(true);
+  music.SetPlayOnAwake(true);
+  auto& audio = object.AddComponent<AudioManager>();
+  audio.BgmPlayer = &music;
+  audio.SoundPlayer = &object.AddComponent<engine::AudioSource>();
+  audio.SprayLineSound = clip("SprayLineSound");
+  audio.ReelLineSound = clip("ReelLineSound");
+  audio.CommonClickSound = clip("CommonClickSound");
+  audio.CheersSound = clip("CheersSound");
+  audio.CoinSound = clip("CoinSound");
+  audio.HitSound = clip("HitSound");
+  audio.HitSound2 = clip("HitSound2");
+  audio.AcceSound = clip("AcceSound");
+  audio.DeceSound = clip("DeceSound");
+  audio.BallThrowOutSound = clip("BallThrowOutSound");
+  audio.BallPerfectThrowOutSound = clip("BallPerfectThrowOutSound");
+  audio.SpinSound = clip("SpinSound");
+  audio.MoneyReceive = clip("MoneyReceive");
+}
+
+// In a window the desktop host shows its videos as an overlay; without one it keeps its timed
+// stand-in, so scripted runs decide how a video ends.
+void BuildVideoOverlay() {
+  const engine::Display* display = engine::Display::Current();
+  auto* host = dynamic_cast<DesktopHost*>(&engine::HostChannel::Current());
+  if (display == nullptr || display->Headless() || host == nullptr) return;
+  host->SetVideoPresenter(std::make_unique<OverlayVideoPresenter>(VideoOverlay::Build()));
+}
+
+}  // namespace
 
 void BootScene::Register(std::string nextScene, bool skipProgressBar, std::function<void()> onBooted) {
   engine::SceneManager::Register(kName, [nextScene, skipProgressBar, onBooted] {
@@ -20,5 +69,9 @@ void BootScene::Register(std::string nextScene, bool skipProgressBar, std::funct
     main.SkipProgressBar = skipProgressBar;
     main.OnBooted = onBooted;
     main.ProgressBar = [&fill](float value) { fill.fill = value; };
+
+    BuildAudioManager();
+    ToastCanvasBuilder::Build();
+    BuildVideoOverlay();
   });
 }

@@ -38,6 +38,7 @@ class AudioFixture : public ::testing::Test {
     engine::AudioClip::ClearCache();
     engine::AudioDevice::Close();
     engine::AudioDevice::SetDummyDriverAllowed(false);
+    engine::AudioDevice::SetEnabled(true);
     engine::Resources::ResetRoots();
     engine::log::SetCapture(false);
     engine::log::SetConsole(true);

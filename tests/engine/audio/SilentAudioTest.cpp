@@ -55,6 +55,16 @@ TEST_F(SilentAudio, NoDeviceIsOneInformationLineAndNoError) {
   }
 }
 
+TEST_F(SilentAudio, SwitchedOffMeansNoDeviceEvenWhenOneWouldOpen) {
+  AudioDevice::SetDummyDriverAllowed(true);
+  AudioDevice::SetEnabled(false);
+  EXPECT_FALSE(AudioDevice::Open());
+  EXPECT_EQ(LinesWith(engine::log::TakeCaptured(), "switched off"), 1);
+  AudioDevice::SetEnabled(true);
+  AudioDevice::Close();
+  EXPECT_TRUE(AudioDevice::Open());
+}
+
 TEST_F(SilentAudio, ClipsLoadAndEveryPlayIsRecorded) {
   const DriverScope scope("dummy");
   WriteTone("Coin", 0.2f);

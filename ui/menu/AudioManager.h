@@ -1,0 +1,57 @@
+#pragma once
+// Plays every sound of the game: one fixed clip per bus event, each as a one-shot on
+// SoundPlayer, and the music on BgmPlayer. Both follow "Sound.AlterVolume" (a percentage).
+// It decides nothing about when a sound is due; the publishers do. It lives for the whole
+// run, so the boot scene holds it; it never checks for a second copy.
+#include <memory>
+
+#include "core/MessageSystemBehaviour.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Cloneable.h"
+
+class AudioManager : public engine::Cloneable<AudioManager, MessageSystemBehaviour> {
+ public:
+  using Clip = std::shared_ptr<const engine::AudioClip>;
+
+  engine::AudioSource* BgmPlayer = nullptr;
+  engine::AudioSource* SoundPlayer = nullptr;
+
+  Clip SprayLineSound;
+  Clip ReelLineSound;
+  Clip CommonClickSound;
+  Clip CheersSound;
+  Clip CoinSound;
+  Clip HitSound;
+  Clip HitSound2;
+  Clip AcceSound;
+  Clip DeceSound;
+  Clip BallThrowOutSound;
+  Clip BallPerfectThrowOutSound;
+  Clip SpinSound;
+  Clip MoneyReceive;
+
+  // The last volume received, in percent; the sources start at full volume.
+  int Volume = 100;
+
+  void Awake() override;
+  void Start() override;
+  void RemapReferences(const engine::CloneMap& map) override;
+
+  void OnSprayLine(const EventMessage* msg);
+  void OnReelLine(const EventMessage* msg);
+  void OnCommonClick(const EventMessage* msg);
+  void Cheers(const EventMessage* msg);
+  void OnCollectCoin(const EventMessage* msg);
+  void OnCollide(const EventMessage* msg);
+  void OnCollide2(const EventMessage* msg);
+  void OnAccelerate(const EventMessage* msg);
+  void OnDecelerate(const EventMessage* msg);
+  void PlayThrowOutSound(const EventMessage* msg);
+  void PlaySpinSound(const EventMessage* msg);
+  void OnMoneyReceive(const EventMessage* msg);
+  void AlterVolume(const EventMessage* msg);
+
+ private:
+  void PlayOneShot(const Clip& clip);
+};
