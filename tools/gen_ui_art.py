@@ -35,9 +35,9 @@ CATALOGUE = catalogue()
 
 
 def _paint(index):
-    # Runs in a forked worker: shaders are closures, so each worker rebuilds nothing and
-    # reads the catalogue it inherited.
-    folder, name, w, h, shader, borders, use = CATALOGUE[index]
+    # Shaders are closures, which cannot be pickled: workers are forked and paint from the
+    # catalogue they inherited, and only the rows travel back.
+    w, h, shader = CATALOGUE[index][2:5]
     return render(w, h, shader)
 
 

@@ -143,12 +143,15 @@ def stopwatch(s):
 
 
 def bag(s):
+    """A shopping bag: a body wider at the bottom, a thin handle arc, two rivets cut out."""
+    body_pts = [(-s * 0.36, s * 0.16), (s * 0.36, s * 0.16), (s * 0.46, -s * 0.5), (-s * 0.46, -s * 0.5)]
     def d(x, y):
-        body = rounded_box(x, y + s * 0.14, s * 0.42, s * 0.36, s * 0.1)
-        handle = abs(math.hypot(x, y - s * 0.22) - s * 0.2) - s * 0.07
-        if y < s * 0.22:
+        body = polygon(x, y, body_pts) - s * 0.05
+        rivets = min(circle(x - s * 0.2, y - s * 0.02, s * 0.05), circle(x + s * 0.2, y - s * 0.02, s * 0.05))
+        handle = abs(math.hypot(x, y - s * 0.16) - s * 0.2) - s * 0.055
+        if y < s * 0.16:
             handle = 1.0
-        return min(body, handle)
+        return min(max(body, -rivets), max(handle, -body - s * 0.04))
     return d
 
 

@@ -9,7 +9,7 @@ import math
 import gen_ui_art_glyphs as glyph
 from gen_ui_art_paint import (ACCENT, ACCENT_DEEP, ACCENT_LIGHT, DANGER, DANGER_DEEP, DISABLED, GOLD, GOLD_DEEP,
                               GOLD_LIGHT, INK, MINT, MINT_DEEP, PRIMARY, PRIMARY_DEEP, PRIMARY_LIGHT, SKY, SKY_DEEP,
-                              SUCCESS, SUCCESS_DEEP, WHITE, WOOD, WOOD_DEEP, WOOD_LIGHT, circle, layers, mix, polygon,
+                              SUCCESS, WHITE, WOOD, WOOD_DEEP, WOOD_LIGHT, circle, layers, mix, polygon,
                               rotate, rounded_box, segment, solid, star_points)
 from gen_ui_art_panels import slab
 

@@ -6,7 +6,7 @@ the scenes tint is painted white or grey, so the tint is the colour.
 """
 import math
 
-from gen_ui_art_paint import (DISABLED, DISABLED_DEEP, DANGER, GOLD, GOLD_DEEP, GOLD_LIGHT, INK, PRIMARY,
+from gen_ui_art_paint import (DISABLED, DISABLED_DEEP, GOLD, GOLD_DEEP, GOLD_LIGHT, INK, PRIMARY,
                               PRIMARY_DEEP, PRIMARY_LIGHT, ACCENT, ACCENT_DEEP, ACCENT_LIGHT, SUCCESS,
                               SUCCESS_DEEP, SUCCESS_LIGHT, WHITE, mix, rounded_box, solid)
 
