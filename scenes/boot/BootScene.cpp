@@ -4,12 +4,17 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/host/HostChannel.h"
+#include "engine/render/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "scenes/boot/BootProgressBar.h"
+#include "scenes/boot/ToastCanvasBuilder.h"
+#include "scenes/boot/VideoOverlay.h"
 #include "ui/menu/AudioManager.h"
 #include "ui/menu/Main.h"
+#include "platform/desktop/DesktopHost.h"
 
 namespace {
 
@@ -39,6 +44,15 @@ void BuildAudioManager() {
   audio.MoneyReceive = clip("MoneyReceive");
 }
 
+// In a window the desktop host shows its videos as an overlay; without one it keeps its timed
+// stand-in, so scripted runs decide how a video ends.
+void BuildVideoOverlay() {
+  const engine::Display* display = engine::Display::Current();
+  auto* host = dynamic_cast<DesktopHost*>(&engine::HostChannel::Current());
+  if (display == nullptr || display->Headless() || host == nullptr) return;
+  host->SetVideoPresenter(std::make_unique<OverlayVideoPresenter>(VideoOverlay::Build()));
+}
+
 }  // namespace
 
 void BootScene::Register(std::string nextScene, bool skipProgressBar, std::function<void()> onBooted) {
@@ -57,5 +71,7 @@ void BootScene::Register(std::string nextScene, bool skipProgressBar, std::funct
     main.ProgressBar = [&fill](float value) { fill.fill = value; };
 
     BuildAudioManager();
+    ToastCanvasBuilder::Build();
+    BuildVideoOverlay();
   });
 }
