@@ -21,6 +21,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/system/Log.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -171,11 +172,7 @@ void PlayRun::Tap(std::optional<float> x, std::optional<float> y) {
   engine::Input::Tap({px, py});
 }
 
-bool PlayRun::Click(std::string_view objectPath) {
-  // Interface objects come with the interface layer; until then nothing is clickable.
-  (void)objectPath;
-  return false;
-}
+bool PlayRun::Click(std::string_view objectPath) { return engine::ui::EventSystem::ClickAt(objectPath); }
 
 void PlayRun::Host(std::string_view message) { engine::HostChannel::Current().Post(std::string(message)); }
 

@@ -26,6 +26,11 @@ List& L() {
   return *list;
 }
 
+std::function<bool(const GameObject&)>& UnscaledByDefault() {
+  static auto* test = new std::function<bool(const GameObject&)>();
+  return *test;
+}
+
 void ApplyTint(GameObject& target, AnimatedProperty property, float v) {
   for (std::size_t i = 0; i < target.componentCount(); ++i) {
     Component& c = target.GetComponentAt(i);
@@ -65,6 +70,7 @@ Animator::Animator(const Animator& other)
       clips_(other.clips_),
       defaultTrigger_(other.defaultTrigger_),
       unscaled_(other.unscaled_),
+      timeChosen_(other.timeChosen_),
       current_(other.current_),
       playing_(other.playing_),
       fresh_(other.fresh_),
@@ -141,7 +147,16 @@ void Animator::Stop() {
   fresh_ = false;
 }
 
+void Animator::SetUnscaledByDefault(std::function<bool(const GameObject&)> test) {
+  UnscaledByDefault() = std::move(test);
+}
+
+bool Animator::unscaledTime() const { return timeChosen_ ? unscaled_ : defaultUnscaled_; }
+
 void Animator::OnEnable() {
+  // Asked once here, not every frame: an object rarely moves between the world and a canvas.
+  const auto& test = UnscaledByDefault();
+  defaultUnscaled_ = test && test(gameObject());
   if (!listed_) {
     L().animators.push_back(this);
     listed_ = true;
@@ -165,7 +180,7 @@ void Animator::AdvanceAll() {
   for (std::size_t i = 0; i < list.size(); ++i) {
     Animator* a = list[i];
     if (a == nullptr || !a->isActiveAndEnabled()) continue;
-    a->Advance(a->unscaled_ ? Time::unscaledDeltaTime() : Time::deltaTime());
+    a->Advance(a->unscaledTime() ? Time::unscaledDeltaTime() : Time::deltaTime());
   }
 }
 

@@ -6,6 +6,7 @@
 // changes nothing. Marks call OnAnimationMark on every AnimationMarkReceiver of the object,
 // once per pass, and never while the object is inactive.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,15 @@ class Animator : public Cloneable<Animator> {
   const AnimationClip* ClipFor(std::string_view trigger) const;
   std::vector<std::string> Triggers() const;
 
-  void SetUnscaledTime(bool on) { unscaled_ = on; }
-  bool unscaledTime() const { return unscaled_; }
+  // Real or game time, as set; an animator never set follows the default test below.
+  void SetUnscaledTime(bool on) {
+    unscaled_ = on;
+    timeChosen_ = true;
+  }
+  bool unscaledTime() const;
+  // Which objects' animators run in real time unless told otherwise (the interface installs
+  // "under a canvas"); empty: none.
+  static void SetUnscaledByDefault(std::function<bool(const GameObject&)> test);
   bool isPlaying() const { return playing_; }
   // The trigger of the clip playing or last played; empty before the first.
   const std::string& currentTrigger() const;
@@ -63,6 +71,8 @@ class Animator : public Cloneable<Animator> {
   std::vector<Entry> clips_;
   std::string defaultTrigger_;
   bool unscaled_ = false;
+  bool timeChosen_ = false;
+  bool defaultUnscaled_ = false;  // the default test's answer when last enabled
   int current_ = -1;
   bool playing_ = false;
   bool fresh_ = false;

@@ -24,6 +24,7 @@ struct State {
   std::map<SDL_FingerID, int> sdlFingers;  // SDL's ids to ours (1, 2, ...)
   std::vector<SDL_Keycode> keysDown, keysDownNext;
   std::function<bool(int, Vec2)> overUI;
+  std::function<void()> router;
   bool mouseDown = false;
   Vec2 lastPointer;
 };
@@ -146,7 +147,10 @@ void Input::BeginFrame() {
     s.frame.push_back({it->first, c.position, delta, c.phase});
     ++it;
   }
+  if (s.router) s.router();
 }
+
+void Input::SetTouchRouter(std::function<void()> router) { S().router = std::move(router); }
 
 bool Input::GetKeyDown(SDL_Keycode key) {
   const auto& keys = S().keysDown;

@@ -38,6 +38,9 @@ class Input {
   // the test. Without one nothing is over the interface.
   static void SetPointerOverUITest(std::function<bool(int fingerId, Vec2 position)> test);
   static bool IsPointerOverUI(int fingerId);
+  // Called at the end of every BeginFrame, when the frame's touches are published (the
+  // interface routes them there, before any component reads them). Empty: none.
+  static void SetTouchRouter(std::function<void()> router);
 
   // Forget every finger and queued change (scene tests, focus loss).
   static void Reset();

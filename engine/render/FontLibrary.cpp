@@ -91,12 +91,24 @@ std::optional<std::filesystem::path> LocateFile(std::string_view name) {
   return Resources::FindFile(name, {"", ".ttf", ".ttc", ".otf"});
 }
 
+// The Debian package that brings a built-in family's file; empty for other families.
+std::string_view PackageOf(std::string_view family) {
+  if (family == FontLibrary::kSans || family == FontLibrary::kSansBold) return "fonts-dejavu-core";
+  if (family == FontLibrary::kChinese) return "fonts-wqy-microhei";
+  return {};
+}
+
+std::string InstallHint(std::string_view family) {
+  const std::string_view package = PackageOf(family);
+  return package.empty() ? std::string() : " (install the package " + std::string(package) + ")";
+}
+
 void MissingReport(std::string_view name) {
   const auto& families = registry().families;
   const auto family = families.find(name);
   if (family != families.end()) {
     ReportOnce(std::string(name), "font file " + family->second.string() + " of \"" + std::string(name) +
-                                      "\" not found; its text is not drawn");
+                                      "\" not found; its text is not drawn" + InstallHint(name));
   } else {
     ReportOnce(std::string(name), "font file " + std::string(name) + " not found; its text is not drawn");
   }
@@ -187,6 +199,33 @@ bool FontLibrary::Provides(TTF_Font* font, std::string_view utf8) {
     return all;
   });
   return all;
+}
+
+bool FontLibrary::ProvidesAll(std::string_view familyOrFile, std::string_view utf8, std::u32string* missing) {
+  // The size does not change which glyphs a face has; any opened size answers.
+  TTF_Font* font = Get(familyOrFile, 16);
+  bool all = true;
+  ForEachCodePoint(utf8, [&](char32_t cp) {
+    if (cp < 0x20 || cp == 0x7F) return true;
+    if (font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)) != 0) return true;
+    all = false;
+    if (!missing) return false;
+    if (missing->find(cp) == std::u32string::npos) missing->push_back(cp);
+    return true;
+  });
+  return all;
+}
+
+std::string FontLibrary::CheckInstalled() {
+  std::string problems;
+  for (std::string_view family : {kSans, kSansBold, kChinese}) {
+    if (Locate(family)) continue;
+    const auto& families = registry().families;
+    const auto known = families.find(family);
+    const std::string file = known != families.end() ? known->second.string() : std::string(family);
+    problems += "font file " + file + " of \"" + std::string(family) + "\" is missing" + InstallHint(family) + "\n";
+  }
+  return problems;
 }
 
 bool FontLibrary::IsValidUtf8(std::string_view text) {

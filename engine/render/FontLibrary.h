@@ -44,6 +44,13 @@ class FontLibrary {
   // control characters need none).
   static bool Provides(TTF_Font* font, std::string_view utf8);
   static bool IsValidUtf8(std::string_view text);
+  // Whether the font (family or file) has every character of the text; the characters it
+  // lacks, once each in text order, go to `missing` when given. A font that cannot be had
+  // provides nothing.
+  static bool ProvidesAll(std::string_view familyOrFile, std::string_view utf8, std::u32string* missing = nullptr);
+  // One line per built-in family whose file is missing, naming the file and the Debian
+  // package that installs it; empty when all are there.
+  static std::string CheckInstalled();
 
   // Fonts open now, and how many font files were opened in all (tests).
   static std::size_t OpenCount();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -35,6 +36,7 @@ struct State {
   std::vector<Queued> queue;  // reused every frame
   std::size_t lastDrawn = 0;
   bool reportedNoCamera = false;
+  std::function<void(Draw&)> overlay;
 };
 
 // Never destroyed: objects freed by other static destructors at exit still unregister here.
@@ -72,6 +74,20 @@ std::size_t Renderer::RegisteredCount() { return state().registered.size(); }
 
 std::size_t Renderer::LastDrawCount() { return state().lastDrawn; }
 
+void Renderer::SetOverlay(std::function<void(Draw&)> overlay) { state().overlay = std::move(overlay); }
+
+namespace {
+
+void DrawOverlay(Display& display) {
+  if (!state().overlay) return;
+  Draw& draw = display.draw();
+  draw.SetMapping(ScreenMapping::Pixels());
+  state().overlay(draw);
+  SDL_RenderSetClipRect(display.Sdl(), nullptr);
+}
+
+}  // namespace
+
 void Renderer::Render(Display& display) {
   State& s = state();
   s.lastDrawn = 0;
@@ -83,6 +99,7 @@ void Renderer::Render(Display& display) {
     if (!s.reportedNoCamera) log::Warn("no enabled camera: frames stay black");
     s.reportedNoCamera = true;
     ClearTo(sdl, Color::Black());
+    DrawOverlay(display);
     return;
   }
   s.reportedNoCamera = false;
@@ -102,6 +119,7 @@ void Renderer::Render(Display& display) {
     item.renderable->Render(draw);
   }
   s.lastDrawn = s.queue.size();
+  DrawOverlay(display);
 }
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 // renderable back to front through that camera. The main loop's render hook calls Render
 // once a frame; screenshots are taken after it and before Display::Present.
 #include <cstddef>
+#include <functional>
 
 namespace engine {
 
 class Display;
+class Draw;
 class Renderable;
 
 class Renderer {
@@ -16,6 +18,10 @@ class Renderer {
   // Renderables that would be drawn now, and how many the last Render drew.
   static std::size_t RegisteredCount();
   static std::size_t LastDrawCount();
+
+  // Drawn after the world, in screen pixels (the interface installs its canvases here); it
+  // runs also when there is no camera. Empty: none.
+  static void SetOverlay(std::function<void(Draw&)> overlay);
 
  private:
   friend class Renderable;

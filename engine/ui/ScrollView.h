@@ -62,9 +62,10 @@ class ScrollView : public Cloneable<ScrollView>, public PointerHandler {
   float elasticity_ = 0.1f;
   bool inertia_ = true;
   float velocity_ = 0.0f;
-  float springVelocity_ = 0.0f;
   bool dragging_ = false;
-  float dragTime_ = 0.0f;  // real seconds since the last drag event, for the release speed
+  float dragStartOffset_ = 0.0f;
+  float dragStartY_ = 0.0f;  // screen pixels
+  float previousOffset_ = 0.0f;
 };
 
 }  // namespace engine::ui

@@ -26,6 +26,11 @@ class UIPainter {
   void SetDraw(Draw& draw) { draw_ = &draw; }
   void SetMatrix(const UIMatrix& matrix) { matrix_ = matrix; }
   const UIMatrix& matrix() const { return matrix_; }
+  // The object's rectangle (local canvas units) and its groups' alpha.
+  void SetRect(const UIRect& rect) { rect_ = rect; }
+  const UIRect& rect() const { return rect_; }
+  void SetAlpha(float alpha) { alpha_ = alpha; }
+  float alpha() const { return alpha_; }
   // Screen pixels per canvas unit of the current canvas.
   float scale() const;
   // A clip in screen pixels (or none); applied to what is painted from now on.
@@ -46,6 +51,10 @@ class UIPainter {
 
   Draw* draw_;
   UIMatrix matrix_;
+  UIRect rect_;
+  float alpha_ = 1.0f;
+  bool clipping_ = false;
+  UIRect clip_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

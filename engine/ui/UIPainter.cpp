@@ -1,0 +1,123 @@
+#include "engine/ui/UIPainter.h"
+
+#include <cmath>
+
+#include "engine/render/Draw.h"
+
+namespace engine::ui {
+
+float UIPainter::scale() const { return matrix_.ax.Length(); }
+
+void UIPainter::SetClip(const UIRect* screenRect) {
+  if (screenRect == nullptr) {
+    if (!clipping_) return;
+    clipping_ = false;
+    SDL_RenderSetClipRect(draw_->sdl(), nullptr);
+    return;
+  }
+  if (clipping_ && clip_ == *screenRect) return;
+  clipping_ = true;
+  clip_ = *screenRect;
+  const int x0 = static_cast<int>(std::floor(screenRect->x));
+  const int y0 = static_cast<int>(std::floor(screenRect->y));
+  const int x1 = static_cast<int>(std::ceil(screenRect->xMax()));
+  const int y1 = static_cast<int>(std::ceil(screenRect->yMax()));
+  // SDL treats an empty rectangle as "no clip"; a one-pixel one off the screen hides all.
+  const SDL_Rect rect = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+  SDL_RenderSetClipRect(draw_->sdl(), &rect);
+}
+
+SDL_Vertex UIPainter::Vertex(Vec2 local, Color color, Vec2 texel) const {
+  const Vec2 p = matrix_.Apply(local);
+  return {{p.x, p.y}, Draw::ToSdl(color), {texel.x, texel.y}};
+}
+
+SDL_Texture* UIPainter::TextureOf(const Sprite& sprite) {
+  if (!sprite) return nullptr;
+  return draw_->textures().Get(sprite.image());
+}
+
+void UIPainter::Flush(SDL_Texture* texture) {
+  draw_->Geometry(vertices_, indices_, texture);
+  vertices_.clear();
+  indices_.clear();
+}
+
+void UIPainter::FillRect(const UIRect& r, Color color) {
+  vertices_.clear();
+  indices_.clear();
+  vertices_.push_back(Vertex({r.x, r.y}, color, {}));
+  vertices_.push_back(Vertex({r.xMax(), r.y}, color, {}));
+  vertices_.push_back(Vertex({r.xMax(), r.yMax()}, color, {}));
+  vertices_.push_back(Vertex({r.x, r.yMax()}, color, {}));
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(i);
+  Flush(nullptr);
+}
+
+void UIPainter::FillRoundedRect(const UIRect& r, float radius, Color color) {
+  const float s = scale();
+  if (s <= 0.0f) return;
+  // Draw's shapes work in a y-up space; make that space this object's canvas units.
+  const Vec2 centre = matrix_.Apply(r.centre());
+  const float degrees = std::atan2(-matrix_.ax.y, matrix_.ax.x) * kRadToDeg;
+  const ScreenMapping before = draw_->mapping();
+  draw_->SetMapping({{0.0f, 0.0f}, centre, s, true});
+  draw_->RoundedRect({0.0f, 0.0f}, r.size(), radius, color, degrees);
+  draw_->SetMapping(before);
+}
+
+void UIPainter::DrawSprite(const Sprite& sprite, const UIRect& r, Color color, const UIRect& uv) {
+  SDL_Texture* texture = TextureOf(sprite);
+  if (texture == nullptr || r.width <= 0.0f || r.height <= 0.0f) return;
+  const auto& image = *sprite.image();
+  const PixelRect& px = sprite.rect();
+  const float iw = static_cast<float>(image.width);
+  const float ih = static_cast<float>(image.height);
+  // uv runs up from the bottom; texture rows run down from the top.
+  const auto texel = [&](float u, float v) {
+    return Vec2{(static_cast<float>(px.x) + u * static_cast<float>(px.w)) / iw,
+                (static_cast<float>(px.y) + (1.0f - v) * static_cast<float>(px.h)) / ih};
+  };
+  vertices_.clear();
+  indices_.clear();
+  vertices_.push_back(Vertex({r.x, r.y}, color, texel(uv.x, uv.y)));
+  vertices_.push_back(Vertex({r.xMax(), r.y}, color, texel(uv.xMax(), uv.y)));
+  vertices_.push_back(Vertex({r.xMax(), r.yMax()}, color, texel(uv.xMax(), uv.yMax())));
+  vertices_.push_back(Vertex({r.x, r.yMax()}, color, texel(uv.x, uv.yMax())));
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(i);
+  Flush(texture);
+}
+
+void UIPainter::PaintShape(const FillShape& shape, const Sprite* sprite, Color color) {
+  if (shape.count < 3) return;
+  SDL_Texture* texture = sprite ? TextureOf(*sprite) : nullptr;
+  if (sprite && texture == nullptr) return;
+  vertices_.clear();
+  indices_.clear();
+  for (std::size_t i = 0; i < shape.count; ++i) {
+    Vec2 texel{};
+    if (texture) {
+      const PixelRect& px = sprite->rect();
+      const float iw = static_cast<float>(sprite->image()->width);
+      const float ih = static_cast<float>(sprite->image()->height);
+      texel = {(static_cast<float>(px.x) + shape.uv[i].x * static_cast<float>(px.w)) / iw,
+               (static_cast<float>(px.y) + (1.0f - shape.uv[i].y) * static_cast<float>(px.h)) / ih};
+    }
+    vertices_.push_back(Vertex(shape.points[i], color, texel));
+  }
+  for (std::size_t i = 1; i + 1 < shape.count; ++i) {
+    indices_.push_back(0);
+    indices_.push_back(static_cast<int>(i));
+    indices_.push_back(static_cast<int>(i + 1));
+  }
+  Flush(texture);
+}
+
+void UIPainter::DrawPixels(const Sprite& sprite, Vec2 topLeft, float unitsPerPixel, Color color) {
+  if (!sprite) return;
+  const float w = static_cast<float>(sprite.rect().w) * unitsPerPixel;
+  const float h = static_cast<float>(sprite.rect().h) * unitsPerPixel;
+  DrawSprite(sprite, {topLeft.x, topLeft.y - h, w, h}, color);
+}
+
+}  // namespace engine::ui
