@@ -1,6 +1,7 @@
 #pragma once
-// A clean audio engine per test: no device tried yet, nothing cached, plays recorded, log
-// captured, and a temporary resource folder in front for the test's own clips.
+// A clean audio engine per test: SDL's dummy driver, no device tried yet, nothing cached,
+// plays recorded, log captured, and a temporary resource folder in front for the test's own
+// clips.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "../system/TempFolder.h"
+#include "AudioDriverScope.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioPlayLog.h"
@@ -85,6 +87,7 @@ class AudioFixture : public ::testing::Test {
     return count;
   }
 
+  AudioDriverScope driver{"dummy"};
   TempFolder folder;
 
  private:

@@ -1,6 +1,4 @@
 // Without an audio device every play still goes through, silently, after one log line.
-#include <cstdlib>
-
 #include "AudioFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
@@ -16,25 +14,6 @@ using engine::GameObject;
 
 using SilentAudio = AudioFixture;
 
-// CTest runs with SDL_AUDIODRIVER=dummy; a plain test run may not.
-class DriverScope {
- public:
-  explicit DriverScope(const char* driver) {
-    if (const char* old = std::getenv("SDL_AUDIODRIVER")) saved_ = old;
-    ::setenv("SDL_AUDIODRIVER", driver, 1);
-  }
-  ~DriverScope() {
-    if (saved_.empty()) {
-      ::unsetenv("SDL_AUDIODRIVER");
-    } else {
-      ::setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
-    }
-  }
-
- private:
-  std::string saved_;
-};
-
 TEST_F(SilentAudio, NoDeviceIsOneInformationLineAndNoError) {
   struct Case {
     const char* driver;
@@ -42,7 +21,7 @@ TEST_F(SilentAudio, NoDeviceIsOneInformationLineAndNoError) {
   };
   for (const Case& c : {Case{"dummy", "SDL_AUDIODRIVER=dummy"}, Case{"no-such-driver", "no audio device"}}) {
     SCOPED_TRACE(c.driver);
-    const DriverScope scope(c.driver);
+    const AudioDriverScope scope(c.driver);
     AudioDevice::Close();
     (void)engine::log::TakeCaptured();
     EXPECT_FALSE(AudioDevice::Open());
@@ -66,7 +45,6 @@ TEST_F(SilentAudio, SwitchedOffMeansNoDeviceEvenWhenOneWouldOpen) {
 }
 
 TEST_F(SilentAudio, ClipsLoadAndEveryPlayIsRecorded) {
-  const DriverScope scope("dummy");
   WriteTone("Coin", 0.2f);
   WriteTone("Music", 0.5f);
   auto& object = GameObject::Create("Audio");
@@ -103,7 +81,6 @@ TEST_F(SilentAudio, ClipsLoadAndEveryPlayIsRecorded) {
 }
 
 TEST_F(SilentAudio, ALoopPlaysUntilStoppedOrDisabled) {
-  const DriverScope scope("dummy");
   WriteTone("Music", 0.5f);
   auto& object = GameObject::Create("Music");
   auto& music = object.AddComponent<AudioSource>();
@@ -120,7 +97,6 @@ TEST_F(SilentAudio, ALoopPlaysUntilStoppedOrDisabled) {
 }
 
 TEST_F(SilentAudio, PlayOnAwakeStartsWithItsObject) {
-  const DriverScope scope("dummy");
   WriteTone("Music", 0.5f);
   auto& templ = GameObject::CreateTemplate("MusicTemplate");
   auto& music = templ.AddComponent<AudioSource>();

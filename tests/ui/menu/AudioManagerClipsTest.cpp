@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../../engine/audio/AudioDriverScope.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/resources/Resources.h"
@@ -127,6 +128,7 @@ TEST(AudioManagerClips, TheMusicLoopsSeamlesslyBeneathTheEffects) {
 }
 
 TEST(AudioManagerClips, TheWholeSetIsSmallAndDecodesOnTheMixer) {
+  const AudioDriverScope driver("dummy");
   engine::log::SetConsole(false);
   engine::AudioDevice::Close();
   engine::AudioClip::ClearCache();

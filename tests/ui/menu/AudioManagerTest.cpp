@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../engine/audio/AudioDriverScope.h"
 #include "../../engine/system/TempFolder.h"
 #include "core/EventManager.h"
 #include "core/MessageSystemEvents.h"
@@ -115,6 +116,7 @@ class AudioManagerTest : public ::testing::Test {
     return errors;
   }
 
+  AudioDriverScope driver{"dummy"};
   std::unique_ptr<engine::MainLoop> loop;
 };
 
