@@ -1,0 +1,119 @@
+// The game scene's interface as the scene builds it: every trigger the code fires has its clip
+// and mark (boot and game), the HUD is wired, and the pause dialog is tapped through with the
+// game at time scale 0, by scripted clicks on object paths.
+#include <string>
+#include <vector>
+
+#include "data/GameLanguagesManager.h"
+
+#include "engine/app/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "level/assembly/AssemblyFixture.h"
+#include "scenes/boot/BootScene.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/support/AnimatorTriggerCheck.h"
+#include "ui/game/GameUIController.h"
+#include "ui/game/ToastCanvas.h"
+
+namespace assemblytest {
+namespace {
+
+using engine::GameObject;
+namespace eui = engine::ui;
+
+class GameInterface : public AssemblyTest {
+ protected:
+  void SetUp() override {
+    AssemblyTest::SetUp();
+    engine::Screen::SetSize(450, 975);
+    engine::FrameHooks::AddFrameBegin([] { engine::Input::BeginFrame(); });
+    GameScene::Register();
+    WritePart("h8", 8, json::array({NodeAt(1, 0.0, 0.9, 8)}));
+  }
+  void TearDown() override {
+    eui::EventSystem::Reset();
+    engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+    AssemblyTest::TearDown();
+  }
+  void LoadGame(GameMode mode) {
+    GameSceneConfig& config = GameSceneConfig::Instance();
+    config.Mode = mode;
+    config.LevelIndex = 3;
+    config.LevelConfig = {};
+    config.LevelConfig.MapPartIDs = {"h8"};
+    config.ChallengeLevelConfig = {};
+    config.ChallengeLevelConfig.LevelIndex = "1";
+    config.ChallengeLevelConfig.MapPartIDs = {"h8"};
+    engine::SceneManager::LoadScene(GameScene::kName);
+    loop->RunFrames(3);
+  }
+  static GameUIController& Ui() { return *engine::FindObjectOfType<GameUIController>(true); }
+  // A scripted click, then the frames a finger's press and release take.
+  void Click(const char* path) {
+    EXPECT_TRUE(eui::EventSystem::ClickAt(path)) << path << " is hidden or covered";
+    loop->RunFrames(3);
+  }
+};
+
+TEST_F(GameInterface, EveryTriggerTheGameSceneFiresHasItsClipAndMark) {
+  LoadGame(GameMode::LevelMode);
+  GameUIController& ui = Ui();
+  std::vector<scenetest::TriggerNeed> needs = scenetest::SharedNeeds();
+  needs.push_back({ui.UIBlackBg, "FadeIn", "", "SetUIBlackBgVisiable"});
+  needs.push_back({ui.UIBlackBg, "FadeOut", "aniBegin", "SetUIBlackBgVisiable"});
+  needs.push_back({ui.SlowDownButton, "Show", "", "CollectSlowDown"});
+  needs.push_back({ui.SlowDownButton, "Hide", "aniBegin", "the slow-down's last use"});
+  for (auto& need : scenetest::DialogNeeds(*ui.PauseDialog, "SetPause")) needs.push_back(need);
+  EXPECT_GT(needs.size(), 10u) << "the scene's dialogs and buttons were found";
+  EXPECT_EQ(scenetest::Joined(scenetest::Problems(needs)), "");
+}
+
+TEST_F(GameInterface, TheBootsCrossSceneObjectsCarryTheirClips) {
+  engine::SceneManager::Register("Test.AfterBoot", [] {});
+  BootScene::Register("Test.AfterBoot", true);
+  engine::SceneManager::LoadScene(BootScene::kName);
+  loop->RunFrames(3);
+  ASSERT_NE(ToastCanvas::Instance, nullptr) << "the boot builds the toast";
+  EXPECT_TRUE(ToastCanvas::Instance->gameObject().isKept());
+  EXPECT_EQ(scenetest::Joined(scenetest::Problems(scenetest::SharedNeeds())), "");
+}
+
+TEST_F(GameInterface, TheHudIsWiredAndTheGameSceneMakesNoToastOfItsOwn) {
+  LoadGame(GameMode::LevelMode);
+  GameUIController& ui = Ui();
+  for (const void* field : std::vector<const void*>{ui.LevelTitle, ui.ProgressHighlight, ui.BallHightRef, ui.PauseButton,
+                                                     ui.PauseDialog, ui.UIBlackBg, ui.FingerAni, ui.TopInputLayer,
+                                                     ui.BeginingMessage, ui.SlowDownButton, ui.SlowDownButtonMask,
+                                                     ui.SlowDownCounterText, ui.CollectedKeysLable, ui.CoinLableInStatusBar,
+                                                     ui.GameControllerRef, ui.SkipButton}) {
+    EXPECT_NE(field, nullptr);
+  }
+  EXPECT_FALSE(ui.CoinsTexts.empty());
+  EXPECT_FALSE(ui.UsedTimeText.empty());
+  EXPECT_EQ(engine::FindObjectsOfType<ToastCanvas>(true).size(), 0u) << "only the boot builds the toast";
+  EXPECT_EQ(ui.LevelTitle->text(), GameLanguagesManager::Instance().GetTextByTextID("level") + " 3");
+}
+
+TEST_F(GameInterface, ThePauseAtTimeScaleZeroIsTappedThroughByScriptedClicks) {
+  LoadGame(GameMode::LevelMode);
+  GameUIController& ui = Ui();
+  Click("Canvas/HUD/PauseButton");
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_TRUE(ui.PauseDialog->activeInHierarchy());
+  EXPECT_TRUE(ui.UIBlackBg->activeInHierarchy());
+  loop->RunFrames(20);  // the dialog's animation runs in real time although the game stands
+  EXPECT_FALSE(eui::EventSystem::ClickAt("Canvas/HUD/PauseButton")) << "the dialog covers the HUD";
+  loop->RunFrames(3);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+  Click("Canvas/PauseDialog/ResumeButton");
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  loop->RunFrames(20);
+  EXPECT_FALSE(ui.PauseDialog->activeInHierarchy()) << "hidden after its hide animation";
+  EXPECT_FALSE(ui.UIBlackBg->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace assemblytest
