@@ -23,7 +23,8 @@ class AudioSource : public Cloneable<AudioSource> {
   bool playOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(bool on) { playOnAwake_ = on; }
   float volume() const { return volume_; }
-  // 0..1 (clamped); also changes what the source is playing now, one-shots included.
+  // 0..1 (clamped); also changes what the source is playing now, one-shots included (they
+  // take the new volume as it is, without the scale they started with).
   void SetVolume(float volume);
 
   // The source's clip from its start (a clip already playing starts over).
