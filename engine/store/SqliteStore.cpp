@@ -190,12 +190,47 @@ std::string ForeignFileReason(const std::filesystem::path& file) {
   return {};
 }
 
+// A new store is made whole under a name of its own and then moved into place, so a process
+// killed while the store is being made leaves no empty or half-made file that the next start
+// would take for a damaged one; a leftover of such a kill is simply made again.
+SqliteStore::OpenResult CreateInPlace(const std::filesystem::path& file) {
+  const std::filesystem::path fresh = file.string() + ".new";
+  std::error_code error;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(fresh.string() + suffix, error);
+  sqlite3* db = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  int code = sqlite3_open_v2(fresh.c_str(), &db, flags, nullptr);
+  SqliteStore::OpenResult result;
+  if (code != SQLITE_OK) result = Failure(db, code, "opening");
+  if (result.outcome == SqliteStore::Outcome::Ready) result = UseWriteAheadLog(db);
+  if (result.outcome == SqliteStore::Outcome::Ready) result = CreateTable(db);
+  // Closing the only connection moves the log into the file and removes the log.
+  code = sqlite3_close_v2(db);
+  if (result.outcome == SqliteStore::Outcome::Ready && code != SQLITE_OK) {
+    result = {SqliteStore::Outcome::Unwritable, "making the new store: closing failed"};
+  }
+  if (result.outcome == SqliteStore::Outcome::Ready) {
+    std::filesystem::rename(fresh, file, error);
+    if (error) result = {SqliteStore::Outcome::Unwritable, "moving the new store into place: " + error.message()};
+  }
+  if (result.outcome != SqliteStore::Outcome::Ready) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(fresh.string() + suffix, error);
+    // A failure to make it is a failure to write here, whatever SQLite called it.
+    result.outcome = SqliteStore::Outcome::Unwritable;
+  }
+  return result;
+}
+
 }  // namespace
 
 SqliteStore::~SqliteStore() { Close(); }
 
 SqliteStore::OpenResult SqliteStore::Open(const std::filesystem::path& file, Values& values) {
   Close();
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) {
+    if (OpenResult made = CreateInPlace(file); made.outcome != Outcome::Ready) return made;
+  }
   if (std::string reason = ForeignFileReason(file); !reason.empty()) return Rejected(std::move(reason));
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   const int code = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
