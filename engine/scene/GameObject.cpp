@@ -102,7 +102,10 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
 GameObject* GameObject::Find(std::string_view nameOrPath) {
   if (nameOrPath.empty()) return nullptr;
   GameObject* found = nullptr;
-  const auto [head, rest] = FirstStep(nameOrPath);
+  // Plain names, not a structured binding: clang before 16 cannot capture those in a lambda.
+  const auto step = FirstStep(nameOrPath);
+  const std::string_view head = step.first;
+  const std::string_view rest = step.second;
   if (!rest.empty()) {
     // A path starts at a root.
     SearchLoaded([&](GameObject& o) {
