@@ -1,6 +1,7 @@
 #include "app/cli/ScriptReader.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -48,7 +49,10 @@ std::string ParseLine(std::string_view line, ScriptCommand& cmd) {
     if (line.empty()) return {};
     float x = 0, y = 0;
     std::string_view xs = TakeWord(line), ys = TakeWord(line);
-    if (!ToNumber(xs, x) || !ToNumber(ys, y) || !line.empty()) return "tap takes no position or two numbers x y";
+    // from_chars reads "nan" and "inf" as numbers; no screen has such a place.
+    if (!ToNumber(xs, x) || !ToNumber(ys, y) || !std::isfinite(x) || !std::isfinite(y) || !line.empty()) {
+      return "tap takes no position or two numbers x y";
+    }
     cmd.x = x;
     cmd.y = y;
     return {};

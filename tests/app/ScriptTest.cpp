@@ -44,6 +44,9 @@ TEST(ScriptReaderTest, ErrorsNameTheLine) {
       {"tap\n", "s:1: a line starts with a frame number or @event, not 'tap'"},
       {"1 tap\n2 jump\n", "s:2: unknown command 'jump' (tap, click, host, key or quit)"},
       {"3 tap 10\n", "s:1: tap takes no position or two numbers x y"},
+      // Found by fuzz_script: "nan" and "inf" read as numbers.
+      {"1 tap nan 3\n", "s:1: tap takes no position or two numbers x y"},
+      {"1 tap 5 -inf\n", "s:1: tap takes no position or two numbers x y"},
       {"@ tap\n", "s:1: an event name must follow @"},
       {"@Game.Win +x tap\n", "s:1: +N needs a whole number of frames, not '+x'"},
       {"5 click\n", "s:1: click needs an object path"},
