@@ -35,5 +35,9 @@ function(hookline_tests name dir)
   if(ARG_NEEDS_BINARY)
     add_dependencies(${name} hookline)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  # No window and no sound device in tests. One variable per property: a list would be
+  # split at its semicolon on the way into the discovered tests.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=dummy
+                                  ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy)
 endfunction()

@@ -14,6 +14,7 @@
 #include "data/CommonLevelConfig.h"
 #include "data/GameSceneConfig.h"
 #include "data/LevelsManager.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/system/Application.h"
@@ -67,6 +68,7 @@ bool SetUpServices(const CommandLine& o, std::string& error) {
   if (o.headless) {
     engine::Clock::SetVirtual(true);
     engine::Application::SetOpenUrlBySystem(false);  // links are logged, no browser opens
+    engine::AudioDevice::SetEnabled(false);           // bot runs in parallel stay silent
   }
   if (o.language) engine::Application::SetSystemLanguage(engine::SystemLanguageFromName(*o.language));
   return true;
