@@ -45,6 +45,7 @@ void ScrollView::SetContent(RectTransform* content) {
   if (!content_) return;
   content_->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
   content_->SetPivot({0.5f, 1.0f});
+  content_->SetSizeDelta({0.0f, content_->sizeDelta().y});
   previousOffset_ = scrollOffset();
 }
 
@@ -99,7 +100,11 @@ void ScrollView::Step(float dt) {
   if (over != 0.0f) {
     const float bound = offset - over;
     next = elasticity_ > 0.0f ? SmoothDamp(offset, bound, velocity_, elasticity_, dt) : bound;
-    if (elasticity_ <= 0.0f) velocity_ = 0.0f;
+    // The spring only nears its end: settle it once the rest is below a hundredth of a unit.
+    if (elasticity_ <= 0.0f || (std::fabs(next - bound) < 0.01f && std::fabs(velocity_) < 1.0f)) {
+      next = bound;
+      velocity_ = 0.0f;
+    }
   } else if (inertia_ && velocity_ != 0.0f) {
     velocity_ *= std::pow(decelerationRate_, dt);
     if (std::fabs(velocity_) < 1.0f) velocity_ = 0.0f;
