@@ -15,7 +15,9 @@
 #include "platform/desktop/RemoteSettingsFile.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Lines are still built from the input; only their stamping and writing is skipped.
   engine::log::SetConsole(false);
+  engine::log::SetLevel(engine::log::Level::Error);
   return 0;
 }
 

@@ -45,7 +45,9 @@ void FromHost(std::string text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Lines are still built from the input; only their stamping and writing is skipped.
   engine::log::SetConsole(false);
+  engine::log::SetLevel(engine::log::Level::Error);
   engine::PlayerPrefs::OpenInMemory();
   engine::SceneManager::Register("Fuzz.Host", [] {});
   engine::SceneManager::LoadScene("Fuzz.Host");

@@ -19,7 +19,9 @@ constexpr int kTemplatesPerScene = 64;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Lines are still built from the input; only their stamping and writing is skipped.
   engine::log::SetConsole(false);
+  engine::log::SetLevel(engine::log::Level::Error);
   GameScene::RegisterMapBuilders();
   engine::SceneManager::Register(kScene, [] {});
   engine::SceneManager::LoadScene(kScene);

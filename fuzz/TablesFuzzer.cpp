@@ -14,7 +14,9 @@
 #include "engine/system/Log.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Lines are still built from the input; only their stamping and writing is skipped.
   engine::log::SetConsole(false);
+  engine::log::SetLevel(engine::log::Level::Error);
   return 0;
 }
 
