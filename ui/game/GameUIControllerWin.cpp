@@ -1,11 +1,119 @@
-// The win panel and its rewards. Placeholders until the win panel is built: each operation
-// does nothing yet.
-#include "core/EventMessage.h"
+// The win: the coins picked up are paid, then the walk of a won level-mode level: [chest of a
+// key level] -> win panel with the progress strip and the reward-coins offer -> (claim) ->
+// prize wheel -> continue -> [new-skin dialog] -> the next level, or the start scene after
+// the last one. A won challenge shows its own panel with the time.
+#include <string>
+#include <utility>
+
+#include "core/EventManager.h"
+#include "core/Log.h"
+#include "core/MessageSystemEvents.h"
+#include "data/BallSkin.h"
+#include "data/GameDataManager.h"
+#include "data/GameMode.h"
+#include "data/GameSceneConfig.h"
+#include "data/GameSkinManager.h"
+#include "data/GlobalConfig.h"
+#include "data/LevelsManager.h"
+#include "data/StartSceneConfig.h"
+#include "engine/render/Sprite.h"
+#include "engine/routine/NextFrame.h"
 #include "engine/scene/CloneMap.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/game/Dialog.h"
 #include "ui/game/GameUIController.h"
+#include "ui/game/ProgressItem.h"
+#include "ui/menu/Loading.h"
+
+using Events = MessageSystemEvents;
+using Key = GameDataManager::DataKey;
+
+namespace {
+
+constexpr const char* kGameScene = "Game";
+constexpr const char* kStartScene = "Start";
+constexpr const char* kBossLevel = "2";
+constexpr const char* kKeyLevel = "3";
+constexpr int kBossRewardCoins = 200;
+constexpr int kStripLength = 5;
+constexpr float kTitleSeconds = 1.0f;
+constexpr int kVideoCountStep = 10;
+
+void Notify(const EventName& name) { EventManager::instance().notify(name); }
+
+void Analytics(std::string name) {
+  EventManager::instance().notify(Events::Analytics::CommonEvent, EventMessage(std::move(name)));
+}
+
+void Show(engine::GameObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
+void ShowNumber(engine::ui::Label* label, int number) {
+  if (label != nullptr) label->SetText(std::to_string(number));
+}
+
+GameDataManager& Data() { return GameDataManager::Instance(); }
+
+std::string UnlockKey(const std::string& skinId) { return std::string(Key::UnlockBallSkinPre) + skinId; }
+
+// The level's kind in the level table; empty outside it.
+std::string KindOfLevel(int level) {
+  const LevelsManager& levels = LevelsManager::Instance();
+  if (level < 1 || level > levels.LevelCount()) return {};
+  return levels.GetLevelModeMapConfig(level).Mode;
+}
+
+// The title springs in from nothing to its own size.
+void AnimateTitle(engine::GameObject* title) {
+  if (title == nullptr) return;
+  engine::Transform& transform = title->transform();
+  engine::Tween::KillAll(*title);
+  const engine::Vec2 own = transform.localScale();
+  transform.SetLocalScale(0.0f);
+  engine::Tween::Scale(transform, own, kTitleSeconds).SetEase(engine::Ease::OutElastic);
+}
+
+// The five levels that hold the current one, cut at the table's end.
+void BuildProgressStrip(const WinPanelRefs& refs, int current) {
+  engine::GameObject* container = refs.ProgressItemsContainerInInWinPanel;
+  const ProgressItem* itemTemplate =
+      refs.ProgressItemTemplate != nullptr ? refs.ProgressItemTemplate->GetComponent<ProgressItem>() : nullptr;
+  if (container == nullptr || itemTemplate == nullptr) return;
+  engine::Transform& parent = container->transform();
+  for (std::size_t i = 0; i < parent.childCount(); ++i) engine::Destroy(parent.GetChild(i).gameObject());
+  const int first = (current - 1) / kStripLength * kStripLength + 1;
+  const int last = std::min(first + kStripLength - 1, LevelsManager::Instance().LevelCount());
+  for (int level = first; level <= last; ++level) {
+    ProgressItem& item = engine::Instantiate(*itemTemplate, &parent);
+    item.gameObject().SetName("Level" + std::to_string(level));
+    item.gameObject().SetActive(true);
+    item.Show(level, KindOfLevel(level), current);
+  }
+}
+
+void SetUpRewardCoinsOffer(WinPanelRefs& refs, int level, const std::string& kind) {
+  Show(refs.ClaimRewardCoinsBtn, false);
+  Show(refs.EasyClaimRewardCoinsBtn, false);
+  Show(refs.ClaimRewardCoinsWithAdsBtn, false);
+  Show(refs.RewardCoinsContainer, true);
+  if (kind == kBossLevel) {
+    refs.LevelRewardCoinsCount = kBossRewardCoins;
+    Show(refs.ClaimRewardCoinsBtn, true);
+  } else {
+    refs.LevelRewardCoinsCount = GlobalConfig::CoinsBeforeWatchingWinPanelAds;
+    const bool videoOffer = level > GlobalConfig::FreeClaimCoinTime;
+    Show(refs.ClaimRewardCoinsWithAdsBtn, videoOffer);
+    Show(refs.EasyClaimRewardCoinsBtn, videoOffer);
+    Show(refs.ClaimRewardCoinsBtn, !videoOffer);
+  }
+  ShowNumber(refs.CoinTextInRewardCoinsPanel, refs.LevelRewardCoinsCount);
+}
+
+}  // namespace
 
 void WinPanelRefs::Remap(const engine::CloneMap& map) {
   map.Remap(WinPanelForLevelsMode);
@@ -30,16 +138,167 @@ void WinPanelRefs::Remap(const engine::CloneMap& map) {
   map.Remap(ConffetiInWinPanelForChallengeMode);
 }
 
-void GameUIController::OnGameWin(const EventMessage* /*msg*/) {}
-void GameUIController::ShowWinPanel() {}
-void GameUIController::OnClickClaimRewardCoins() {}
-void GameUIController::OnClickClaimRewardCoinWithAds() {}
-void GameUIController::OnClickContinueInWinPanel() {}
-void GameUIController::TryNewBallSkin() {}
-void GameUIController::TryNewBallSkinByCoins() {}
-void GameUIController::NextLevel(const std::string& /*condition*/) {}
+// ---- the win -------------------------------------------------------------------------------
 
-engine::Routine GameUIController::CoinsAni(engine::ui::Label* /*label*/, int /*from*/, int /*to*/, int /*step*/,
-                                           std::function<void()> /*onAniFinish*/) {
-  co_return;
+void GameUIController::OnGameWin(const EventMessage* /*msg*/) {
+  if (FingerAni != nullptr && FingerAni->activeSelf()) FingerAni->SetActive(false);
+  if (FailPanelForLevelsMode != nullptr && FailPanelForLevelsMode->activeSelf()) FailPanelForLevelsMode->SetActive(false);
+  Show(PauseButton, false);
+  Show(CoinLableInStatusBar, false);
+  const GameSceneConfig& config = GameSceneConfig::Instance();
+  if (config.Mode == GameMode::ChallengeMode) {
+    // Coins picked up in a challenge are not paid.
+    if (IsNewScoreInChallenge) {
+      Show(NewScoreLable, true);
+      Show(ConffetiInWinPanelForChallengeMode, true);
+    }
+    SetUIPanelVisiable(WinPanelForChallengeMode, true);
+    return;
+  }
+  if (CollectedCoinCount > 0) {
+    Data().SetIntValue(Key::Coins, Data().GetIntValue(Key::Coins) + CollectedCoinCount);
+    CollectedCoinCount = 0;  // stored now
+    RefreshCoinsText();
+  }
+  if (config.LevelConfig.Mode == kKeyLevel) {
+    ShowChest();
+  } else {
+    ShowWinPanel();
+  }
+}
+
+void GameUIController::ShowWinPanel() {
+  SetUIPanelVisiable(WinPanelForLevelsMode, true);
+  AnimateTitle(TitleInLevelsModeWinPanel);
+  // The panel's own total, counted up when coins are paid (not one of CoinsTexts, which jump).
+  ShowNumber(CoinsTextInWinPanelCoinLable, Data().GetIntValue(Key::Coins));
+  const GameSceneConfig& config = GameSceneConfig::Instance();
+  BuildProgressStrip(*this, config.LevelIndex);
+  SetUpRewardCoinsOffer(*this, config.LevelIndex, config.LevelConfig.Mode);
+}
+
+// ---- the reward coins ----------------------------------------------------------------------
+
+void GameUIController::OnClickClaimRewardCoins() {
+  const int from = Data().GetIntValue(Key::Coins);
+  const int to = from + LevelRewardCoinsCount;
+  Data().SetIntValue(Key::Coins, to);
+  StartRoutine(CoinsAni(CoinsTextInWinPanelCoinLable, from, to, 1, {}));
+  Notify(Events::Sound::OnMoneyReceive);
+  Notify(Events::Game::RefreshCoins);
+  Show(RewardCoinsContainer, false);
+  InitGameTurntable();
+}
+
+void GameUIController::OnClickClaimRewardCoinWithAds() {
+  const bool requested = RequestRewardVideo([this] {
+    Analytics("ClaimRewardCoinsWithAds");
+    // The video's amount, whatever the panel offered.
+    const int from = Data().GetIntValue(Key::Coins);
+    const int to = from + GlobalConfig::CoinsAfterWatchingWinPanelAds;
+    Data().SetIntValue(Key::Coins, to);
+    StartRoutine(CoinsAni(CoinsTextInWinPanelCoinLable, from, to, kVideoCountStep, {}));
+    Notify(Events::Sound::OnMoneyReceive);
+    Notify(Events::Game::RefreshCoins);
+    Show(RewardCoinsContainer, false);
+    InitGameTurntable();
+  });
+  if (!requested) Analytics("Ads_NoReady_RAD_ClaimRewardCoins");
+}
+
+// One step a frame, after a frame's wait; past the target it stops on it and reports.
+engine::Routine GameUIController::CoinsAni(engine::ui::Label* label, int from, int to, int step,
+                                           std::function<void()> onAniFinish) {
+  co_await engine::NextFrame();
+  int value = from;
+  while (true) {
+    value += step;
+    const bool beyond = step > 0 ? value > to : step < 0 ? value < to : true;
+    if (beyond) {
+      ShowNumber(label, to);
+      if (onAniFinish) onAniFinish();
+      co_return;
+    }
+    ShowNumber(label, value);
+    co_await engine::NextFrame();
+  }
+}
+
+// ---- continue and the new-skin dialog --------------------------------------------------------
+
+void GameUIController::OnClickContinueInWinPanel() {
+  const int level = GameSceneConfig::Instance().LevelIndex;
+  BallSkinForTry.reset();
+  if (level < 2) {
+    NextLevel("OnWin");
+    return;
+  }
+  if (const std::string* id = GameSkinManager::RewardSkinIdOfLevel(level); id != nullptr && !Data().GetBoolValue(UnlockKey(*id))) {
+    if (const BallSkin* skin = GameSkinManager::Instance().BallSkins.FindSkin(*id)) {
+      BallSkinForTry = *skin;
+    } else {
+      Log::e("level " + std::to_string(level) + " rewards the skin \"" + *id + "\", which the skin table lacks");
+    }
+  }
+  if (!BallSkinForTry) {
+    NextLevel("OnWin");
+    return;
+  }
+  const BallSkin& skin = *BallSkinForTry;
+  Data().SetBoolValue(Key::ShowSkinStoreRedPoint, true);
+  const bool free = skin.Price < 1;
+  if (free) Data().SetBoolValue(UnlockKey(skin.ID), true);  // given even if the player refuses to try it
+  Show(TryNewSkinFreeBtnInNewSkinDialog, free);
+  Show(TryNewSkinByCoinsBtnInNewSkinDialog, !free);
+  Show(NoTryNewSkinBtnInNewSkinDialog, !free);
+  if (!free) ShowNumber(CoinsTextInNewSkinDialog, skin.Price);
+  if (IconInNewSkinDialog != nullptr) IconInNewSkinDialog->SetSprite(engine::Sprite::Load("Res/BallSkin/" + skin.Name));
+  Show(WinPanelForLevelsMode, false);
+  if (NewSkinDialog == nullptr) {
+    NextLevel("OnWin");
+    return;
+  }
+  NewSkinDialog->OnDialogHideFinish = [this] { NextLevel("OnWin"); };
+  SetDialogVisiable(NewSkinDialog, true);
+}
+
+void GameUIController::TryNewBallSkin() {
+  if (!BallSkinForTry) return;
+  Data().SetStringValue(Key::CurrentBallSkin, BallSkinForTry->ID);
+  NextLevel("TryNewBallSkin");
+  Data().SetBoolValue(Key::ShowSkinStoreRedPoint, false);
+}
+
+void GameUIController::TryNewBallSkinByCoins() {
+  if (!BallSkinForTry) return;
+  const BallSkin& skin = *BallSkinForTry;
+  const int coins = Data().GetIntValue(Key::Coins);
+  if (coins < skin.Price) {
+    Notify(Events::Game::ShowNotEnoughCoinsDialog);
+    return;
+  }
+  Data().SetIntValue(Key::Coins, coins - skin.Price);
+  Data().SetBoolValue(UnlockKey(skin.ID), true);
+  Data().SetStringValue(Key::CurrentBallSkin, skin.ID);
+  NextLevel("TryNewBallSkin");
+  Data().SetBoolValue(Key::ShowSkinStoreRedPoint, false);
+  Analytics("UnlockSkin_" + skin.Name);
+  Analytics("UnlockSkinInTryNewSkinDialog");
+}
+
+// ---- on -------------------------------------------------------------------------------------
+
+void GameUIController::NextLevel(const std::string& /*condition*/) {
+  const int level = Data().GetIntValue(Key::NextLevel);
+  const LevelsManager& levels = LevelsManager::Instance();
+  if (level > levels.LevelCount()) {
+    StartSceneConfig::Instance().NeedShowInfoForFinishAllLevel = true;
+    Loading::LoadScene(kStartScene);
+    return;
+  }
+  GameSceneConfig& config = GameSceneConfig::Instance();
+  config.Mode = GameMode::LevelMode;
+  config.LevelIndex = level;
+  config.LevelConfig = levels.GetLevelModeMapConfig(level);
+  Loading::LoadScene(kGameScene);
 }
