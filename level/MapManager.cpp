@@ -49,6 +49,7 @@ void MapManager::Awake() {
 void MapManager::RemapReferences(const engine::CloneMap& map) {
   map.Remap(Map);
   map.RemapAll(LevelMapParts);
+  map.Remap(Approach);
 }
 
 void MapManager::InitLevelModeMap(const EventMessage* msg) {
@@ -75,10 +76,11 @@ void MapManager::Build(GameMode mode, const std::vector<std::string>& mapPartIDs
 
 void MapManager::Draw(const std::vector<std::string>& mapPartIDs, ::Map& map) {
   if (Map == nullptr && !mapPartIDs.empty()) Log::e("MapManager has no container; the parts go to the scene's root");
+  if (!mapPartIDs.empty()) PlaceApproach();
   for (const std::string& id : mapPartIDs) {
     const MapPart* pref = GetMapPartPref(id);
     if (pref == nullptr) continue;  // reported by the templates
-    MapPart& part = Place(*pref);
+    MapPart& part = Place(*pref, BaseDrawY);
     LevelMapParts.push_back(&part);
     BaseDrawY += part.Height;
   }
@@ -87,11 +89,19 @@ void MapManager::Draw(const std::vector<std::string>& mapPartIDs, ::Map& map) {
 
 MapPart* MapManager::GetMapPartPref(std::string_view id) { return MapPartTemplates::Get(id); }
 
-MapPart& MapManager::Place(const MapPart& pref) {
+void MapManager::PlaceApproach() {
+  // Once per scene, under the first build only: a second build stacks above the first map.
+  if (!LayApproach || Approach != nullptr || DidMapInitFinish) return;
+  const MapPart* pref = GetMapPartPref(kApproachId);
+  if (pref == nullptr) return;  // reported by the templates; the level still plays
+  Approach = &Place(*pref, BaseDrawY - pref->Height);
+}
+
+MapPart& MapManager::Place(const MapPart& pref, float y) {
   // Placed before it wakes, so that nothing in the part ever sees the template's offset.
   engine::BuildScope wakeWhenPlaced;
   MapPart& part = engine::Instantiate(pref, Map);
-  part.transform().SetLocalPosition({0.0f, BaseDrawY});
+  part.transform().SetLocalPosition({0.0f, y});
   part.transform().SetLocalZ(0.0f);
   return part;
 }

@@ -3,6 +3,11 @@
 // names, stacked bottom-up under the container `Map` from `BaseDrawY`, each part `Height`
 // above the one before; then "Map.MapInitFinish" with the `Map` (by value).
 //
+// Under the first part, with its top at the map's origin, lies the approach ("MapParts/Approach"):
+// hooks in the lower half of the first screen, for a ball thrown back in from below the view
+// (a forgiven fall, a restart), which rises only about two units. It is not one of the level's
+// parts and adds nothing to the map's length.
+//
 // One game scene builds one map: the scene is loaded afresh for every level, so `BaseDrawY`
 // is never reset (a second request stacks above the first, and says so in the log).
 //
@@ -33,6 +38,10 @@ class MapManager : public engine::Cloneable<MapManager, MessageSystemBehaviour> 
   bool DidMapInitFinish = false;
   float BaseDrawY = 0.0f;                 // container-space y of the next part
   std::vector<MapPart*> LevelMapParts;    // the parts made so far, bottom first
+  MapPart* Approach = nullptr;            // under the map; null until built, or when it is missing
+  bool LayApproach = true;                // off only where a test measures the level's own parts
+
+  static constexpr std::string_view kApproachId = "Approach";
 
   void Awake() override;
   void RemapReferences(const engine::CloneMap& map) override;
@@ -48,5 +57,6 @@ class MapManager : public engine::Cloneable<MapManager, MessageSystemBehaviour> 
 
  private:
   void Build(GameMode mode, const std::vector<std::string>& mapPartIDs);
-  MapPart& Place(const MapPart& pref);
+  MapPart& Place(const MapPart& pref, float y);
+  void PlaceApproach();
 };

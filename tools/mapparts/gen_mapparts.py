@@ -112,13 +112,22 @@ def ladder(points, size=1, kind="Common"):
 PARTS = {}
 
 
-def part(pid, height, note, *groups, flight=False):
-    """`flight`: the part is one hook and a flight to the top, not a climb (no gap checks)."""
+def part(pid, height, note, *groups, flight=False, approach=False):
+    """`flight`: the part is one hook and a flight to the top, not a climb (no gap checks).
+    `approach`: the part the map manager lays under every map (below the ball's start)."""
     objs = [o for g in groups for o in (g if isinstance(g, list) else [g])]
-    PARTS[str(pid)] = {"height": height, "note": note, "objects": objs, "flight": flight}
+    PARTS[str(pid)] = {"height": height, "note": note, "objects": objs, "flight": flight, "approach": approach}
 
 
 def build_parts():
+    # The approach: laid under every map, in the lower half of the first screen, below the
+    # ball's start (the map manager puts its top at the map's origin). A ball thrown back in
+    # from below the view (a forgiven fall, a restart) rises only about 2 units above where
+    # it appears, 1 unit below the view: these hooks are where it can catch on and climb to
+    # the first part's first hook (at 1.0). Rows 1.3 apart, so whatever the camera's height
+    # in the forgiven range (below 2), the lowest hook in view is within reach of the rise.
+    part("Approach", 5, "under every map: hooks for a ball thrown in from below",
+         ladder([(0, 1.1), (-0.6, 2.4), (0.6, 3.7)], size=2), approach=True)
     # 1-3: the first lesson. Medium hooks close together, a gentle zigzag: the ball barely
     # has to fly before the next hook is in reach.
     part(1, 8, "first hooks: medium, 1.3 apart",
@@ -287,6 +296,8 @@ def nodes_of(p):
 def check(pid, p):
     problems = []
     height = p["height"]
+    if p.get("approach"):
+        return check_approach(p)
     if not 6 <= height <= 12:
         problems.append("height %s is outside 6..12" % height)
     for o in p["objects"]:
@@ -310,6 +321,28 @@ def check(pid, p):
     top_gap = height - nodes[-1].y + nodes[0].y
     if top_gap > 2.6:
         problems.append("%.1f from the top hook to the next part's first hook" % top_gap)
+    return problems
+
+
+def check_approach(p):
+    """The approach lies under the ball's start (at its top): its hooks must stay out of the
+    automatic first hook's way (the first part's first hook is 1.0 above the start) and
+    climb the lower half of the first screen in rows no more than 1.3 apart."""
+    problems = []
+    height = p["height"]
+    nodes = sorted(nodes_of(p), key=lambda n: n.y)
+    if len(nodes) < 2:
+        return ["the approach needs at least two hooks"]
+    for o in p["objects"]:
+        if o.cls != "Node":
+            problems.append("the approach holds hooks only, not %s" % o.cls)
+        elif not (0 <= o.y <= height and -HALF <= o.x <= HALF):
+            problems.append("hook at (%s, %s) leaves the part" % (o.x, o.y))
+    if min(math.hypot(n.x, n.y - height) for n in nodes) <= 1.05:
+        problems.append("a hook nearer the ball's start than the first part's first hook")
+    for a, b in zip(nodes, nodes[1:]):
+        if b.y - a.y > 1.3 + 1e-6:
+            problems.append("a gap of %.1f between hooks at y %s and %s" % (b.y - a.y, a.y, b.y))
     return problems
 
 

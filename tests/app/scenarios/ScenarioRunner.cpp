@@ -109,4 +109,12 @@ nlohmann::json ScenarioRunner::Store() const {
   return store.is_discarded() ? nlohmann::json(nullptr) : store;
 }
 
+std::string ScenarioRunner::Resource(const std::string& path, const std::string& text) const {
+  const fs::path root = dir_ / "res";
+  const fs::path file = root / path;
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+  return " --resources " + root.string();
+}
+
 }  // namespace hookline::scenarios

@@ -36,6 +36,9 @@ class ScenarioRunner {
   bool Set(const std::string& key, const std::string& value) const;
   // `store dump` as an object; null when the dump failed or printed no object.
   nlohmann::json Store() const;
+  // Writes `text` to `path` inside the run's own resource folder, which the runs read before
+  // the built-in resources; returns the --resources option for Play.
+  std::string Resource(const std::string& path, const std::string& text) const;
 
  private:
   std::string DataOption() const;

@@ -107,11 +107,13 @@ class AssemblyTest : public ::testing::Test {
     return mapparts_test::Point(id, "Node", 250.0 + 100.0 * x, 100.0 * (height - y));
   }
 
-  // The scene's map manager and its container at the origin, awake.
-  MapManager& MakeManager() {
+  // The scene's map manager and its container at the origin, awake. Without the approach
+  // unless asked: most tests count and place the level's own parts.
+  MapManager& MakeManager(bool withApproach = false) {
     engine::BuildScope build;
     engine::GameObject& container = engine::GameObject::Create("Map");
     MapManager& manager = engine::GameObject::Create("MapManager").AddComponent<MapManager>();
+    manager.LayApproach = withApproach;
     manager.Map = &container.transform();
     return manager;
   }

@@ -57,6 +57,29 @@ TEST_F(MapStacking, PartsStackBottomUpByTheirHeights) {
   }
 }
 
+// The approach lies under the first part, its top at the map's origin, once per scene; it is
+// none of the level's parts and leaves the map's length alone.
+TEST_F(MapStacking, TheApproachLiesUnderTheMapOnceAndAddsNoLength) {
+  WriteHeights({4});
+  MapManager& manager = MakeManager(true);
+  CommonLevelConfig::Config level;
+  level.MapPartIDs = {"h4", "h4"};
+  Publish(Events::Map::InitLevelModeMap, level);
+  ASSERT_NE(manager.Approach, nullptr) << "the shipped approach was not laid";
+  EXPECT_GT(manager.Approach->Height, 0.0f);
+  EXPECT_FLOAT_EQ(manager.Approach->transform().localPosition().y, -manager.Approach->Height);
+  EXPECT_EQ(manager.LevelMapParts.size(), 2u);
+  EXPECT_EQ(std::find(manager.LevelMapParts.begin(), manager.LevelMapParts.end(), manager.Approach),
+            manager.LevelMapParts.end());
+  EXPECT_FLOAT_EQ(Announced().MapLength, 8.0f);
+  EXPECT_EQ(manager.Map->childCount(), 3u);
+
+  MapPart* first = manager.Approach;
+  Publish(Events::Map::InitLevelModeMap, level);  // a second build stacks above, without a second approach
+  EXPECT_EQ(manager.Approach, first);
+  EXPECT_EQ(manager.Map->childCount(), 5u);
+}
+
 TEST_F(MapStacking, AnOffsetInTheTemplateIsReplacedByTheStackPlace) {
   WriteHeights({6});
   MapManager& manager = MakeManager();

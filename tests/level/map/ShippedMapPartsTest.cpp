@@ -12,6 +12,7 @@
 
 #include "MapPartTestSupport.h"
 #include "data/ChallengeLevelConfig.h"
+#include "level/MapManager.h"
 #include "data/CommonLevelConfig.h"
 #include "engine/resources/Resources.h"
 #include "engine/system/Log.h"
@@ -69,6 +70,7 @@ TEST_F(ShippedMapParts, EveryIdOfTheLevelTablesExists) {
 
 TEST_F(ShippedMapParts, HeightsSixToTwelveWithAHookForTheFirstThrow) {
   for (const std::string& id : ListMapPartIds()) {
+    if (id == MapManager::kApproachId) continue;  // under the map: below
     const MapPartFile part = Part(id);
     EXPECT_GE(part.Height, 6.0f) << id;
     EXPECT_LE(part.Height, 12.0f) << id;
@@ -186,7 +188,7 @@ TEST_F(MapPartRoots, ADesignersFolderOverridesAndAdds) {
   Write("99.json", mapparts_test::Map(6, mapparts_test::json::array()).dump());
   engine::Resources::AddRoot(dir_);
   const std::vector<std::string> ids = ListMapPartIds();
-  EXPECT_EQ(ids.back(), "99");
+  EXPECT_NE(std::find(ids.begin(), ids.end(), "99"), ids.end());
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "3"), 1);
   const auto problems = CheckAllMapParts();
   ASSERT_EQ(problems.size(), 1u) << Describe(problems);
