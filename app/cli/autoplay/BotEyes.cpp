@@ -12,6 +12,8 @@
 #include "gameplay/Ball.h"
 #include "gameplay/BallLine.h"
 #include "gameplay/Node.h"
+#include "data/GlobalConfig.h"
+#include "level/GameRewardManager.h"
 
 using engine::Vec2;
 
@@ -28,6 +30,10 @@ bool BotEyes::Look(BotView& view) {
     hasLastReleased_ = false;
   }
   view.view = camera->ViewRect();
+  // What a player learns after a few releases: where the perfect sector is, if there is one.
+  const engine::GameObject* rules = engine::GameObject::Find("GameController");
+  const GameRewardManager* rewards = rules != nullptr ? rules->GetComponent<GameRewardManager>() : nullptr;
+  view.perfectAngle = rewards != nullptr && rewards->EnablePerfect ? GlobalConfig::PerfectAngle : 0.0f;
   LookAtBall(*ball, view);
   RememberHook(view);
   LookAtNodes(view);
@@ -38,6 +44,7 @@ void BotEyes::LookAtBall(const Ball& ball, BotView& view) {
   view.ball = ball.transform().position();
   view.velocity = ball.BallRigidbody->velocity();
   view.hooked = ball.Connected();
+  view.boosting = ball.IsPerfecting;
   // A hooked ball's own gravity is switched off; it falls again with the scale it had.
   const float scale = view.hooked ? ball.GravityScale : ball.BallRigidbody->gravityScale();
   view.gravity = engine::Physics2D::gravity() * scale;

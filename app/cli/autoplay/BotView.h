@@ -21,4 +21,8 @@ struct BotView {
   bool hasLastReleased = false;
   engine::Vec2 lastReleasedNode{};
   std::vector<engine::Vec2> nodes;  // nodes in view that still hang still
+  // Releases closer than this to the rising side (degrees) are perfect and shoot the ball
+  // straight up at 1.5 times its speed for a second; 0 where releases are never perfect.
+  float perfectAngle = 0.0f;
+  bool boosting = false;  // a perfect release's rise is on (the fire ray burns)
 };

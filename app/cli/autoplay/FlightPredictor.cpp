@@ -1,5 +1,6 @@
 #include "app/cli/autoplay/FlightPredictor.h"
 
+#include <algorithm>
 #include <cmath>
 
 using engine::Vec2;
@@ -7,6 +8,13 @@ using engine::Vec2;
 FlightPredictor::State FlightPredictor::Ballistic(State now, Vec2 gravity, float seconds) {
   return {now.position + now.velocity * seconds + gravity * (0.5f * seconds * seconds),
           now.velocity + gravity * seconds};
+}
+
+FlightPredictor::State FlightPredictor::Boosted(State release, Vec2 gravity, float seconds) {
+  const Vec2 up{0.0f, release.velocity.Length() * kBoostFactor};
+  const float boosted = std::min(seconds, kBoostSeconds);
+  const State top{release.position + up * boosted, up};
+  return seconds <= kBoostSeconds ? top : Ballistic(top, gravity, seconds - kBoostSeconds);
 }
 
 float FlightPredictor::AngularSpeed(Vec2 node, State now) {

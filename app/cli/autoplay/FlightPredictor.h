@@ -13,6 +13,10 @@ class FlightPredictor {
   };
 
   static State Ballistic(State now, engine::Vec2 gravity, float seconds);
+  // After a perfect release: straight up at 1.5 times the speed for a second, then free.
+  static State Boosted(State release, engine::Vec2 gravity, float seconds);
+  static constexpr float kBoostSeconds = 1.0f;
+  static constexpr float kBoostFactor = 1.5f;
   // The ball `seconds` on along its circle round `node`.
   static State Swing(engine::Vec2 node, State now, float seconds);
   // Radians per second round the node, positive anticlockwise.

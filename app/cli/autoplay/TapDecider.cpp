@@ -12,13 +12,55 @@ using State = FlightPredictor::State;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kFlightStep = 1.0f / 30.0f;
-// One look-ahead covers at most this many frames of swing (the margin frames come on top).
+// Flights are followed in steps of two frames.
+constexpr int kFlightStepFrames = 2;
+constexpr float kFlightStep = kFrame * kFlightStepFrames;
+constexpr int kMaxFlightSteps = 120;
+// After a tap the hand waits this many frames before it judges again (AutoPlayer).
+constexpr int kSettleFrames = 3;
+// One look at a swing covers at most this many frames (about two seconds).
 constexpr int kMaxAhead = 120;
-constexpr int kMaxMargin = 8;
+// A free ball is watched this far ahead for a better moment to throw.
+constexpr int kFreeAhead = 30;
+constexpr int kMaxLanding = 60;
 constexpr float kTwoPi = 6.2831853f;
 
+// Shares of landing windows over a row of per-moment chances, through prefix sums.
+template <std::size_t N>
+class WindowShares {
+ public:
+  WindowShares(const std::array<float, N>& chance, int count, TapDecider::Landing landing)
+      : count_(count), landing_(landing) {
+    sums_[0] = 0.0f;
+    for (int i = 0; i < count; ++i) sums_[Index(i + 1)] = sums_[Index(i)] + chance[Index(i)];
+  }
+  // The mean chance of a tap decided `k` frames from now.
+  float At(int k) const {
+    const int from = std::min(k + landing_.first, count_ - 1);
+    const int to = std::min(k + landing_.last, count_ - 1);
+    return (sums_[Index(to + 1)] - sums_[Index(from)]) / static_cast<float>(to - from + 1);
+  }
+
+ private:
+  static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+  std::array<float, N + 1> sums_{};
+  int count_;
+  TapDecider::Landing landing_;
+};
+
 }  // namespace
+
+TapDecider::Landing TapDecider::LandingOf(const BotSkill& skill) {
+  // A tap landing n frames after the decision acts after n + 1 more physics steps.
+  const float low = std::max(0.0f, skill.minReactionSeconds);
+  const float high = std::max(low, skill.maxReactionSeconds);
+  Landing landing;
+  landing.first = std::max(1, static_cast<int>(std::ceil(low / kFrame - 1e-4f))) + 1;
+  landing.last = static_cast<int>(std::ceil(high / kFrame - 1e-4f)) + std::max(0, skill.jitterFrames) + 1;
+  landing.first = std::clamp(landing.first, 1, kMaxLanding);
+  landing.last = std::clamp(landing.last, landing.first, kMaxLanding);
+  return landing;
+}
 
 TapDecider::Choice TapDecider::Decide(const BotView& view, const BotSkill& skill) {
   if (view.lineBusy) return Choice::Wait;
@@ -43,28 +85,66 @@ int TapDecider::ThrowTarget(const BotView& view, const BotSkill& skill, State at
 }
 
 TapDecider::Choice TapDecider::DecideFree(const BotView& view, const BotSkill& skill) {
-  const State at = FlightPredictor::Ballistic({view.ball, view.velocity}, view.gravity, skill.anticipationSeconds);
-  if (ThrowTarget(view, skill, at) >= 0) return Choice::Throw;
-  const bool nearBottom = at.position.y < view.view.min.y + skill.rescueMargin;
-  if (at.velocity.y < 0.0f && nearBottom) {
+  const Landing landing = LandingOf(skill);
+  constexpr std::size_t kSize = kFreeAhead + kMaxLanding + 1;
+  std::array<float, kSize> wanted{};
+  std::array<float, kSize> rescue{};
+  const int count = kFreeAhead + landing.last + 1;
+  // A boosted ball rises straight on at its speed (it stops when the line is thrown).
+  const Vec2 gravity = view.boosting ? Vec2{0.0f, 0.0f} : view.gravity;
+  for (int i = 0; i < count; ++i) {
+    const State at = FlightPredictor::Ballistic({view.ball, view.velocity}, gravity, static_cast<float>(i) * kFrame);
+    const auto slot = static_cast<std::size_t>(i);
+    wanted[slot] = ThrowTarget(view, skill, at) >= 0 ? 1.0f : 0.0f;
     const int node = FlightPredictor::NearestNode(view.nodes, at.position, view.view.min.y);
-    if (node >= 0 && InReach(view, skill, at.position, node)) return Choice::Rescue;
+    const bool inView = at.position.y >= view.view.min.y;
+    rescue[slot] = inView && node >= 0 && InReach(view, skill, at.position, node) ? 1.0f : 0.0f;
   }
-  return Choice::Wait;
+  const WindowShares<kSize> shares(wanted, count, landing);
+  const float now = shares.At(0);
+  float best = now;
+  for (int k = 1; k <= kFreeAhead; ++k) best = std::max(best, shares.At(k));
+  if (now >= skill.sureShare || (now >= skill.hopefulShare && now >= best - 0.01f)) return Choice::Throw;
+
+  // Falling towards the bottom with nothing better coming: catch whatever is in reach.
+  const State soon = FlightPredictor::Ballistic({view.ball, view.velocity}, gravity,
+                                                static_cast<float>(landing.first) * kFrame);
+  const bool nearBottom = soon.position.y < view.view.min.y + skill.rescueMargin;
+  if (soon.velocity.y >= 0.0f || !nearBottom || best >= skill.hopefulShare) return Choice::Wait;
+  const WindowShares<kSize> saves(rescue, count, landing);
+  const float saveNow = saves.At(0);
+  float saveBest = saveNow;
+  for (int k = 1; k <= kFreeAhead; ++k) saveBest = std::max(saveBest, saves.At(k));
+  return saveNow > 0.0f && saveNow >= saveBest - 0.01f ? Choice::Rescue : Choice::Wait;
 }
 
-bool TapDecider::ReleaseReaches(const BotView& view, const BotSkill& skill, State release) {
-  for (float t = 0.0f; t <= skill.flightSeconds; t += kFlightStep) {
-    const State at = FlightPredictor::Ballistic(release, view.gravity, t);
-    if (at.position.y < view.view.min.y) return false;
+float TapDecider::ReleaseChance(const BotView& view, const BotSkill& skill, State release) {
+  const Landing landing = LandingOf(skill);
+  std::array<float, kMaxFlightSteps + 1> good{};
+  const int steps = std::clamp(static_cast<int>(skill.flightSeconds / kFlightStep), 1, kMaxFlightSteps);
+  const bool perfect = view.perfectAngle > 0.0f && ReleaseAngle(view.hookedNode, release) < view.perfectAngle;
+  int count = 0;
+  for (; count <= steps; ++count) {
+    const float t = static_cast<float>(count) * kFlightStep;
+    const State at = perfect ? FlightPredictor::Boosted(release, view.gravity, t) : FlightPredictor::Ballistic(release, view.gravity, t);
+    if (at.position.y < view.view.min.y) break;
     const int node = FlightPredictor::NearestNode(view.nodes, at.position, view.view.min.y);
-    if (node < 0) continue;
-    const Vec2 target = view.nodes[static_cast<std::size_t>(node)];
-    if (target.y < view.hookedNode.y + skill.minClimb) continue;
-    if (!InReach(view, skill, at.position, node)) continue;
-    if (target.y >= at.position.y - skill.belowAllowance) return true;
+    bool ok = node >= 0;
+    if (ok) {
+      const Vec2 target = view.nodes[static_cast<std::size_t>(node)];
+      ok = target.y >= view.hookedNode.y + skill.minClimb && InReach(view, skill, at.position, node) &&
+           target.y >= at.position.y - skill.belowAllowance;
+    }
+    good[static_cast<std::size_t>(count)] = ok ? 1.0f : 0.0f;
   }
-  return false;
+  if (count == 0) return 0.0f;
+  // A throw decided s steps into the flight (once the hand has settled after the release).
+  const Landing inSteps{landing.first / kFlightStepFrames, (landing.last + kFlightStepFrames - 1) / kFlightStepFrames};
+  const WindowShares<kMaxFlightSteps + 1> shares(good, count, inSteps);
+  float best = 0.0f;
+  const int firstDecision = (kSettleFrames + kFlightStepFrames - 1) / kFlightStepFrames;
+  for (int s = firstDecision; s + inSteps.first < count; ++s) best = std::max(best, shares.At(s));
+  return best;
 }
 
 bool TapDecider::AnyNodeHigher(const BotView& view, const BotSkill& skill) {
@@ -81,43 +161,40 @@ TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill&
   const State now{view.ball, view.velocity};
   const float omega = std::abs(FlightPredictor::AngularSpeed(view.hookedNode, now));
   if (omega < 0.05f) return Choice::Wait;
-  const int margin = std::clamp(skill.marginFrames, 0, kMaxMargin);
-  const int revolution = static_cast<int>(kTwoPi / omega / kFrame) + 1;
-  const int ahead = std::min(revolution, kMaxAhead);
-  // works[i] is the release `i - margin` frames after the anticipated moment.
-  std::array<bool, kMaxAhead + 2 * kMaxMargin + 1> works{};
-  std::array<float, kMaxAhead + 2 * kMaxMargin + 1> angles{};
-  const int count = ahead + 2 * margin + 1;
-  for (int i = 0; i < count; ++i) {
-    const float t = std::max(0.0f, skill.anticipationSeconds + static_cast<float>(i - margin) * kFrame);
-    const State release = FlightPredictor::Swing(view.hookedNode, now, t);
-    works[static_cast<std::size_t>(i)] = ReleaseReaches(view, skill, release);
-    angles[static_cast<std::size_t>(i)] = ReleaseAngle(view.hookedNode, release);
-  }
-  const auto idx = [margin](int k) { return static_cast<std::size_t>(k + margin); };
+  const Landing landing = LandingOf(skill);
+  const int middle = (landing.first + landing.last) / 2;
   const float patience = view.hookedNodeUnstable ? skill.unstablePatienceSeconds : skill.patienceSeconds;
+  const auto angleAt = [&](int k) {
+    return ReleaseAngle(view.hookedNode, FlightPredictor::Swing(view.hookedNode, now, static_cast<float>(k + middle) * kFrame));
+  };
   // Nothing higher to go for: the way on is straight up, with the speed the turns have built.
   if (!AnyNodeHigher(view, skill)) {
-    return view.hookedSeconds >= patience && angles[idx(0)] <= skill.perfectAim ? Choice::Release : Choice::Wait;
+    return view.hookedSeconds >= patience && angleAt(0) <= skill.perfectAim ? Choice::Release : Choice::Wait;
   }
-  const bool nowWorks = works[idx(0)];
-  if (!nowWorks) {
-    const bool stuck = view.hookedSeconds >= skill.stuckSeconds;
-    return stuck && angles[idx(0)] <= skill.perfectAim ? Choice::Release : Choice::Wait;
+  const int revolution = static_cast<int>(kTwoPi / omega / kFrame) + 1;
+  const int ahead = std::min(revolution, kMaxAhead);
+  constexpr std::size_t kSize = kMaxAhead + kMaxLanding + 1;
+  std::array<float, kSize> chance{};
+  const int count = ahead + landing.last + 1;
+  for (int i = 0; i < count; ++i) {
+    const State release = FlightPredictor::Swing(view.hookedNode, now, static_cast<float>(i) * kFrame);
+    chance[static_cast<std::size_t>(i)] = ReleaseChance(view, skill, release);
   }
-  const auto safe = [&](int k) {
-    for (int j = k - margin; j <= k + margin; ++j) {
-      if (!works[idx(j)]) return false;
-    }
-    return true;
-  };
-  if (safe(0) && angles[idx(0)] <= skill.perfectAim) return Choice::Release;
-  // The best safe release of the coming turn, closest to the rising side.
-  int best = -1;
+  const WindowShares<kSize> shares(chance, count, landing);
+  const float nowShare = shares.At(0);
+  float best = nowShare;
+  int bestSure = -1;  // the sure moment of the coming turn nearest the rising side
   for (int k = 0; k <= ahead; ++k) {
-    if (safe(k) && (best < 0 || angles[idx(k)] < angles[idx(best)] - 0.5f)) best = k;
+    const float share = shares.At(k);
+    best = std::max(best, share);
+    if (share >= skill.sureShare && (bestSure < 0 || angleAt(k) < angleAt(bestSure) - 0.5f)) bestSure = k;
   }
-  if (best == 0) return Choice::Release;
-  if (best < 0 && view.hookedSeconds >= patience) return Choice::Release;
-  return Choice::Wait;
+  if (nowShare >= skill.sureShare && (bestSure == 0 || angleAt(0) <= skill.perfectAim)) return Choice::Release;
+  if (bestSure >= 0) return Choice::Wait;
+  // No sure moment this turn: after a while the best hopeful one will do.
+  const bool bestNow = nowShare > 0.0f && nowShare >= best - 0.01f;
+  if (bestNow && nowShare >= skill.hopefulShare && view.hookedSeconds >= patience) return Choice::Release;
+  if (bestNow && view.hookedSeconds >= skill.stuckSeconds) return Choice::Release;
+  const bool stuck = best <= 0.0f && view.hookedSeconds >= skill.stuckSeconds;
+  return stuck && angleAt(0) <= skill.perfectAim ? Choice::Release : Choice::Wait;
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The bot's judgement for one frame: tap now or not. It looks ahead by its own reaction time,
-// because the tap lands that much later. Free: throw when the node a throw would go for is
-// in reach and above (or when only a throw can save a falling ball). Hooked: follow the
-// swing round and release where the flight after it brings a higher node into reach,
-// preferring releases near the rising side, which is where a perfect release lies. With no
-// higher node in view it lets go straight up once the swing has gathered speed.
+// The bot's judgement for one frame: tap now or not. Its tap lands somewhere within its
+// reaction spread (150 to 300 ms and a frame or two), so it judges a moment by the share of
+// those landing times that work, and takes a moment only when that share is high and no
+// better one comes soon. Free: throw when the node a throw would go for stays in reach and
+// above over the spread (or when only a throw can save a falling ball). Hooked: follow the
+// swing round and release where the flight after it leaves time for such a throw at a
+// higher node, preferring releases near the rising side, where a perfect release lies. With
+// no higher node in view it lets go straight up once the swing has gathered speed.
 #include "app/cli/autoplay/BotSkill.h"
 #include "app/cli/autoplay/BotView.h"
 #include "app/cli/autoplay/FlightPredictor.h"
@@ -13,14 +15,21 @@ class TapDecider {
  public:
   enum class Choice { Wait, Throw, Rescue, Release };
 
+  // The frames after a decision within which its tap takes effect, first and last.
+  struct Landing {
+    int first = 1;
+    int last = 1;
+  };
+
   static Choice Decide(const BotView& view, const BotSkill& skill);
   static bool IsTap(Choice choice) { return choice != Choice::Wait; }
+  static Landing LandingOf(const BotSkill& skill);
 
   // The node a throw from `at` would hook and the bot would want, or -1.
   static int ThrowTarget(const BotView& view, const BotSkill& skill, FlightPredictor::State at);
-  // Whether letting go in state `release` carries the ball to a node it would throw at,
-  // higher than the one it hangs on.
-  static bool ReleaseReaches(const BotView& view, const BotSkill& skill, FlightPredictor::State release);
+  // The share of landing times of the best throw the flight after letting go in state
+  // `release` allows at a node higher than the one the ball hangs on (0: none).
+  static float ReleaseChance(const BotView& view, const BotSkill& skill, FlightPredictor::State release);
   // The release angle the ball would report in state `at` (0 to 180 degrees).
   static float ReleaseAngle(engine::Vec2 node, FlightPredictor::State at);
 

@@ -24,13 +24,20 @@ BotView Free(Vec2 ball, Vec2 velocity, std::vector<Vec2> nodes) {
   return view;
 }
 
+// The middle of the frames within which a tap decided now takes effect.
+float MiddleOfLanding(const BotSkill& skill) {
+  const TapDecider::Landing landing = TapDecider::LandingOf(skill);
+  return static_cast<float>((landing.first + landing.last) / 2) / 60.0f;
+}
+
 // Hanging 0.9 from a node at the origin, swinging anticlockwise at `speed`, placed so that
-// at the bot's anticipated moment the ball is `degreesAtRelease` round from the rising side.
+// in the middle of the bot's landing spread the ball is `degreesAtRelease` round from the
+// rising side.
 BotView Hooked(float degreesAtRelease, float speed, std::vector<Vec2> nodes) {
   const BotSkill skill;
   const float radius = 0.9f;
   const float omega = speed / radius;
-  const float angle = degreesAtRelease * 3.14159265f / 180.0f - omega * skill.anticipationSeconds;
+  const float angle = degreesAtRelease * 3.14159265f / 180.0f - omega * MiddleOfLanding(skill);
   const Vec2 radial{std::cos(angle), std::sin(angle)};
   BotView view = Free(radial * radius, Vec2{-radial.y, radial.x} * speed, std::move(nodes));
   view.hooked = true;
@@ -61,8 +68,10 @@ std::vector<Case> Cases() {
     view.velocity = {0, -1};
     cases.push_back({"free and falling back to the node just left: throw", view, Choice::Throw});
   }
-  cases.push_back({"free and falling near the bottom, a node below in reach: rescue",
-                   Free({0, -3.6f}, {0, -1}, {{0.5f, -4.6f}}), Choice::Rescue});
+  cases.push_back({"free and falling onto a node below: wait until the tap would land with it above",
+                   Free({0, -3.6f}, {0, -1}, {{0.5f, -4.6f}}), Choice::Wait});
+  cases.push_back({"free and falling past a node that will be above when the tap lands: throw",
+                   Free({0, -4.4f}, {0, -1}, {{0.5f, -4.6f}}), Choice::Throw});
   cases.push_back({"free, a node below the view is never thrown at",
                    Free({0, -4.6f}, {0, -1}, {{0.3f, -5.3f}}), Choice::Wait});
   {
@@ -70,8 +79,14 @@ std::vector<Case> Cases() {
     view.lineBusy = true;
     cases.push_back({"a throw still on its way: no second tap", view, Choice::Wait});
   }
-  cases.push_back({"hooked, rising beside the node with a node above: release",
-                   Hooked(0.0f, 6.0f, {{0.9f, 2.2f}}), Choice::Release});
+  {
+    // A fast swing turns 35 degrees either way within the hand's spread: no moment is sure,
+    // so the bot holds on until its patience runs out, then takes the best of the turn.
+    BotView view = Hooked(0.0f, 6.0f, {{0.9f, 2.2f}});
+    cases.push_back({"hooked, rising beside the node with a node above, fast: not sure, wait", view, Choice::Wait});
+    view.hookedSeconds = BotSkill{}.patienceSeconds + 0.1f;
+    cases.push_back({"the same after a while: release", view, Choice::Release});
+  }
   cases.push_back({"hooked, heading down the far side: wait",
                    Hooked(-100.0f, 6.0f, {{0.9f, 2.2f}}), Choice::Wait});
   cases.push_back({"hooked, rising beside the node but nothing higher in view: wait",
@@ -110,19 +125,24 @@ TEST(TapDeciderTest, ChoosesLikeAPlayerWould) {
 
 TEST(TapDeciderTest, WaitsForTheWindowClosestToTheRisingSide) {
   // A node up and to the right can be reached from several points of the turn; at 40 degrees
-  // past the rising side a later or earlier release lies closer to it, so the bot holds on.
+  // past the rising side a later or earlier release lies closer to it, so the bot holds on
+  // even when its patience has run out.
   const BotSkill skill;
   const std::vector<Vec2> above{{0.9f, 2.2f}};
-  EXPECT_EQ(TapDecider::Decide(Hooked(40.0f, 6.0f, above), skill), Choice::Wait);
-  EXPECT_EQ(TapDecider::Decide(Hooked(2.0f, 6.0f, above), skill), Choice::Release);
+  BotView late = Hooked(40.0f, 6.0f, above);
+  BotView near = Hooked(2.0f, 6.0f, above);
+  late.hookedSeconds = near.hookedSeconds = skill.patienceSeconds + 0.1f;
+  EXPECT_EQ(TapDecider::Decide(late, skill), Choice::Wait);
+  EXPECT_EQ(TapDecider::Decide(near, skill), Choice::Release);
 }
 
 TEST(TapDeciderTest, PatienceRunsOutSoonerOnAnUnstableNode) {
   BotSkill skill;
-  skill.marginFrames = 8;  // no release of this swing is safe by so wide a margin
+  skill.sureShare = 1.01f;  // no moment is ever sure: only patience lets go
   BotView view = Hooked(0.0f, 6.0f, {{0.9f, 2.2f}});
-  ASSERT_TRUE(TapDecider::ReleaseReaches(view, skill, FlightPredictor::Swing({0, 0}, {view.ball, view.velocity},
-                                                                            skill.anticipationSeconds)));
+  ASSERT_GE(TapDecider::ReleaseChance(view, skill, FlightPredictor::Swing({0, 0}, {view.ball, view.velocity},
+                                                                         MiddleOfLanding(skill))),
+            skill.hopefulShare);
   struct PatienceCase {
     bool unstable;
     float seconds;
@@ -166,6 +186,34 @@ TEST(FlightPredictorTest, SwingKeepsRadiusAndSpeedAndTurnsTheRightWay) {
   EXPECT_NEAR(later.velocity.Length(), 3.0f, 1e-3f);
   EXPECT_GT(later.position.y, 0.0f);  // anticlockwise: up from the right side
   EXPECT_NEAR(engine::Vec2::Dot(later.position, later.velocity), 0.0f, 1e-3f);
+}
+
+TEST(TapDeciderTest, LandingSpreadCoversTheReactionAndTheJitter) {
+  BotSkill skill;
+  // 150 to 300 ms is 9 to 18 frames, 2 of jitter on top, and the tap acts one step later.
+  EXPECT_EQ(TapDecider::LandingOf(skill).first, 10);
+  EXPECT_EQ(TapDecider::LandingOf(skill).last, 21);
+  skill.jitterFrames = 0;
+  skill.maxReactionSeconds = 0.1f;  // shorter than the shortest: no spread at all
+  EXPECT_EQ(TapDecider::LandingOf(skill).last, TapDecider::LandingOf(skill).first);
+}
+
+TEST(TapDeciderTest, APerfectReleaseIsForeseenAsAStraightRise) {
+  // Level with the node on the rising side, a node straight above the release point is
+  // reached only by the boost; with no perfect sector the flight curves away under it.
+  const std::vector<Vec2> above{{0.9f, 2.6f}};
+  BotView view = Hooked(0.0f, 4.0f, above);
+  const FlightPredictor::State release{{0.9f, 0.0f}, {0.0f, 4.0f}};
+  view.perfectAngle = 16.0f;
+  const float boosted = TapDecider::ReleaseChance(view, BotSkill{}, release);
+  view.perfectAngle = 0.0f;
+  const float plain = TapDecider::ReleaseChance(view, BotSkill{}, release);
+  EXPECT_GT(boosted, 0.0f);
+  EXPECT_NE(boosted, plain);
+  const auto rise = FlightPredictor::Boosted(release, {0, -7.848f}, 0.5f);
+  EXPECT_NEAR(rise.position.x, 0.9f, 1e-5f);
+  EXPECT_NEAR(rise.position.y, 3.0f, 1e-4f);  // 1.5 x 4 for half a second
+  EXPECT_NEAR(rise.velocity.y, 6.0f, 1e-4f);
 }
 
 TEST(FlightPredictorTest, BallisticPeaksWhereTheFormulaSays) {
