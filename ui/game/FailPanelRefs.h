@@ -2,6 +2,9 @@
 // The fail panel (both modes) and the HUD's skip button: the scene references and the
 // panel's own state. Implemented in GameUIControllerFail.cpp; laid out by
 // scenes/game/FailPanelBuilder.
+#include "engine/routine/RoutineHandle.h"
+#include "ui/game/AliveToken.h"
+
 namespace engine {
 class CloneMap;
 class GameObject;
@@ -11,7 +14,22 @@ class Image;
 class Label;
 }  // namespace engine::ui
 
+// The panel's running routines: a new offer replaces the last one's, so a second failure in
+// the same scene never has two countdowns writing one label. A copied controller starts
+// with none.
+struct FailPanelTimers {
+  engine::RoutineHandle Countdown;
+  engine::RoutineHandle ReplayDelay;
+
+  FailPanelTimers() = default;
+  FailPanelTimers(const FailPanelTimers& /*other*/) {}
+  FailPanelTimers& operator=(const FailPanelTimers& /*other*/) { return *this; }
+};
+
 struct FailPanelRefs {
+  static constexpr float kCountdownSeconds = 3.0f;
+  static constexpr float kReplayDelay = 2.0f;
+
   engine::GameObject* FailPanelForLevelsMode = nullptr;
   engine::ui::Label* DesInLevelsModeFailPanel = nullptr;
   engine::GameObject* ContinueButtonWithAdsInLevelsModeFailPanel = nullptr;
@@ -24,6 +42,9 @@ struct FailPanelRefs {
   engine::GameObject* SkipButton = nullptr;  // the HUD's own skip control
 
   float ContinueTimer = 0.0f;
+  FailPanelTimers FailTimers;
+  // The continue's and the skip's video answers reach this scene's controller only.
+  AliveToken FailPanelAlive;
 
   void Remap(const engine::CloneMap& map);
 };
