@@ -35,7 +35,8 @@ MapPartFile::Result MapPartFile::Parse(std::string_view text, std::string_view f
   nlohmann::json document;
   try {
     document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {
+    // Not only syntax: a number beyond a double ("1e999") is an out_of_range error.
     report.Map("not JSON: " + WithoutTag(error.what()));
     return result;
   }
