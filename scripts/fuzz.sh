@@ -43,8 +43,8 @@ run() {
 }
 
 summary() {
-  local name=$1 code=$2 log="$build/logs/$name.log"
-  local runs cov corpus
+  local name=$1 code=$2
+  local log="$build/logs/$name.log" runs cov corpus
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
   corpus=$(find "$build/corpus/$name" -type f | wc -l)

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -101,6 +102,8 @@ struct Damage {
   // The damaged file's bytes, made from a real store when the case needs one.
   std::function<std::string(const CorruptStoreTest&)> bytes;
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 class SetAside : public CorruptStoreTest, public ::testing::WithParamInterface<Damage> {};
 

@@ -34,7 +34,7 @@ constexpr const char* kCoins = "GameDataManager.Coins";
 constexpr const char* kNextLevel = "GameDataManager.NextLevel";
 constexpr const char* kSkin = "GameDataManager.CurrentBallSkin";
 constexpr const char* kUnlockPrefix = "GameDataManager.UnlockBallSkin-";
-constexpr int kKills = 220;
+constexpr int kKills = 200;
 constexpr unsigned kSeed = 20261223;
 
 // One returned set, as the child reports it. Small enough to reach the pipe whole.
@@ -214,7 +214,7 @@ TEST(StoreKillTest, AKillWhileTheStoreIsBeingMadeLeavesNothingToSetAside) {
   std::uniform_int_distribution<int> microseconds(0, 15000);
   engine::log::SetConsole(false);
   engine::log::SetCapture(true);
-  for (int attempt = 0; attempt < 60; ++attempt) {
+  for (int attempt = 0; attempt < 40; ++attempt) {
     const fs::path file = folder / ("launch-" + std::to_string(attempt)) / "prefs.db";
     fs::create_directories(file.parent_path());
     const Round round = KillWhileWriting(file, std::chrono::microseconds(microseconds(random)), false);

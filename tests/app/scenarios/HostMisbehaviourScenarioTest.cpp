@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct Misbehaviour {
   int finishes;                    // well-formed finish answers among them
   int cancels;
 };
+
+void PrintTo(const Misbehaviour& m, std::ostream* out) { *out << m.name; }
 
 std::vector<std::string> Script(const Misbehaviour& m) {
   std::vector<std::string> lines = kTaps;
