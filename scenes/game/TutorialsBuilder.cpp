@@ -1,4 +1,290 @@
 #include "scenes/game/TutorialsBuilder.h"
 
-// Empty until the panel is laid out.
-void TutorialsBuilder::Build(engine::GameObject& /*canvas*/, GameUIController& /*ui*/) {}
+#include <string>
+
+#include "core/AniEvent.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "level/GameController.h"
+#include "level/LevelModeHighlight.h"
+#include "level/TutorialsManager.h"
+#include "level/WorldTextWrap.h"
+#include "scenes/game/GameHudBuilder.h"
+#include "scenes/game/UiStyle.h"
+#include "scenes/game/UiWidgets.h"
+#include "ui/game/Dialog.h"
+#include "ui/game/GameUIController.h"
+#include "ui/game/MultilingualForGameScene.h"
+
+using engine::GameObject;
+using engine::Vec2;
+namespace eui = engine::ui;
+
+namespace {
+
+constexpr Vec2 kLessonDialog{620.0f, 820.0f};
+constexpr Vec2 kSmallDialog{620.0f, 560.0f};
+constexpr Vec2 kTextBox{540.0f, 120.0f};
+constexpr Vec2 kOkSize{300.0f, 110.0f};
+// The world hints lie under the ball's start, in the lower half of the first view; the
+// camera leaves them behind as the ball climbs.
+constexpr Vec2 kWorldHint{0.0f, -2.3f};
+constexpr float kHintLetters = 0.3f;
+constexpr int kHintColumns = 26;
+constexpr float kBannerY = 160.0f;
+constexpr Vec2 kBannerSize{750.0f, 300.0f};
+constexpr float kBannerIn = 0.35f;
+constexpr float kBannerHold = 1.6f;
+constexpr float kBannerOut = 0.35f;
+
+eui::Image& Decoration(GameObject& parent, const char* name, const char* sprite, Vec2 position, Vec2 size,
+                       engine::Color tint = engine::Color::White()) {
+  GameObject& object = UiWidgets::Node(parent, name, position, size);
+  eui::Image& image = UiWidgets::Picture(object, sprite, tint);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+eui::Label& Body(GameObject& parent, const char* name, Vec2 position, Vec2 size = kTextBox) {
+  eui::Label& label = UiWidgets::Caption(parent, name, position, size, UiStyle::kSmallSize + 2);
+  label.SetWrap(true);
+  return label;
+}
+
+// The dialog's OK: a click sound, then whatever closes this lesson.
+eui::Button& OkButton(GameObject& dialog, float y, GameUIController& ui, MultilingualForGameScene& texts) {
+  eui::Button& ok = UiWidgets::TextButton(dialog, "OKButton", UiWidgets::ButtonKind::Primary, {0.0f, y}, kOkSize);
+  ok.onClick.AddListener(ui, &GameUIController::CommonClickSound);
+  if (eui::Label* caption = UiWidgets::CaptionOf(ok)) texts.AllOKTexts.push_back(caption);
+  return ok;
+}
+
+// A ball on its rope under a hook, with the tapping finger: the lessons' picture.
+void SwingPicture(GameObject& dialog, float y) {
+  const UiStyle& style = UiStyle::Get();
+  Decoration(dialog, "Hook", "", {0.0f, y + 70.0f}, {44.0f, 44.0f}, style.accent).SetCornerRadius(22.0f);
+  GameObject& rope = UiWidgets::Node(dialog, "Rope", {-45.0f, y}, {6.0f, 150.0f});
+  eui::RectTransform::Of(rope).SetRotation(-38.0f);
+  rope.AddComponent<eui::Image>(style.textDark).SetRaycastTarget(false);
+  Decoration(dialog, "Ball", "", {-92.0f, y - 58.0f}, {56.0f, 56.0f}, style.primary).SetCornerRadius(28.0f);
+  Decoration(dialog, "Finger", "Finger-Click", {130.0f, y - 40.0f}, {110.0f, 110.0f});
+}
+
+// ---- the lessons (interface dialogs) -----------------------------------------------------------
+
+void BuildHookLesson(GameObject& canvas, GameUIController& ui, TutorialsManager& tutorials, MultilingualForGameScene& texts) {
+  GameObject& dialog = UiWidgets::DialogPanel(canvas, "TutorialTextForNewPlayer", kLessonDialog);
+  texts.TextTutorialForNewPlayerTitle1 = &UiWidgets::Heading(dialog, "Title", {0.0f, 330.0f});
+  SwingPicture(dialog, 130.0f);
+  texts.TextTutorialForNewPlayerContent1 = &Body(dialog, "Content1", {0.0f, -30.0f});
+  texts.TextTutorialForNewPlayerContent2 = &Body(dialog, "Content2", {0.0f, -150.0f});
+  eui::Button& ok = OkButton(dialog, -310.0f, ui, texts);
+  GameController* rules = ui.GameControllerRef;
+  ok.onClick.AddListener([&ui, &dialog, &tutorials, rules] {
+    ui.SetDialogVisiable(&dialog, false);
+    ui.OnClickOKInGameOperationTutorial();
+    if (rules != nullptr) rules->OnClickOKInGameOperationTutorial();
+    tutorials.OnTutorialClose();
+  });
+  tutorials.TutorialTextForNewPlayer = &dialog;
+}
+
+void BuildPerfectLesson(GameObject& canvas, GameUIController& ui, TutorialsManager& tutorials, MultilingualForGameScene& texts) {
+  const UiStyle& style = UiStyle::Get();
+  GameObject& dialog = UiWidgets::DialogPanel(canvas, "TutorialForPerfect", kLessonDialog);
+  eui::Label& title = UiWidgets::Heading(dialog, "Title", {0.0f, 330.0f});
+  title.SetColor(style.primary);
+  texts.TextTutorialForPerfectTitle = &title;
+  SwingPicture(dialog, 140.0f);
+  Decoration(dialog, "Rays", "Rays", {-92.0f, 82.0f}, {200.0f, 200.0f},
+             {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.5f});
+  texts.TextTutorialForPerfect = &Body(dialog, "Content", {0.0f, -90.0f}, {540.0f, 180.0f});
+  eui::Button& ok = OkButton(dialog, -310.0f, ui, texts);
+  ok.onClick.AddListener([&ui, &dialog, &tutorials] {
+    ui.SetDialogVisiable(&dialog, false);
+    tutorials.OnTutorialClose();  // on level 2: the perfect-tap exercise begins
+  });
+  tutorials.TutorialForPerfect = &dialog;
+}
+
+// The reminder freezes the game and waits for a tap on the top input layer: closing this
+// dialog brings that layer up, so the next tap resumes play.
+void BuildLineRangeLesson(GameObject& canvas, GameUIController& ui, TutorialsManager& tutorials,
+                          MultilingualForGameScene& texts) {
+  const UiStyle& style = UiStyle::Get();
+  GameObject& dialog = UiWidgets::DialogPanel(canvas, "TutorialForLineRange", kLessonDialog);
+  texts.TextTutorialForNewPlayerTitle2 = &UiWidgets::Heading(dialog, "Title", {0.0f, 330.0f});
+  Decoration(dialog, "Reach", "", {0.0f, 110.0f}, {300.0f, 300.0f}, {style.accent.r, style.accent.g, style.accent.b, 0.18f})
+      .SetCornerRadius(150.0f);
+  Decoration(dialog, "Ball", "", {0.0f, 110.0f}, {56.0f, 56.0f}, style.primary).SetCornerRadius(28.0f);
+  Decoration(dialog, "NearHook", "", {90.0f, 190.0f}, {44.0f, 44.0f}, style.success).SetCornerRadius(22.0f);
+  Decoration(dialog, "FarHook", "", {-200.0f, 250.0f}, {44.0f, 44.0f}, style.disabled).SetCornerRadius(22.0f);
+  texts.TextTutorialForNewPlayerContent3 = &Body(dialog, "Content", {0.0f, -120.0f}, {540.0f, 160.0f});
+  eui::Button& ok = OkButton(dialog, -310.0f, ui, texts);
+  ok.onClick.AddListener([&ui, &dialog, &tutorials] {
+    ui.SetDialogVisiable(&dialog, false);
+    ui.OnClickOKInLineRangeTutorial();
+    ui.ShowTopInputLayer(nullptr);
+    tutorials.OnTutorialClose();
+  });
+  tutorials.TutorialForLineRange = &dialog;
+}
+
+// Level 5: a note over the slow-down button, without dimming: the level is already playing.
+void BuildSlowDownLesson(GameObject& canvas, GameUIController& ui, TutorialsManager& tutorials,
+                         MultilingualForGameScene& texts) {
+  GameObject& dialog = UiWidgets::DialogPanel(canvas, "TutorialForSlowDown", kSmallDialog);
+  eui::RectTransform::Of(dialog).SetAnchoredPosition({0.0f, -220.0f});
+  Decoration(dialog, "Icon", "Button-SlowDown", {0.0f, 170.0f}, {150.0f, 150.0f});
+  texts.TextTutorialForSlowDown = &Body(dialog, "Content", {0.0f, -10.0f}, {540.0f, 150.0f});
+  eui::Button& ok = OkButton(dialog, -190.0f, ui, texts);
+  Dialog& component = *dialog.GetComponent<Dialog>();
+  ok.onClick.AddListener([&component, &tutorials] {
+    component.setDialogVisiable(false);
+    tutorials.OnTutorialClose();
+  });
+  tutorials.TutorialForSlowDown = &dialog;
+}
+
+// A finger over the skin store's corner; nothing to close, the game shows and hides it.
+void BuildSkinsHint(GameObject& canvas, TutorialsManager& tutorials) {
+  eui::RectTransform& rect = eui::RectTransform::Create("TutorialForSkins", canvas);
+  rect.Place({0.0f, 0.0f}, {170.0f, 330.0f}, {140.0f, 140.0f});
+  UiWidgets::Picture(rect.gameObject(), "Finger").SetRaycastTarget(false);
+  rect.gameObject().SetActive(false);
+  tutorials.TutorialForSkins = &rect.gameObject();
+}
+
+// ---- the hints in the world ------------------------------------------------------------------------
+
+engine::TextMesh& WorldText(GameObject& parent, const char* name, Vec2 position, float letters) {
+  GameObject& object = GameObject::Create(name, &parent.transform());
+  object.transform().SetLocalPosition(position);
+  auto& text = object.AddComponent<engine::TextMesh>();
+  text.SetFont(std::string(engine::FontLibrary::kSansBold));
+  text.SetCharacterSize(letters);
+  text.SetAnchor(engine::TextAnchor::UpperCenter);
+  text.SetAlignment(engine::TextAlignment::Center);
+  text.SetColor(engine::Color::White());
+  text.SetOutline(letters * 0.12f, {0.0f, 0.0f, 0.0f, 0.45f});
+  text.SetSortingLayerName("Text");
+  object.AddComponent<WorldTextWrap>().Text = &text;
+  object.GetComponent<WorldTextWrap>()->MaxColumns = kHintColumns;
+  return text;
+}
+
+void WorldPicture(GameObject& parent, const char* name, const char* resource, Vec2 position, float pixelsPerUnit) {
+  GameObject& object = GameObject::Create(name, &parent.transform());
+  object.transform().SetLocalPosition(position);
+  object.AddComponent<engine::SpriteRenderer>(engine::Sprite::Load(resource, pixelsPerUnit)).SetSortingLayerName("Text");
+}
+
+// A hint in the world: a picture of the new thing above its sentence. Inactive until shown.
+GameObject& WorldHint(const char* name, const char* picture, engine::TextMesh*& text) {
+  GameObject& hint = GameObject::Create(name);
+  hint.transform().SetLocalPosition(kWorldHint);
+  if (picture != nullptr) WorldPicture(hint, "Picture", picture, {0.0f, 0.45f}, 200.0f);
+  text = &WorldText(hint, "Text", {0.0f, 0.0f}, kHintLetters);
+  hint.SetActive(false);
+  return hint;
+}
+
+void BuildWorldHints(TutorialsManager& tutorials, MultilingualForGameScene& texts) {
+  GameObject& sizes = WorldHint("TutorialForDiffrentSizeNode", nullptr, texts.TextTutorialDifSizeBall);
+  // The big hook stands beside the sentence; the language binding moves it.
+  GameObject& node = GameObject::Create("Node", &sizes.transform());
+  node.transform().SetLocalPosition(MultilingualForGameScene::kTutorialNodeInEnglish);
+  node.AddComponent<engine::SpriteRenderer>(engine::Sprite::Load("Res/Nodes/Node-3", 200.0f)).SetSortingLayerName("Text");
+  texts.NodeInTutorialDifSizeBall = &node;
+  tutorials.TutorialForDiffrentSizeNode = &sizes;
+  tutorials.TutorialForUnstableNode = &WorldHint("TutorialForUnstableNode", "Res/Nodes/Unstable-2", texts.TextTutoriallUnstableNode);
+  tutorials.TutorialForSnipeNode = &WorldHint("TutorialForSnipeNode", "Res/Nodes/Snipe-2", texts.TextTutoriallSnipeNode);
+  tutorials.TutorialForObstacle = &WorldHint("TutorialForObstacle", "Res/MapObjects/Stone", texts.TextTutoriallObstacle);
+  tutorials.TutorialForAccelerateLine =
+      &WorldHint("TutorialForAccelerateLine", "Res/MapObjects/Boost-Arrow", texts.TextTutoriallAccLine);
+  tutorials.TutorialForAccelerateBall = &WorldHint("TutorialForAccelerateBall", "Res/MapObjects/Booster", texts.TextTutoriallAccBall);
+  tutorials.TutorialForDecelerateLine =
+      &WorldHint("TutorialForDecelerateLine", "Res/MapObjects/Slow-Arrow", texts.TextTutoriallDecLine);
+  tutorials.TutorialForKeyLevel = &WorldHint("TutorialForKeyLevel", "Res/MapObjects/Key", texts.TextTutorialForKeyLevel);
+
+  // The perfect-tap prompt: a big call to tap and, under it, what the tap does.
+  GameObject& prompt = GameObject::Create("PerfectTapText");
+  prompt.transform().SetLocalPosition(kWorldHint);
+  texts.TextTutorial1ForPerfectTap = &WorldText(prompt, "Text1", {0.0f, 0.5f}, 0.5f);
+  engine::TextMesh& second = WorldText(prompt, "Text2", {0.0f, -0.25f}, kHintLetters);
+  texts.TextTutorial2ForPerfectTap = &second;
+  prompt.SetActive(false);
+  tutorials.PerfectTapText = &prompt;
+}
+
+// ---- the level banners ------------------------------------------------------------------------------
+
+// In from the right, a pause, out to the left; the end mark lets the level begin.
+engine::AnimationClip BannerClip() {
+  const float end = kBannerIn + kBannerHold + kBannerOut;
+  return engine::AnimationClip("Show")
+      .Position({{0.0f, {kBannerSize.x, kBannerY}},
+                 {kBannerIn, {0.0f, kBannerY}},
+                 {kBannerIn + kBannerHold, {0.0f, kBannerY}},
+                 {end, {-kBannerSize.x, kBannerY}}})
+      .Mark(end, "aniEnd");
+}
+
+GameObject& Banner(GameObject& canvas, const char* name, const char* icon, eui::Label*& title, eui::Label*& des) {
+  const UiStyle& style = UiStyle::Get();
+  GameObject& banner = UiWidgets::Node(canvas, name, {kBannerSize.x, kBannerY}, kBannerSize);
+  banner.AddComponent<eui::Image>(engine::Color{style.textDark.r, style.textDark.g, style.textDark.b, 0.85f})
+      .SetRaycastTarget(false);
+  Decoration(banner, "Icon", icon, {-250.0f, 0.0f}, {150.0f, 150.0f});
+  title = &UiWidgets::Caption(banner, "Title", {70.0f, 55.0f}, {480.0f, 90.0f}, UiStyle::kTitleSize);
+  title->SetFont(std::string(engine::FontLibrary::kSansBold));
+  title->SetColor(style.coinGold);
+  title->SetWrap(false);
+  des = &UiWidgets::Caption(banner, "Des", {70.0f, -50.0f}, {480.0f, 110.0f}, UiStyle::kSmallSize);
+  des->SetColor(style.textLight);
+  des->SetWrap(true);
+  auto& animator = banner.AddComponent<engine::Animator>();
+  animator.SetUnscaledTime(true);
+  animator.AddClip("Show", BannerClip());
+  banner.AddComponent<AniEvent>();
+  banner.SetActive(false);
+  return banner;
+}
+
+void BuildBanners(GameObject& canvas, MultilingualForGameScene& texts) {
+  auto& highlight = canvas.AddComponent<LevelModeHighlight>();
+  GameObject& obstacle = UiWidgets::Fill(canvas, "InputObstacle");
+  obstacle.AddComponent<eui::Image>(engine::Color::Clear());  // takes every tap while a banner plays
+  obstacle.SetActive(false);
+  highlight.InputObstacle = &obstacle;
+  highlight.RewardLevelHighlight =
+      &Banner(canvas, "RewardLevelHighlight", "Icon-Coin", texts.RewardLevelLableTitle, texts.RewardLevelLableDes);
+  highlight.BossLevelHighlight =
+      &Banner(canvas, "BossLevelHighlight", "Icon-Boss", texts.BossLevelLableTitle, texts.BossLevelLableDes);
+  eui::Label* keyDes = nullptr;
+  highlight.KeysLevelHighlight = &Banner(canvas, "KeysLevelHighlight", "Icon-Key", texts.KeyLevelLableTitle, keyDes);
+  highlight.DesInKeysLevelHighlight = keyDes;  // filled in with the level's key count
+}
+
+}  // namespace
+
+void TutorialsBuilder::Build(GameObject& canvas, GameUIController& ui) {
+  MultilingualForGameScene& texts = GameHudBuilder::Texts(canvas);
+  auto& tutorials = canvas.AddComponent<TutorialsManager>();
+  BuildWorldHints(tutorials, texts);
+  BuildSkinsHint(canvas, tutorials);
+  BuildSlowDownLesson(canvas, ui, tutorials, texts);
+  BuildHookLesson(canvas, ui, tutorials, texts);
+  BuildPerfectLesson(canvas, ui, tutorials, texts);
+  BuildLineRangeLesson(canvas, ui, tutorials, texts);
+  BuildBanners(canvas, texts);
+}

@@ -11,8 +11,10 @@
 namespace engine {
 class CloneMap;
 class GameObject;
+class Random;
 }  // namespace engine
 namespace engine::ui {
+class Image;
 class Label;
 }  // namespace engine::ui
 class Dialog;
@@ -31,6 +33,10 @@ struct TurntableRefs {
   Dialog* SpinResultDialogForSkin = nullptr;
   Dialog* CoinsResultDialogForSkin = nullptr;
   engine::ui::Label* CoinsTextInCoinsResultDialog = nullptr;
+  engine::ui::Image* IconInSpinResultDialogForSkin = nullptr;  // the won skin's picture
+  // Where the prize draw and the skin segments draw from; null: the game's own random
+  // numbers (which --seed makes repeatable). Tests give a seeded one.
+  engine::Random* SpinRandom = nullptr;
 
   engine::RoutineHandle DelayedContinueInInWinPanel;  // the pending delayed continue
   std::optional<BallSkin> SpinSkinResult;

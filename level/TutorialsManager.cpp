@@ -1,0 +1,115 @@
+#include "level/TutorialsManager.h"
+
+#include <map>
+#include <string>
+
+#include "core/EventHandler.h"
+#include "core/EventManager.h"
+#include "core/MessageSystemEvents.h"
+#include "data/GameLanguagesManager.h"
+#include "data/GameSceneConfig.h"
+#include "data/LevelsManager.h"
+#include "data/PropsType.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/GameObject.h"
+
+using Events = MessageSystemEvents;
+
+namespace {
+
+void Notify(const EventName& name) { EventManager::instance().notify(name); }
+
+template <class T>
+void Notify(const EventName& name, T payload) {
+  const EventMessage msg(std::move(payload));
+  EventManager::instance().notify(name, msg);
+}
+
+const std::string& Text(std::string_view id) { return GameLanguagesManager::Instance().GetTextByTextID(id); }
+
+}  // namespace
+
+void TutorialsManager::Awake() {
+  using T = TutorialsManager;
+  RegisterEvent(Events::Game::InitTutorials, EventHandler::Of<&T::InitTutorials>(this));
+  RegisterEvent(Events::Game::WaitPerfectTap, EventHandler::Of<&T::WaitPerfectTap>(this));
+  RegisterEvent(Events::Game::ShowTutorialForLineRangeDialog, EventHandler::Of<&T::ShowTutorialForLineRangeDialog>(this));
+  RegisterEvent(Events::Game::SetTutorialForSkinsStatus, EventHandler::Of<&T::SetTutorialForSkinsStatus>(this));
+}
+
+void TutorialsManager::RemapReferences(const engine::CloneMap& map) {
+  for (engine::GameObject** panel :
+       {&TutorialTextForNewPlayer, &TutorialForLineRange, &TutorialForPerfect, &TutorialForDiffrentSizeNode,
+        &TutorialForUnstableNode, &TutorialForSnipeNode, &TutorialForObstacle, &TutorialForAccelerateLine,
+        &TutorialForAccelerateBall, &TutorialForDecelerateLine, &PerfectTapText, &TutorialForSlowDown,
+        &TutorialForSkins, &TutorialForKeyLevel}) {
+    map.Remap(*panel);
+  }
+}
+
+void TutorialsManager::InitTutorials(const EventMessage* msg) {
+  CurrentLevelIndex = EventMessage::ParamOf<int>(msg);
+  if (!ShowBeginnerLesson(CurrentLevelIndex) && LevelsManager::DidLevelNeedShowTutorial(CurrentLevelIndex)) {
+    Open(PanelOfTutorial(LevelsManager::GetTutorialType(CurrentLevelIndex)));
+  }
+  if (CurrentLevelIndex == kKeyLevelPanelLevel) Open(TutorialForKeyLevel);
+}
+
+bool TutorialsManager::ShowBeginnerLesson(int level) {
+  switch (level) {
+    case kHookLessonLevel:
+      Open(TutorialTextForNewPlayer);
+      Notify(Events::Game::SetBeginingMessage, Text("remind_hook_des_1"));
+      Notify(Events::Game::HelpPlayerThrowAtRightDir);
+      Notify(Events::Game::RemindUserToHookNode);
+      Notify(Events::Game::SetUIBlackBgStatus, true);
+      return true;
+    case kPerfectLessonLevel:
+      Open(TutorialForPerfect);
+      Notify(Events::Game::SetUIBlackBgStatus, true);
+      return true;
+    case kSlowDownLessonLevel: {
+      Open(TutorialForSlowDown);
+      std::map<PropsType, bool>& props = GameSceneConfig::Instance().PropsStatus;
+      props[PropsType::Slow] = true;
+      Notify(Events::Game::RefreshPropsUseStatus, props);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+engine::GameObject* TutorialsManager::PanelOfTutorial(std::string_view name) const {
+  const std::map<std::string_view, engine::GameObject*> panels{
+      {"AccelerateLine", TutorialForAccelerateLine}, {"CommonNode2", TutorialForDiffrentSizeNode},
+      {"AccelerateBall", TutorialForAccelerateBall}, {"Obstacle", TutorialForObstacle},
+      {"DecelerateLine", TutorialForDecelerateLine}, {"UnstableNode", TutorialForUnstableNode},
+  };
+  const auto found = panels.find(name);
+  return found == panels.end() ? nullptr : found->second;
+}
+
+void TutorialsManager::WaitPerfectTap(const EventMessage* /*msg*/) {
+  if (PerfectTapText != nullptr) PerfectTapText->SetActive(true);
+}
+
+void TutorialsManager::ShowTutorialForLineRangeDialog(const EventMessage* /*msg*/) {
+  Open(TutorialForLineRange);
+  Notify(Events::Game::SetUIBlackBgStatus, true);
+}
+
+void TutorialsManager::SetTutorialForSkinsStatus(const EventMessage* msg) {
+  if (TutorialForSkins != nullptr) TutorialForSkins->SetActive(EventMessage::ParamOf<bool>(msg));
+}
+
+void TutorialsManager::OnTutorialClose() {
+  if (CurrentLevelIndex == kPerfectLessonLevel) Notify(Events::Game::PreparePerfectTap);
+}
+
+void TutorialsManager::Open(engine::GameObject* panel) {
+  if (panel == nullptr) return;
+  panel->SetActive(true);
+  if (auto* animator = panel->GetComponent<engine::Animator>()) animator->SetTrigger("Show");
+}

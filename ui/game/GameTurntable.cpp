@@ -1,0 +1,14 @@
+#include "ui/game/GameTurntable.h"
+
+#include "engine/scene/CloneMap.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "ui/game/Gyrodial.h"
+
+void GameTurntable::RemapReferences(const engine::CloneMap& map) {
+  for (GameTurntablePart& part : GameTurntableParts) {
+    map.Remap(part.PartTitle);
+    map.Remap(part.PartImg);
+  }
+  map.Remap(TurntableRef);
+}
