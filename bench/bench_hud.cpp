@@ -1,7 +1,8 @@
-// One frame of the game scene with its whole interface, drawn by the software renderer at
-// 450 x 975 (level 3 of the shipped tables, the ball swinging on its first node), beside the
-// same frame with the canvas switched off. The counter text_rasters says how many labels were
-// rasterised again per frame while the run went on: 0 while no text changes.
+// One frame of the game scene drawn by the software renderer at 450 x 975 (level 3 of the
+// shipped tables, the ball swinging on its first node): without the canvas, with the HUD as in
+// play (every panel hidden), and with the pause dialog up over the black background. The
+// counter text_rasters says how many labels were rasterised again per frame while the run went
+// on: 0 while no text changes.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -30,8 +31,22 @@ int Rasterisations() {
   return total;
 }
 
+enum class View { NoCanvas = 0, Hud = 1, PauseDialog = 2 };
+
+// As in play: the HUD and nothing over it; or the pause dialog and its background as well.
+void Show(View view) {
+  engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+  if (canvas == nullptr) return;
+  canvas->SetActive(view != View::NoCanvas);
+  for (std::size_t i = 0; i < canvas->childCount(); ++i) {
+    engine::GameObject& child = canvas->GetChild(i);
+    const bool dialog = child.name() == "PauseDialog" || child.name() == "UIBlackBg";
+    child.SetActive(child.name() == "HUD" || (view == View::PauseDialog && dialog));
+  }
+}
+
 void BM_GameFrameWithHud(benchmark::State& state) {
-  const bool hud = state.range(0) != 0;
+  const auto view = static_cast<View>(state.range(0));
   engine::log::SetConsole(false);
   engine::PlayerPrefs::OpenInMemory();
   auto display = engine::Display::Create({.headless = true, .width = 450, .height = 975});
@@ -47,8 +62,10 @@ void BM_GameFrameWithHud(benchmark::State& state) {
     loop.Frame();
     engine::Renderer::Render(*display);
   }
-  if (!hud) {
-    if (engine::GameObject* canvas = engine::GameObject::Find("Canvas")) canvas->SetActive(false);
+  Show(view);
+  for (int i = 0; i < 30; ++i) {  // the dialog's animation ends
+    loop.Frame();
+    engine::Renderer::Render(*display);
   }
   const int before = Rasterisations();
   for (auto _ : state) {
@@ -62,7 +79,7 @@ void BM_GameFrameWithHud(benchmark::State& state) {
   engine::Time::Reset();
   engine::PlayerPrefs::Close();
 }
-BENCHMARK(BM_GameFrameWithHud)->ArgName("hud")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_GameFrameWithHud)->ArgName("view")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 
