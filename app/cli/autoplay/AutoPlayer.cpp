@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string_view>
 
 #include "engine/app/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -14,16 +18,34 @@ namespace {
 constexpr long long kSettleFrames = 3;
 constexpr float kNominalFrameSeconds = 1.0f / 60.0f;
 
+// What a player sees when a level is won: a win panel, or the chest that comes before it.
+constexpr std::string_view kWinSights[] = {"Canvas/WinPanelForLevelsMode", "Canvas/WinPanelForChallengeMode",
+                                           "Canvas/GameChest"};
+
 }  // namespace
 
-AutoPlayer::AutoPlayer(std::uint32_t seed, BotSkill skill) : skill_(skill), random_(seed) {
+AutoPlayer::AutoPlayer(std::uint32_t seed, BotSkill skill) : skill_(skill), random_(seed), panels_(seed) {
   view_.nodes.reserve(64);
 }
 
-AutoPlayer::~AutoPlayer() { Detach(); }
+AutoPlayer::~AutoPlayer() {
+  Detach();
+  if (attached_) std::printf("autoplay-result %s\n", ResultLine().c_str());
+}
 
 void AutoPlayer::Attach() {
   if (!hook_) hook_ = engine::FrameHooks::AddFrameBegin([this] { Step(); });
+  attached_ = true;
+}
+
+std::string AutoPlayer::ResultLine() const {
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "{\"frames\":%lld,\"wins\":%d,\"taps\":%d,\"hooks\":%d,\"climbs\":%d,\"falls\":%d,"
+                "\"perfects\":%d,\"clicks\":%d}",
+                record_.frames, record_.wins, record_.taps, record_.hooks, record_.climbs, record_.falls,
+                record_.perfects, record_.clicks);
+  return line;
 }
 
 void AutoPlayer::Detach() {
@@ -33,6 +55,14 @@ void AutoPlayer::Detach() {
 
 void AutoPlayer::Step() {
   const long long frame = engine::Time::frameCount();
+  record_.frames = frame + 1;
+  WatchForWin();
+  // A panel in sight takes the hand; a tap meant for the swing under it would only hit the panel.
+  if (panels_.Step(frame)) {
+    record_.clicks = panels_.clicks();
+    tapDueFrame_ = -1;
+    return;
+  }
   if (!eyes_.Look(view_)) return;
   Follow();
   if (tapDueFrame_ >= 0) {
@@ -76,6 +106,16 @@ long long AutoPlayer::ReactionFrames() {
   return std::max(1LL, frames) + random_.Range(0, std::max(0, skill_.jitterFrames) + 1);
 }
 
+void AutoPlayer::WatchForWin() {
+  bool inSight = false;
+  for (std::string_view path : kWinSights) {
+    const engine::GameObject* object = engine::ui::EventSystem::FindByPath(path);
+    inSight = inSight || (object != nullptr && object->activeInHierarchy());
+  }
+  if (inSight && !winInSight_) ++record_.wins;
+  winInSight_ = inSight;
+}
+
 void AutoPlayer::Follow() {
   const Ball* ball = eyes_.ball();
   if (ball != lastBall_) {
@@ -83,6 +123,7 @@ void AutoPlayer::Follow() {
     ++record_.scenes;
     wasHooked_ = false;
     wasOut_ = false;
+    wasBoosting_ = false;
   }
   if (view_.hooked && !wasHooked_) {
     ++record_.hooks;
@@ -91,6 +132,8 @@ void AutoPlayer::Follow() {
     record_.bestHeight = std::max(record_.bestHeight, view_.hookedNode.y);
   }
   wasHooked_ = view_.hooked;
+  if (view_.boosting && !wasBoosting_) ++record_.perfects;
+  wasBoosting_ = view_.boosting;
   const bool out = !view_.hooked && view_.ball.y < view_.view.min.y;
   if (out && !wasOut_) ++record_.falls;
   wasOut_ = out;

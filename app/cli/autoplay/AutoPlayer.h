@@ -3,14 +3,17 @@
 // at the screen (BotEyes), judges (TapDecider) and, when it wants to tap, taps the middle of
 // the screen after a human reaction delay drawn from its own seeded stream, so the game's
 // random draws stay as they would be without it. It never calls the game: only
-// engine::Input::Tap.
+// engine::Input::Tap, and between levels taps on the interface's controls (PanelWalker).
+// When it leaves the run it prints one line, "autoplay-result {...}", with its record.
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "app/cli/autoplay/BotEyes.h"
 #include "app/cli/autoplay/BotSkill.h"
 #include "app/cli/autoplay/BotView.h"
+#include "app/cli/autoplay/PanelWalker.h"
 #include "app/cli/autoplay/TapDecider.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/system/Random.h"
@@ -24,6 +27,10 @@ class AutoPlayer {
     int climbs = 0;        // hooks on a node higher than the one before
     int falls = 0;         // times the free ball went below the view
     int scenes = 0;        // balls seen (the playground starts again above its top)
+    int perfects = 0;      // releases that lit the fire ray
+    int wins = 0;          // win panels seen
+    int clicks = 0;        // taps on panels' controls
+    long long frames = 0;  // frames the bot has watched
     float bestHeight = -std::numeric_limits<float>::infinity();  // highest node hooked
     long long firstTapFrame = -1;
     long long lastTapFrame = -1;
@@ -42,17 +49,21 @@ class AutoPlayer {
   void Step();
 
   const Record& record() const { return record_; }
+  // The record as one line of JSON after "autoplay-result ".
+  std::string ResultLine() const;
   const BotSkill& skill() const { return skill_; }
 
  private:
   void LandTap(long long frame);
   void Decide(long long frame);
   void Follow();
+  void WatchForWin();
   long long ReactionFrames();
 
   BotSkill skill_;
   engine::Random random_;
   BotEyes eyes_;
+  PanelWalker panels_;
   BotView view_;
   Record record_;
   std::optional<engine::FrameHooks::Id> hook_;
@@ -62,5 +73,8 @@ class AutoPlayer {
   const Ball* lastBall_ = nullptr;
   bool wasHooked_ = false;
   bool wasOut_ = false;
+  bool wasBoosting_ = false;
+  bool winInSight_ = false;
+  bool attached_ = false;
   float lastHookY_ = 0.0f;
 };
