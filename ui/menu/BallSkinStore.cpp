@@ -1,0 +1,128 @@
+#include "ui/menu/BallSkinStore.h"
+
+#include <string>
+
+#include "core/MessageSystemEvents.h"
+#include "data/GameDataManager.h"
+#include "data/GameSkinManager.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Label.h"
+#include "ui/game/Dialog.h"
+#include "ui/menu/BallSkinsListItem.h"
+
+using Events = MessageSystemEvents;
+using Key = GameDataManager::DataKey;
+
+namespace {
+
+constexpr const char* kStartSceneName = "Start";
+
+void Analytics(const std::string& name) {
+  EventManager::instance().notify(Events::Analytics::CommonEvent, EventMessage(name));
+}
+
+}  // namespace
+
+BallSkinStore::BallSkinStore(const BallSkinStore& other)
+    : engine::Cloneable<BallSkinStore, MessageSystemBehaviour>(other),
+      CoinLableRef(other.CoinLableRef),
+      TextInCoinLableRef(other.TextInCoinLableRef),
+      BuyBallStyleDialog(other.BuyBallStyleDialog),
+      ItemTemplate(other.ItemTemplate),
+      ItemsContainer(other.ItemsContainer) {}
+
+void BallSkinStore::Awake() {
+  RegisterEvent(Events::Game::RefreshCoins, EventHandler::Of<&BallSkinStore::RefreshCoins>(this));
+}
+
+void BallSkinStore::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(CoinLableRef);
+  map.Remap(TextInCoinLableRef);
+  map.Remap(BuyBallStyleDialog);
+  map.Remap(ItemTemplate);
+  map.Remap(ItemsContainer);
+}
+
+void BallSkinStore::RefreshCoins(const EventMessage* /*msg*/) {
+  if (TextInCoinLableRef != nullptr) {
+    TextInCoinLableRef->SetText(std::to_string(GameDataManager::Instance().GetIntValue(Key::Coins)));
+  }
+}
+
+void BallSkinStore::OnShow() {
+  const bool inStartScene = engine::SceneManager::GetActiveSceneName() == kStartSceneName;
+  if (CoinLableRef != nullptr) CoinLableRef->SetActive(!inStartScene);
+  if (!inStartScene) RefreshCoins(nullptr);
+  RebuildList();
+}
+
+void BallSkinStore::RebuildList() {
+  for (BallSkinsListItem* item : Items) engine::Destroy(item->gameObject());
+  Items.clear();
+  MakeItems();
+}
+
+bool BallSkinStore::IsOwned(const BallSkin& skin) {
+  return GameDataManager::Instance().GetIntValue(std::string(Key::UnlockBallSkinPre) + skin.ID, 0) == 1;
+}
+
+void BallSkinStore::MakeItems() {
+  if (ItemTemplate == nullptr || ItemsContainer == nullptr) return;
+  const std::string worn = GameDataManager::Instance().GetStringValue(Key::CurrentBallSkin);
+  const std::vector<BallSkin>& skins = GameSkinManager::Instance().BallSkins.Skins();
+  Items.reserve(skins.size());
+  for (const BallSkin& skin : skins) {
+    BallSkinsListItem& item = engine::Instantiate(*ItemTemplate, &ItemsContainer->transform());
+    item.gameObject().SetActive(true);
+    item.transform().SetLocalScale({1.0f, 1.0f});
+    item.BallSkinStoreRef = this;
+    Items.push_back(&item);
+    item.Init(skin);
+    if (!IsOwned(skin)) {
+      item.SetWaitForPurchaseLook();
+    } else if (skin.ID == worn) {
+      item.SetSelectedLook();
+    }
+  }
+}
+
+void BallSkinStore::OnItemClick(BallSkinsListItem& item) {
+  GameDataManager& data = GameDataManager::Instance();
+  if (IsOwned(item.Skin)) {
+    for (BallSkinsListItem* other : Items) {
+      if (IsOwned(other->Skin)) other->SetUnselectedLook();
+    }
+    item.SetSelectedLook();
+    data.SetStringValue(Key::CurrentBallSkin, item.Skin.ID);
+    EventManager::instance().notify(Events::Game::OnSelectSkin);
+    return;
+  }
+  if (data.GetIntValue(Key::Coins) >= item.Skin.Price) {
+    TheSkinWaitForBuy = item.Skin;
+    if (BuyBallStyleDialog != nullptr) BuyBallStyleDialog->setDialogVisiable(true);
+    return;
+  }
+  EventManager::instance().notify(Events::Game::ShowNotEnoughCoinsDialog, EventMessage(item.Skin));
+}
+
+void BallSkinStore::OnBuyBallStyleBtnClick() {
+  GameDataManager& data = GameDataManager::Instance();
+  const int coins = data.GetIntValue(Key::Coins);
+  if (coins < TheSkinWaitForBuy.Price) return;
+  data.SetIntValue(Key::Coins, coins - TheSkinWaitForBuy.Price);
+  data.SetIntValue(std::string(Key::UnlockBallSkinPre) + TheSkinWaitForBuy.ID, 1);
+  data.SetStringValue(Key::CurrentBallSkin, TheSkinWaitForBuy.ID);
+  EventManager& bus = EventManager::instance();
+  bus.notify(Events::Game::OnSelectSkin);
+  RebuildList();
+  bus.notify(Events::Game::RefreshCoins);
+  if (BuyBallStyleDialog != nullptr) BuyBallStyleDialog->setDialogVisiable(false);
+  Analytics("UnlockSkin_" + TheSkinWaitForBuy.Name);
+  Analytics("UnlockSkinInBallSkinStore");
+}
+
+void BallSkinStore::OnCancelBuyBallStyleBtnClick() {
+  if (BuyBallStyleDialog != nullptr) BuyBallStyleDialog->setDialogVisiable(false);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The ball skin store, a dialog of the cross-scene canvas: every skin of the skin table in
+// table order. An owned skin is chosen with one tap; a skin not owned yet is bought with
+// coins after the confirmation dialog, or, with too few coins, opens the not-enough-coins
+// dialog. The list is made anew each time the store opens and after every purchase.
+#include <vector>
+
+#include "core/EventMessage.h"
+#include "core/MessageSystemBehaviour.h"
+#include "data/BallSkin.h"
+#include "engine/scene/Cloneable.h"
+
+namespace engine {
+class CloneMap;
+class GameObject;
+}  // namespace engine
+namespace engine::ui {
+class Label;
+}  // namespace engine::ui
+class BallSkinsListItem;
+class Dialog;
+
+class BallSkinStore : public engine::Cloneable<BallSkinStore, MessageSystemBehaviour> {
+ public:
+  // The store's own coin balance; the start menu shows the balance itself, so it is hidden there.
+  engine::GameObject* CoinLableRef = nullptr;
+  engine::ui::Label* TextInCoinLableRef = nullptr;
+  Dialog* BuyBallStyleDialog = nullptr;
+  // Inert; every entry is a copy of it.
+  BallSkinsListItem* ItemTemplate = nullptr;
+  engine::GameObject* ItemsContainer = nullptr;
+
+  // The entries shown now, in table order.
+  std::vector<BallSkinsListItem*> Items;
+  // The skin the confirmation dialog is about.
+  BallSkin TheSkinWaitForBuy;
+
+  BallSkinStore() = default;
+  // References come along; the entries and the pending purchase do not.
+  BallSkinStore(const BallSkinStore& other);
+
+  void Awake() override;
+  void RemapReferences(const engine::CloneMap& map) override;
+
+  // Called by the canvas each time the store opens.
+  void OnShow();
+  void OnItemClick(BallSkinsListItem& item);
+  // The yes button of the confirmation dialog.
+  void OnBuyBallStyleBtnClick();
+  // The no button: the dialog closes, nothing is bought.
+  void OnCancelBuyBallStyleBtnClick();
+
+  // "Game.RefreshCoins".
+  void RefreshCoins(const EventMessage* msg);
+
+ private:
+  void RebuildList();
+  void MakeItems();
+  static bool IsOwned(const BallSkin& skin);
+};

@@ -1,0 +1,242 @@
+#include "ui/menu/GlobalCanvas.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/Log.h"
+#include "core/MessageSystemEvents.h"
+#include "data/GameDataManager.h"
+#include "data/GameLanguagesManager.h"
+#include "data/GlobalConfig.h"
+#include "data/LevelsManager.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/HeartBeatStatus.h"
+#include "ui/game/Dialog.h"
+#include "ui/game/ToastCanvas.h"
+#include "ui/menu/BallSkinStore.h"
+#include "ui/menu/ItemInChallengeDialog.h"
+
+using Events = MessageSystemEvents;
+using Key = GameDataManager::DataKey;
+
+namespace {
+
+void Publish(const EventName& name, EventMessage message = {}) { EventManager::instance().notify(name, message); }
+
+void SetActive(engine::GameObject* object, bool active) {
+  if (object != nullptr) object->SetActive(active);
+}
+
+void SetDialog(Dialog* dialog, bool visiable) {
+  if (dialog != nullptr) dialog->setDialogVisiable(visiable);
+}
+
+}  // namespace
+
+GlobalCanvas::GlobalCanvas(const GlobalCanvas& other)
+    : engine::Cloneable<GlobalCanvas, MessageSystemBehaviour>(other),
+      BallSkinStoreButton(other.BallSkinStoreButton),
+      ChallengeButton(other.ChallengeButton),
+      BallSkinStoreRedPoint(other.BallSkinStoreRedPoint),
+      ChallengeRedPoint(other.ChallengeRedPoint),
+      BallSkinStoreDialog(other.BallSkinStoreDialog),
+      NotEnoughCoinsDialogRef(other.NotEnoughCoinsDialogRef),
+      ChallengeDialog(other.ChallengeDialog),
+      ChallengeDialogPanel(other.ChallengeDialogPanel),
+      RewaredCoinsTextInBallSkinStore(other.RewaredCoinsTextInBallSkinStore),
+      AdsRewardCoinsTextInNotEnoughCoinsDialog(other.AdsRewardCoinsTextInNotEnoughCoinsDialog),
+      ItemsContentInChallengeDialog(other.ItemsContentInChallengeDialog),
+      ChallengeItemTemplate(other.ChallengeItemTemplate),
+      ChallengeItemsContainer(other.ChallengeItemsContainer),
+      BallSkinStoreRef(other.BallSkinStoreRef),
+      BallSkinStoreTitle(other.BallSkinStoreTitle),
+      FreeCoinsTextInBallSkinStore(other.FreeCoinsTextInBallSkinStore) {}
+
+void GlobalCanvas::Awake() {
+  if (Instance != nullptr && !Instance->isDestroyed()) {
+    Log::i("GlobalCanvas: one canvas lives already; this copy goes");
+    engine::Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  isInstance_ = true;
+  engine::KeepAcrossLoads(gameObject());
+  using G = GlobalCanvas;
+  RegisterEvent(Events::Game::ShowNotEnoughCoinsDialog, EventHandler::Of<&G::ShowNotEnoughCoinsDialog>(this));
+  RegisterEvent(Events::GlobalCanvas::SetBallSkinStoreButtonVisiable,
+                EventHandler::Of<&G::OnSetBallSkinStoreButtonVisiable>(this));
+  RegisterEvent(Events::GlobalCanvas::SetChallengeButtonVisiable, EventHandler::Of<&G::OnSetChallengeButtonVisiable>(this));
+  RegisterEvent(Events::GlobalCanvas::SetChallengeDialogVisiable, EventHandler::Of<&G::OnSetChallengeDialogVisiable>(this));
+  RegisterEvent(Events::GlobalCanvas::SetBallSkinsDialogVisiable, EventHandler::Of<&G::OnSetBallSkinsDialogVisiable>(this));
+}
+
+void GlobalCanvas::Start() {
+  if (!isInstance_) return;
+  MakeChallengeItems();
+  const std::string reward = "+" + std::to_string(GlobalConfig::CoinsAfterWatchingNotEnoughDialogAds);
+  if (AdsRewardCoinsTextInNotEnoughCoinsDialog != nullptr) AdsRewardCoinsTextInNotEnoughCoinsDialog->SetText(reward);
+  if (RewaredCoinsTextInBallSkinStore != nullptr) RewaredCoinsTextInBallSkinStore->SetText(reward);
+  GameLanguagesManager& texts = GameLanguagesManager::Instance();
+  if (BallSkinStoreTitle != nullptr) BallSkinStoreTitle->SetText(texts.GetTextByTextID("ball_style"));
+  if (FreeCoinsTextInBallSkinStore != nullptr) FreeCoinsTextInBallSkinStore->SetText(texts.GetTextByTextID("free_coins"));
+  if (BallSkinStoreButton != nullptr) BallSkinStoreButtonOriginPosition = BallSkinStoreButton->anchoredPosition();
+  if (ChallengeButton != nullptr) ChallengeButtonOriginPosition = ChallengeButton->anchoredPosition();
+  RefreshRedPoints();
+}
+
+void GlobalCanvas::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+  MessageSystemBehaviour::OnDestroy();
+}
+
+void GlobalCanvas::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(BallSkinStoreButton);
+  map.Remap(ChallengeButton);
+  map.Remap(BallSkinStoreRedPoint);
+  map.Remap(ChallengeRedPoint);
+  map.Remap(BallSkinStoreDialog);
+  map.Remap(NotEnoughCoinsDialogRef);
+  map.Remap(ChallengeDialog);
+  map.Remap(ChallengeDialogPanel);
+  map.Remap(RewaredCoinsTextInBallSkinStore);
+  map.Remap(AdsRewardCoinsTextInNotEnoughCoinsDialog);
+  map.Remap(ItemsContentInChallengeDialog);
+  map.Remap(ChallengeItemTemplate);
+  map.Remap(ChallengeItemsContainer);
+  map.Remap(BallSkinStoreRef);
+  map.Remap(BallSkinStoreTitle);
+  map.Remap(FreeCoinsTextInBallSkinStore);
+}
+
+void GlobalCanvas::MakeChallengeItems() {
+  if (ItemsContentInChallengeDialog != nullptr) {
+    ItemsContentInChallengeDialog->SetCellSize({ItemsContentInChallengeDialog->cellSize().x, kChallengeItemHeight});
+  }
+  if (ChallengeDialogPanel != nullptr) {
+    ChallengeDialogPanel->SetSizeDelta({ChallengeDialogPanel->sizeDelta().x, kChallengeDialogHeight});
+  }
+  if (ChallengeItemTemplate == nullptr || ChallengeItemsContainer == nullptr) {
+    Log::e("GlobalCanvas: the challenge entry template or its container is not wired; the dialog stays empty");
+    return;
+  }
+  const int count = LevelsManager::Instance().ChallengeLevelCount();
+  for (int n = 1; n <= count; ++n) {
+    ItemInChallengeDialog& item = engine::Instantiate(*ChallengeItemTemplate, &ChallengeItemsContainer->transform());
+    item.gameObject().SetActive(true);
+    item.Init(n, GlobalConfig::EnableLeaderboard);
+  }
+}
+
+void GlobalCanvas::RefreshRedPoints() {
+  const GameDataManager& data = GameDataManager::Instance();
+  // The store's dot is only ever switched on here; opening the store switches it off.
+  if (data.GetBoolValue(Key::ShowSkinStoreRedPoint)) SetActive(BallSkinStoreRedPoint, true);
+  SetActive(ChallengeRedPoint, data.GetBoolValue(Key::ShowChallengeRedPoint));
+}
+
+// ---- bus handlers -------------------------------------------------------------------------
+
+void GlobalCanvas::ShowNotEnoughCoinsDialog(const EventMessage* /*msg*/) { SetNotEnoughCoinsDialogVisiable(true); }
+
+void GlobalCanvas::OnSetBallSkinStoreButtonVisiable(const EventMessage* msg) {
+  SetBallSkinStoreButtonVisiable(EventMessage::ParamOf<bool>(msg));
+}
+
+void GlobalCanvas::OnSetChallengeButtonVisiable(const EventMessage* msg) {
+  SetChallengeButtonVisiable(EventMessage::ParamOf<bool>(msg));
+}
+
+void GlobalCanvas::OnSetChallengeDialogVisiable(const EventMessage* msg) {
+  SetChallengeDialogVisiable(EventMessage::ParamOf<bool>(msg));
+}
+
+void GlobalCanvas::OnSetBallSkinsDialogVisiable(const EventMessage* msg) {
+  SetBallSkinsDialogVisiable(EventMessage::ParamOf<bool>(msg));
+}
+
+// ---- the side buttons ---------------------------------------------------------------------
+
+void GlobalCanvas::SetBallSkinStoreButtonVisiable(bool visiable) {
+  Slide({BallSkinStoreButton, BallSkinStoreButtonOriginPosition, BallSkinStoreButtonVisiable, storeButtonTween_},
+        visiable);
+}
+
+void GlobalCanvas::SetChallengeButtonVisiable(bool visiable) {
+  Slide({ChallengeButton, ChallengeButtonOriginPosition, ChallengeButtonVisiable, challengeButtonTween_}, visiable);
+}
+
+void GlobalCanvas::Slide(const SideButton& button, bool visiable) {
+  if (button.visiable == visiable) return;
+  engine::Vec2 target{kHiddenButtonX, button.origin.y};
+  if (visiable) {
+    target = button.origin;
+    RefreshRedPoints();
+  }
+  button.visiable = visiable;
+  if (button.rect == nullptr) return;
+  // A slide that turns back starts from wherever the button is now.
+  button.tween.Kill();
+  engine::ui::RectTransform* rect = button.rect;
+  button.tween = engine::Tween::Value(gameObject(), rect->anchoredPosition(), target, kSlideSeconds,
+                                      [rect](engine::Vec2 position) { rect->SetAnchoredPosition(position); })
+                     .SetEase(engine::Ease::Linear)
+                     .SetRealTime();
+}
+
+// ---- dialogs ------------------------------------------------------------------------------
+
+void GlobalCanvas::SetBallSkinsDialogVisiable(bool visiable) {
+  SetDialog(BallSkinStoreDialog, visiable);
+  if (!visiable) return;
+  GameDataManager::Instance().SetBoolValue(Key::ShowSkinStoreRedPoint, false);
+  SetActive(BallSkinStoreRedPoint, false);
+  if (BallSkinStoreRef != nullptr) BallSkinStoreRef->OnShow();
+}
+
+void GlobalCanvas::SetChallengeDialogVisiable(bool visiable) {
+  SetDialog(ChallengeDialog, visiable);
+  if (!visiable) return;
+  GameDataManager::Instance().SetBoolValue(Key::ShowChallengeRedPoint, false);
+  SetActive(ChallengeRedPoint, false);
+}
+
+void GlobalCanvas::SetNotEnoughCoinsDialogVisiable(bool visiable) { SetDialog(NotEnoughCoinsDialogRef, visiable); }
+
+void GlobalCanvas::CommonClickSound() { Publish(Events::Sound::CommonClick); }
+
+// ---- coin videos --------------------------------------------------------------------------
+
+void GlobalCanvas::OnClickAdsBtnInNotEnoughCoinsDialog() { RequestCoinsVideo("GetFreeCoins_NotEnoughCoinsDialog", true); }
+
+void GlobalCanvas::OnClickAdsBtnInBallSkinStore() { RequestCoinsVideo("GetFreeCoins_BallSkinStore", false); }
+
+void GlobalCanvas::RequestCoinsVideo(std::string analyticsEvent, bool closeNotEnoughDialog) {
+  if (!HeartBeatStatus::Instance().IsRADValid) {
+    if (ToastCanvas::Instance != nullptr) {
+      ToastCanvas::Instance->Show(GameLanguagesManager::Instance().GetTextByTextID("reward_video_is_loading"),
+                                  kToastSeconds);
+    }
+    return;
+  }
+  // No state is kept for a pending video: two quick taps send two requests.
+  PayloadTable request;
+  request["OnRewardVideoFinish"] = alive_.Guard([this, analyticsEvent = std::move(analyticsEvent), closeNotEnoughDialog] {
+    GrantVideoCoins(analyticsEvent, closeNotEnoughDialog);
+  });
+  request["OnRewardVideoCancel"] = std::function<void()>([] {});
+  Publish(Events::Ads::PlayRewardVideo, EventMessage(std::move(request)));
+}
+
+void GlobalCanvas::GrantVideoCoins(const std::string& analyticsEvent, bool closeNotEnoughDialog) {
+  Publish(Events::Analytics::CommonEvent, EventMessage(analyticsEvent));
+  if (closeNotEnoughDialog) SetNotEnoughCoinsDialogVisiable(false);
+  GameDataManager& data = GameDataManager::Instance();
+  data.SetIntValue(Key::Coins, data.GetIntValue(Key::Coins) + GlobalConfig::CoinsAfterWatchingNotEnoughDialogAds);
+  Publish(Events::Game::RefreshCoins);
+}

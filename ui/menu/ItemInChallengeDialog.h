@@ -1,0 +1,49 @@
+#pragma once
+// One entry of the challenge dialog: the level's number, its best time ("23.51s") or "play",
+// and a lock while the level before it has no best time yet. A tap on an unlocked entry
+// starts the level in the game scene. Entries refresh on "Game.RefreshChallengeItems", which
+// the game scene publishes after every challenge finish.
+#include <string_view>
+
+#include "core/EventMessage.h"
+#include "core/MessageSystemBehaviour.h"
+#include "data/ChallengeLevelConfig.h"
+#include "engine/scene/Cloneable.h"
+
+namespace engine {
+class CloneMap;
+class GameObject;
+}  // namespace engine
+namespace engine::ui {
+class Label;
+}  // namespace engine::ui
+
+class ItemInChallengeDialog : public engine::Cloneable<ItemInChallengeDialog, MessageSystemBehaviour> {
+ public:
+  engine::ui::Label* TitleText = nullptr;
+  engine::ui::Label* LableText = nullptr;
+  engine::GameObject* Lock = nullptr;
+  engine::GameObject* LeaderboardButton = nullptr;
+
+  // The challenge level, counted from 1.
+  int Index = 0;
+  ChallengeLevelConfig::Config Config;
+  bool IsLock = false;
+
+  ItemInChallengeDialog() = default;
+  // References come along; the level and the bus handler are the copy's own (Init).
+  ItemInChallengeDialog(const ItemInChallengeDialog& other);
+
+  void RemapReferences(const engine::CloneMap& map) override;
+
+  void Init(int index, bool showLeaderboardButton);
+  void Refresh(const EventMessage* msg);
+  void OnClick();
+
+  // The stored best time of a challenge level (by its LevelIndex text) in seconds; -1 when
+  // it was never finished or the stored text is not a number.
+  static float BestTimeOf(std::string_view levelIndex);
+
+ private:
+  bool registered_ = false;
+};
