@@ -28,6 +28,7 @@
 #include "scenes/demo/DemoScene.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/playground/PlaygroundScene.h"
+#include "scenes/start/StartScene.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ bool SetUpServices(const CommandLine& o, std::string& error) {
   if (o.headless) {
     engine::Clock::SetVirtual(true);
     engine::Application::SetOpenUrlBySystem(false);  // links are logged, no browser opens
+    engine::Application::AddUrlObserver([](const std::string& url) { engine::log::Info("open link " + url); });
     engine::AudioDevice::SetEnabled(false);           // bot runs in parallel stay silent
   }
   if (o.language) engine::Application::SetSystemLanguage(engine::SystemLanguageFromName(*o.language));
@@ -138,14 +140,14 @@ int Play(const CommandLine& o) {
   DemoScene::Register();
   PlaygroundScene::Register();
   GameScene::Register();
+  StartScene::Register();
   // The host simulation answers like the phone's host would; it must be in place before the
   // boot starts the services that talk to it.
   engine::HostChannel::Install(DesktopHost::ForDataFolder());
   if (o.level || o.challenge) {
     BootScene::Register(GameScene::kName, true, [&o] { ChooseLevel(o); });
   } else {
-    // Until the menus exist, the boot opens the demo.
-    BootScene::Register(DemoScene::kName, false);
+    BootScene::Register(StartScene::kName, false);
   }
   int code = 0;
   {

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/cli/BackKey.h"
 #include "app/cli/ScriptReader.h"
+#include "app/cli/WindowFit.h"
 #include "core/EventManager.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/RealFrameSource.h"
@@ -25,6 +27,17 @@
 
 namespace {
 
+// The portrait shape as large as the screen allows; the fallback size when the screen is
+// unknown (no video device yet: the display reports the failure itself).
+WindowSize FittedWindow() {
+  WindowSize size = WindowFit::For(0, 0);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return size;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = WindowFit::For(usable.w, usable.h);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return size;
+}
+
 std::optional<SDL_Keycode> KeyCode(std::string_view name) {
   if (name == "space") return SDLK_SPACE;
   if (name == "escape" || name == "esc") return SDLK_ESCAPE;
@@ -40,6 +53,7 @@ PlayRun::PlayRun(const CommandLine& options) : options_(options) {}
 
 PlayRun::~PlayRun() {
   EventManager::instance().SetPublishObserver(nullptr);
+  menuBot_.reset();
   bot_.reset();
   engine::FrameHooks::Clear();
   loop_.reset();
@@ -67,11 +81,19 @@ bool PlayRun::Start(std::string& error) {
   }
   engine::DisplaySettings settings;
   settings.headless = options_.headless;
+  if (!options_.headless) {
+    const WindowSize size = FittedWindow();
+    settings.width = size.width;
+    settings.height = size.height;
+  }
   display_ = engine::Display::Create(settings);
   if (!display_) {
     error = options_.headless ? "cannot make the software renderer (see the log)"
                               : "cannot open a window (see the log); without a display, run with --headless";
     return false;
+  }
+  if (display_->Window() != nullptr) {
+    SDL_SetWindowMinimumSize(display_->Window(), WindowFit::kMinimum.width, WindowFit::kMinimum.height);
   }
   if (options_.headless) {
     loop_ = std::make_unique<engine::MainLoop>(std::make_unique<engine::VirtualFrameSource>());
@@ -92,6 +114,8 @@ void PlayRun::InstallHooks() {
   if (options_.autoplay) {
     bot_ = std::make_unique<AutoPlayer>(options_.seed.value_or(0));
     bot_->Attach();
+    menuBot_ = std::make_unique<MenuPresser>();
+    menuBot_->Attach();
   }
   engine::FrameHooks::AddFrameBegin([this] {
     if (!display_->Headless()) PumpWindowEvents();
@@ -108,16 +132,24 @@ void PlayRun::PumpWindowEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) engine::MainLoop::RequestQuit();
-    // Saved data is made durable whenever the player may be about to leave.
     const bool leaving = event.type == SDL_APP_WILLENTERBACKGROUND ||
                          (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
-    if (leaving) engine::PlayerPrefs::Flush();
+    if (leaving) OnLeaving();
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
       const bool altEnter = event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
       if (event.key.keysym.sym == SDLK_F11 || altEnter) ToggleFullScreen();
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) BackKey::Press();
     }
     engine::Input::HandleEvent(event, scale.x, scale.y, display_->PixelWidth(), display_->PixelHeight());
   }
+}
+
+// The player may be about to leave (another window, the home screen): a level being played
+// pauses, and saved data is made durable (a checkpoint and a sync), so neither a kill nor a
+// power loss afterwards loses anything.
+void PlayRun::OnLeaving() {
+  BackKey::Pause();
+  engine::PlayerPrefs::Flush();
 }
 
 void PlayRun::ToggleFullScreen() {
@@ -162,6 +194,8 @@ int PlayRun::Run(const std::string& firstScene) {
   engine::MainLoop::ClearQuit();
   engine::SceneManager::LoadScene(firstScene);
   loop_->Run();
+  // Closing the window ends here too: everything saved is on the disk before the process ends.
+  engine::PlayerPrefs::Flush();
   if (options_.screenshotDir) engine::log::Info("screenshots are in " + options_.screenshotDir->string());
   return 0;
 }
@@ -177,8 +211,15 @@ bool PlayRun::Click(std::string_view objectPath) { return engine::ui::EventSyste
 void PlayRun::Host(std::string_view message) { engine::HostChannel::Current().Post(std::string(message)); }
 
 bool PlayRun::Key(std::string_view keyName) {
+  // Not a key: what the window reports when the player switches away.
+  if (keyName == "focus-lost") {
+    OnLeaving();
+    return true;
+  }
   const auto code = KeyCode(keyName);
   if (!code) return false;
+  // As the window's own key handling does.
+  if (*code == SDLK_ESCAPE) BackKey::Press();
   SDL_Event event{};
   event.type = SDL_KEYDOWN;
   event.key.keysym.sym = *code;

@@ -7,6 +7,7 @@
 
 #include "app/cli/CommandLine.h"
 #include "app/cli/autoplay/AutoPlayer.h"
+#include "app/cli/autoplay/MenuPresser.h"
 #include "app/cli/ScriptRunner.h"
 #include "app/cli/TraceWriter.h"
 
@@ -34,6 +35,7 @@ class PlayRun : public ScriptRunner::Target {
   void InstallHooks();
   void PumpWindowEvents();
   void ToggleFullScreen();
+  void OnLeaving();
   void RenderFrame();
   void EndFrame();
 
@@ -42,6 +44,7 @@ class PlayRun : public ScriptRunner::Target {
   std::unique_ptr<engine::MainLoop> loop_;
   std::unique_ptr<ScriptRunner> script_;
   std::unique_ptr<AutoPlayer> bot_;
+  std::unique_ptr<MenuPresser> menuBot_;
   TraceWriter trace_;
   bool untilSeen_ = false;
   bool quitAtFrameEnd_ = false;

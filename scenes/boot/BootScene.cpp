@@ -9,7 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "scenes/boot/BootProgressBar.h"
+#include "scenes/boot/BootScreenBuilder.h"
+#include "scenes/boot/LoadingCanvasBuilder.h"
 #include "scenes/boot/ToastCanvasBuilder.h"
 #include "scenes/boot/VideoOverlay.h"
 #include "ui/menu/AudioManager.h"
@@ -53,6 +54,16 @@ void BuildVideoOverlay() {
   host->SetVideoPresenter(std::make_unique<OverlayVideoPresenter>(VideoOverlay::Build()));
 }
 
+// Every object that lives across scene loads is made here, once per run: the boot scene is
+// the only scene built once.
+LoadingCanvasBuilder::Built BuildCrossSceneObjects() {
+  BuildAudioManager();
+  LoadingCanvasBuilder::Built loading = LoadingCanvasBuilder::Build();
+  ToastCanvasBuilder::Build();
+  BuildVideoOverlay();
+  return loading;
+}
+
 }  // namespace
 
 void BootScene::Register(std::string nextScene, bool skipProgressBar, std::function<void()> onBooted) {
@@ -60,18 +71,13 @@ void BootScene::Register(std::string nextScene, bool skipProgressBar, std::funct
     auto& camera = engine::GameObject::Create("Main Camera");
     camera.AddComponent<engine::Camera>().SetBackgroundColor({0.16f, 0.24f, 0.42f, 1.0f});
 
-    auto& bar = engine::GameObject::Create("ProgressBar");
-    bar.transform().SetPosition({0.0f, -3.0f});
-    auto& fill = bar.AddComponent<BootProgressBar>();
-
+    // Main comes first: it stores the language and loads the tables before any binding starts.
     auto& main = engine::GameObject::Create("Main").AddComponent<Main>();
     main.NextSceneName = nextScene;
     main.SkipProgressBar = skipProgressBar;
     main.OnBooted = onBooted;
-    main.ProgressBar = [&fill](float value) { fill.fill = value; };
 
-    BuildAudioManager();
-    ToastCanvasBuilder::Build();
-    BuildVideoOverlay();
+    const LoadingCanvasBuilder::Built loading = BuildCrossSceneObjects();
+    BootScreenBuilder::Build(main, loading.gameDes);
   });
 }

@@ -1,18 +1,34 @@
 #include "ui/menu/Loading.h"
 
+#include "core/Log.h"
+#include "data/GameDataManager.h"
+#include "engine/app/Time.h"
+#include "engine/routine/Until.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tween.h"
 
 Loading* Loading::Instance = nullptr;
 bool Loading::CanPlayAni = false;
+
+namespace {
+constexpr int kGameDesCount = 3;
+
+void SetActive(engine::GameObject* object, bool active) {
+  if (object != nullptr) object->SetActive(active);
+}
+}  // namespace
+
+Loading::Loading(const Loading& other)
+    : engine::Cloneable<Loading>(other), Mask(other.Mask), Masked(other.Masked), AllGameDes(other.AllGameDes) {}
 
 void Loading::LoadScene(std::string_view sceneName) {
   if (!CanPlayAni || Instance == nullptr) {
     engine::SceneManager::LoadScene(sceneName);
     return;
   }
-  Instance->TargetSceneName = std::string(sceneName);
-  engine::SceneManager::LoadScene(sceneName);
+  Instance->BeginTransition(std::string(sceneName));
 }
 
 void Loading::Awake() {
@@ -28,4 +44,64 @@ void Loading::Awake() {
 
 void Loading::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+}
+
+void Loading::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(Mask);
+  map.Remap(Masked);
+  map.RemapAll(AllGameDes);
+}
+
+void Loading::BeginTransition(std::string sceneName) {
+  if (Mask == nullptr) {
+    Log::e("Loading: no mask is wired; '" + sceneName + "' loads without the transition");
+    engine::SceneManager::LoadScene(sceneName);
+    return;
+  }
+  // A second request during a transition only changes where it goes.
+  TargetSceneName = std::move(sceneName);
+  if (transitioning_) return;
+  transitioning_ = true;
+  ShowGameDes();
+  SetActive(Mask, true);
+  SetActive(Masked, true);
+  engine::Tween::Scale(Mask->transform(), {0.0f, 0.0f}, kCloseSeconds).SetRealTime().SetOnComplete([this] { OnClosed(); });
+}
+
+void Loading::ShowGameDes() {
+  auto& data = GameDataManager::Instance();
+  int index = data.GetIntValue(GameDataManager::DataKey::GameDesIndex);
+  // A stored index from a damaged save still shows a screen.
+  if (index < 0 || index >= kGameDesCount) index = 0;
+  CurrentGameDesIndex = index;
+  data.SetIntValue(GameDataManager::DataKey::GameDesIndex, (index + 1) % kGameDesCount);
+  Log::i("Loading: description screen " + std::to_string(index) + " for " + TargetSceneName);
+  if (static_cast<std::size_t>(index) < AllGameDes.size()) SetActive(AllGameDes[static_cast<std::size_t>(index)], true);
+}
+
+void Loading::OnClosed() {
+  // A change started from a paused or slowed game goes on at normal speed.
+  engine::Time::SetTimeScale(1.0f);
+  StartRoutine(LoadTarget(TargetSceneName));
+}
+
+engine::Routine Loading::LoadTarget(std::string sceneName) {
+  auto load = engine::SceneManager::LoadSceneAsync(sceneName);
+  if (load) co_await engine::Until([load] { return load->isDone() || load->isCancelled(); });
+  Open();
+}
+
+void Loading::Open() {
+  engine::Tween::Scale(Mask->transform(), {kOpenScale, kOpenScale}, kOpenSeconds)
+      .SetDelay(kOpenDelay)
+      .SetRealTime()
+      .SetOnComplete([this] { OnOpened(); });
+}
+
+void Loading::OnOpened() {
+  const auto index = static_cast<std::size_t>(CurrentGameDesIndex);
+  if (index < AllGameDes.size()) SetActive(AllGameDes[index], false);
+  SetActive(Mask, false);
+  SetActive(Masked, false);
+  transitioning_ = false;
 }

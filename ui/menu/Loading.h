@@ -1,22 +1,63 @@
 #pragma once
-// Every change between the start and game scenes after the boot goes through LoadScene. While
-// no real Loading component exists (CanPlayAni false) the scene is loaded directly; the
-// covering transition belongs to the component the menus add.
+// Every change between the start and game scenes after the boot goes through LoadScene: the
+// mask closes over the screen (0.33 s, real time), one of the three game description screens
+// shows, the next scene loads behind it, and a second later the mask opens again. Successive
+// changes cycle through the description screens, across launches too (GameDesIndex).
+//
+// One live instance, kept across loads and built by the boot only; a later copy destroys
+// itself at once. While none exists (CanPlayAni false) LoadScene loads directly.
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/Cloneable.h"
+
+namespace engine {
+class CloneMap;
+class GameObject;
+}  // namespace engine
 
 class Loading : public engine::Cloneable<Loading> {
  public:
+  static constexpr float kCloseSeconds = 0.33f;
+  static constexpr float kOpenSeconds = 0.33f;
+  static constexpr float kOpenDelay = 1.0f;
+  // The mask's scale while the screen is uncovered.
+  static constexpr float kOpenScale = 3000.0f;
+
   static Loading* Instance;
   static bool CanPlayAni;
+
+  // Scaled from kOpenScale (uncovered) to 0 (covered) and back.
+  engine::GameObject* Mask = nullptr;
+  // What the mask reveals or covers; shown only during a transition.
+  engine::GameObject* Masked = nullptr;
+  // The three description screens: boss, key, reward.
+  std::vector<engine::GameObject*> AllGameDes;
 
   std::string TargetSceneName;
   int CurrentGameDesIndex = 0;
 
+  Loading() = default;
+  Loading(const Loading& other);
+
   static void LoadScene(std::string_view sceneName);
+
+  // A transition is running (from the close to the end of the open).
+  bool IsTransitioning() const { return transitioning_; }
 
   void Awake() override;
   void OnDestroy() override;
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  void BeginTransition(std::string sceneName);
+  void ShowGameDes();
+  void OnClosed();
+  void Open();
+  void OnOpened();
+  engine::Routine LoadTarget(std::string sceneName);
+
+  bool transitioning_ = false;
 };

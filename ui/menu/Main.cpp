@@ -10,6 +10,7 @@
 #include "data/GlobalConfig.h"
 #include "data/TableLoader.h"
 #include "engine/app/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
 #include "engine/system/Clock.h"
 #include "platform/AdsControllerInGame.h"
@@ -18,7 +19,6 @@
 #include "platform/HeartBeatStatus.h"
 #include "platform/HostMessageKeys.h"
 #include "platform/HostMessageManager.h"
-#include "ui/menu/Loading.h"
 
 using engine::SystemLanguage;
 
@@ -96,5 +96,6 @@ void Main::Update() {
 
 void Main::EnterNextScene() {
   SetEnabled(false);  // the boot leaves once
-  Loading::LoadScene(NextSceneName);
+  // Directly: the transition covers changes between the menu and the game only.
+  engine::SceneManager::LoadScene(NextSceneName);
 }

@@ -1,0 +1,23 @@
+#pragma once
+// What Esc means on the desktop, the phone's back button: close the topmost open dialog of
+// the menu, resume from the pause dialog, or pause a level that is being played. It presses
+// the same on-screen control a finger would (EventSystem::ClickAt), so every rule behind the
+// control still applies. The window losing focus pauses a level the same way.
+#include <span>
+#include <string_view>
+
+class BackKey {
+ public:
+  struct Target {
+    std::string_view shown;   // the object that must be active
+    std::string_view button;  // what is pressed then
+  };
+
+  // In order: the first target whose object is shown is pressed. False when none is.
+  static bool Press();
+  // Presses the pause button of a level that is being played; false when there is none
+  // (menu, pause dialog already open, a panel between levels).
+  static bool Pause();
+
+  static std::span<const Target> Targets();
+};
