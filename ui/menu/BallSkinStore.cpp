@@ -76,6 +76,7 @@ void BallSkinStore::MakeItems() {
   for (const BallSkin& skin : skins) {
     BallSkinsListItem& item = engine::Instantiate(*ItemTemplate, &ItemsContainer->transform());
     item.gameObject().SetActive(true);
+    item.gameObject().SetName("Skin" + skin.ID);  // ".../Content/Skin7" for scripts
     item.transform().SetLocalScale({1.0f, 1.0f});
     item.BallSkinStoreRef = this;
     Items.push_back(&item);

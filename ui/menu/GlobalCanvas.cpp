@@ -129,6 +129,8 @@ void GlobalCanvas::MakeChallengeItems() {
   for (int n = 1; n <= count; ++n) {
     ItemInChallengeDialog& item = engine::Instantiate(*ChallengeItemTemplate, &ChallengeItemsContainer->transform());
     item.gameObject().SetActive(true);
+    // Named by level, so a script can click one: ".../Content/Challenge3".
+    item.gameObject().SetName("Challenge" + std::to_string(n));
     item.Init(n, GlobalConfig::EnableLeaderboard);
   }
 }
