@@ -196,7 +196,7 @@ BallSkinsListItem& SkinItemTemplate(GameObject& holder, BallSkinStore& store, Gl
 
 void BuildCoinPill(GameObject& panel, BallSkinStore& store) {
   GameObject& pill = UiWidgets::Node(panel, "CoinLable", {}, kCoinPill);
-  RectOf(pill).Place({0.0f, 1.0f}, {40.0f + kCoinPill.x / 2.0f, -76.0f}, kCoinPill);
+  RectOf(pill).Place({0.5f, 1.0f}, {0.0f, -150.0f}, kCoinPill);
   pill.AddComponent<eui::Image>(Color{0.24f, 0.17f, 0.37f, 0.1f}).SetCornerRadius(kCoinPill.y / 2.0f);
   pill.GetComponent<eui::Image>()->SetRaycastTarget(false);
   GameObject& coin = UiWidgets::Node(pill, "Icon", {-kCoinPill.x / 2.0f + 36.0f, 0.0f}, {48.0f, 48.0f});
@@ -219,7 +219,7 @@ void BuildStore(GameObject& canvasObject, GlobalCanvas& canvas) {
   close.onClick.AddListener(canvas, &GlobalCanvas::CommonClickSound);
   close.onClick.AddListener([&canvas] { canvas.SetBallSkinsDialogVisiable(false); });
 
-  eui::GridLayout& grid = ScrollGrid(*panel, 220.0f, 140.0f, kSkinCell, 3);
+  eui::GridLayout& grid = ScrollGrid(*panel, 220.0f, 200.0f, kSkinCell, 3);
   store.ItemsContainer = &grid.gameObject();
   store.ItemTemplate = &SkinItemTemplate(dialog.gameObject(), store, canvas);
 
