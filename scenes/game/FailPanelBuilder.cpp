@@ -60,7 +60,7 @@ void BuildTexts(GameObject& panel, GameUIController& ui, MultilingualForGameScen
   eui::Label& title = UiWidgets::Heading(panel, "Title", {0.0f, kTitleY});
   title.SetColor(UiStyle::Get().danger);
   texts.FailDialogTitle = &title;
-  eui::Label& description = UiWidgets::Caption(panel, "Description", {0.0f, kDescriptionY}, kDescriptionSize,
+  eui::Label& description = UiWidgets::Caption(panel, "DesInLevelsModeFailPanel", {0.0f, kDescriptionY}, kDescriptionSize,
                                                UiStyle::kBodySize);
   description.SetWrap(true);
   ui.DesInLevelsModeFailPanel = &description;
@@ -68,7 +68,7 @@ void BuildTexts(GameObject& panel, GameUIController& ui, MultilingualForGameScen
 
 // The video continue: the countdown's ring and number sit at its right end.
 void BuildVideoContinue(GameObject& panel, GameUIController& ui, MultilingualForGameScene& texts) {
-  eui::Button& button = OfferButton(panel, "ContinueWithAdsButton", UiWidgets::ButtonKind::Video, "Icon-Video");
+  eui::Button& button = OfferButton(panel, "ContinueButtonWithAdsInLevelsModeFailPanel", UiWidgets::ButtonKind::Video, "Icon-Video");
   button.onClick.AddListener(ui, &GameUIController::CommonClickSound);
   button.onClick.AddListener(ui, &GameUIController::ContinueGameAfterAds);
   eui::Label* caption = UiWidgets::CaptionOf(button);
@@ -101,13 +101,13 @@ void BuildVideoContinue(GameObject& panel, GameUIController& ui, MultilingualFor
 void BuildOffers(GameObject& panel, GameUIController& ui, MultilingualForGameScene& texts) {
   BuildVideoContinue(panel, ui, texts);
 
-  eui::Button& freeContinue = OfferButton(panel, "ContinueButton", UiWidgets::ButtonKind::Primary, "Icon-Play");
+  eui::Button& freeContinue = OfferButton(panel, "ContinueButtonInLevelsModeFailPanel", UiWidgets::ButtonKind::Primary, "Icon-Play");
   freeContinue.onClick.AddListener(ui, &GameUIController::CommonClickSound);
   freeContinue.onClick.AddListener(ui, &GameUIController::ContinueGame);
   texts.FailDialogContinue2 = UiWidgets::CaptionOf(freeContinue);
   ui.ContinueButtonInLevelsModeFailPanel = &freeContinue.gameObject();
 
-  eui::Button& skip = OfferButton(panel, "SkipButton", UiWidgets::ButtonKind::Video, "Icon-Video");
+  eui::Button& skip = OfferButton(panel, "SkipButtonInLevelsModeFailPanel", UiWidgets::ButtonKind::Video, "Icon-Video");
   skip.onClick.AddListener(ui, &GameUIController::CommonClickSound);
   skip.onClick.AddListener(ui, &GameUIController::SkipLevel);
   if (eui::Label* caption = UiWidgets::CaptionOf(skip)) texts.AllSkipTexts.push_back(caption);
@@ -124,12 +124,12 @@ eui::Button& ReplayControl(GameObject& panel, const char* name, GameUIController
 }
 
 void BuildWaysOut(GameObject& panel, GameUIController& ui, MultilingualForGameScene& texts) {
-  eui::Button& replay = ReplayControl(panel, "ReplayButton", ui);
+  eui::Button& replay = ReplayControl(panel, "ReplayTextInLevelsModeFailPanel", ui);
   texts.FailDialogReplay1 = UiWidgets::CaptionOf(replay);
   ui.ReplayTextInLevelsModeFailPanel = &replay.gameObject();
   // The second replay control is never shown by the controller; it stays in the scene for
   // the language binding and for a layout that wants it.
-  eui::Button& second = ReplayControl(panel, "SecondReplayButton", ui);
+  eui::Button& second = ReplayControl(panel, "ReplayButtonInLevelsModeFailPanel", ui);
   texts.FailDialogReplay2 = UiWidgets::CaptionOf(second);
   ui.ReplayButtonInLevelsModeFailPanel = &second.gameObject();
 
@@ -148,7 +148,7 @@ void BuildWaysOut(GameObject& panel, GameUIController& ui, MultilingualForGameSc
 
 void FailPanelBuilder::Build(GameObject& canvas, GameUIController& ui) {
   MultilingualForGameScene& texts = GameHudBuilder::Texts(canvas);
-  GameObject& panel = UiWidgets::Node(canvas, "FailPanel", {}, kPanelSize);
+  GameObject& panel = UiWidgets::Node(canvas, "FailPanelForLevelsMode", {}, kPanelSize);
   GameObject& shadow = UiWidgets::Node(panel, "Shadow", {0.0f, -8.0f}, {kPanelSize.x + 96.0f, kPanelSize.y + 96.0f});
   UiWidgets::Sliced(shadow, "Shadow", engine::Color::White()).SetRaycastTarget(false);
   // The card takes touches, so nothing behind it is tapped through a gap between controls.
