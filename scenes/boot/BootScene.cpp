@@ -13,6 +13,7 @@
 #include "scenes/boot/LoadingCanvasBuilder.h"
 #include "scenes/boot/ToastCanvasBuilder.h"
 #include "scenes/boot/VideoOverlay.h"
+#include "scenes/start/GlobalCanvasBuilder.h"
 #include "ui/menu/AudioManager.h"
 #include "ui/menu/Main.h"
 #include "platform/desktop/DesktopHost.h"
@@ -60,6 +61,7 @@ LoadingCanvasBuilder::Built BuildCrossSceneObjects() {
   BuildAudioManager();
   LoadingCanvasBuilder::Built loading = LoadingCanvasBuilder::Build();
   ToastCanvasBuilder::Build();
+  GlobalCanvasBuilder::Build();
   BuildVideoOverlay();
   return loading;
 }
