@@ -55,7 +55,7 @@ engine::AnimationClip OpenClip() {
       .Mark(0.8f, "aniEnd");
 }
 
-engine::Animator& BuildChestPicture(GameObject& panel, GameChest& chest) {
+engine::Animator& BuildChestPicture(GameObject& panel, GameChest& chest, GameUIController& ui) {
   GameObject& object = UiWidgets::Node(panel, "Chest", {0.0f, kChestY}, kChestSize);
   // A clear face takes the taps for the whole chest.
   object.AddComponent<eui::Image>(engine::Color::Clear());
@@ -63,7 +63,9 @@ engine::Animator& BuildChestPicture(GameObject& panel, GameChest& chest) {
   eui::Image& open = UiWidgets::Picture(UiWidgets::Fill(object, "Open"), "Chest-Open");
   open.SetRaycastTarget(false);
   open.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
-  object.AddComponent<eui::Button>().onClick.AddListener(chest, &GameChest::Tap);
+  auto& button = object.AddComponent<eui::Button>();
+  button.onClick.AddListener(ui, &GameUIController::CommonClickSound);
+  button.onClick.AddListener(chest, &GameChest::Tap);
   object.AddComponent<AniEvent>();
   auto& animator = object.AddComponent<engine::Animator>();
   animator.AddClip("Open", OpenClip());
@@ -111,7 +113,7 @@ void ChestBuilder::Build(GameObject& canvas, GameUIController& ui) {
   MultilingualForGameScene& texts = GameHudBuilder::Texts(canvas);
   GameObject& panel = UiWidgets::Fill(canvas, "GameChest");
   auto& chest = panel.AddComponent<GameChest>();
-  chest.ChestAnic = &BuildChestPicture(panel, chest);
+  chest.ChestAnic = &BuildChestPicture(panel, chest, ui);
   BuildContent(panel, chest);
   BuildControls(panel, chest, ui, texts);
   ui.GameChestRef = &chest;

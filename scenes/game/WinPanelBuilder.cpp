@@ -31,7 +31,8 @@ namespace {
 // taken.
 constexpr float kTitleY = 600.0f;
 constexpr Vec2 kTitleSize{680.0f, 120.0f};
-constexpr Vec2 kCoinPill{210.0f, 76.0f};
+// Over the HUD's own coin counter, which the panel covers.
+constexpr Vec2 kCoinPill{190.0f, 72.0f};
 constexpr float kStripY = 440.0f;
 constexpr Vec2 kStripSize{690.0f, 130.0f};
 constexpr float kCircle = 118.0f;
@@ -80,8 +81,8 @@ eui::Label& CoinPill(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos
   eui::Image& back = pill.AddComponent<eui::Image>(engine::Color{0.0f, 0.0f, 0.0f, 0.3f});
   back.SetCornerRadius(kCoinPill.y / 2.0f);
   back.SetRaycastTarget(false);
-  Decoration(pill, "Icon", "Icon-Coin", {-kCoinPill.x / 2.0f + 40.0f, 0.0f}, {56.0f, 56.0f});
-  return LightText(pill, "Text", {28.0f, 0.0f}, {kCoinPill.x - 80.0f, kCoinPill.y}, UiStyle::kBodySize);
+  Decoration(pill, "Icon", "Icon-Coin", {-kCoinPill.x / 2.0f + 34.0f, 0.0f}, {52.0f, 52.0f});
+  return LightText(pill, "Text", {26.0f, 0.0f}, {kCoinPill.x - 76.0f, kCoinPill.y}, UiStyle::kSmallSize + 4);
 }
 
 eui::Button& Control(GameObject& parent, const char* name, UiWidgets::ButtonKind kind, Vec2 position, Vec2 size,
