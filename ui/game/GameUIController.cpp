@@ -407,10 +407,10 @@ bool GameUIController::RequestRewardVideo(std::function<void()> onFinish, std::f
     ShowToast(GetTextByTextID("reward_video_is_loading"));
     return false;
   }
-  if (!onCancel) onCancel = [] {};
+  const auto here = [this] { return !isDestroyed(); };
   PayloadTable request;
-  request["OnRewardVideoFinish"] = std::move(onFinish);
-  request["OnRewardVideoCancel"] = std::move(onCancel);
+  request["OnRewardVideoFinish"] = life_.Guard(std::move(onFinish), here);
+  request["OnRewardVideoCancel"] = life_.Guard(std::move(onCancel), here);
   Notify(Events::Ads::PlayRewardVideo, std::move(request));
   return true;
 }

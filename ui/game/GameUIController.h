@@ -26,6 +26,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/LifeToken.h"
 #include "gameplay/InputHelper.h"
 #include "level/GameController.h"
 #include "ui/game/ChestRefs.h"
@@ -179,4 +180,5 @@ class GameUIController : public engine::Cloneable<GameUIController, MessageSyste
   SlowDownState slowDownState_ = SlowDownState::Hidden;
   int shownBallHighest_ = -1;
   engine::RoutineHandle slowDownTimer_;
+  engine::LifeToken life_;  // a video's answer may come after the scene has gone
 };

@@ -14,6 +14,7 @@
 #include "engine/app/VirtualFrameSource.h"
 #include "engine/scene/BuildScope.h"
 #include "engine/scene/GameObject.h"
+#include "platform/HeartBeatStatus.h"
 #include "ui/game/GameUIController.h"
 
 namespace {
@@ -75,6 +76,33 @@ TEST_F(GameUIContinue, DestroyedInterfaceNoLongerAnswers) {
   engine::Destroy(ui->gameObject());
   EventManager::instance().notify(Events::Game::ContinueDirectly);
   EXPECT_EQ(Count("Game.Continue"), 0);
+}
+
+// A rewarded video may end after its scene has been unloaded (a replay during the video, a
+// headless run with no overlay to hold the player): its answer must not reach the old panel.
+TEST_F(GameUIContinue, AVideoThatEndsAfterTheInterfaceIsGoneCallsNothing) {
+  std::vector<PayloadTable> requests;
+  EventManager::instance().SetPublishObserver([&](std::string_view name, const EventMessage* msg) {
+    if (name == Events::Ads::PlayRewardVideo) requests.push_back(msg->getParam<PayloadTable>());
+  });
+  HeartBeatStatus::Instance().IsRADValid = true;
+  int finished = 0;
+  int cancelled = 0;
+  ASSERT_TRUE(ui->RequestRewardVideo([&] { ++finished; }, [&] { ++cancelled; }));
+  ASSERT_TRUE(ui->RequestRewardVideo([&] { ++finished; }, [&] { ++cancelled; }));
+  ASSERT_EQ(requests.size(), 2u);
+  const auto answer = [&](std::size_t i, const char* key) {
+    std::any_cast<std::function<void()>>(requests[i].at(key))();
+  };
+  answer(0, "OnRewardVideoFinish");
+  EXPECT_EQ(finished, 1) << "a live interface hears its video";
+  engine::Destroy(ui->gameObject());
+  answer(1, "OnRewardVideoCancel");
+  loop->RunFrames(2);  // the object is freed at the frame's end
+  answer(1, "OnRewardVideoFinish");
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(cancelled, 0);
+  HeartBeatStatus::Instance().IsRADValid = false;
 }
 
 }  // namespace
