@@ -220,7 +220,18 @@ def main(argv):
     if not 0.0 <= args.difficulty <= 1.0 or args.jobs < 1 or args.frames < 1:
         parser.error("--difficulty is 0 to 1, --jobs and --frames at least 1")
 
-    options = {"binary": args.binary, "frames": args.frames, "difficulty": args.difficulty,
+    # The runs use a copy, so a rebuild meanwhile neither breaks them nor mixes two programs.
+    keep = tempfile.mkdtemp(prefix="level-report-bin-")
+    binary = os.path.join(keep, "hookline")
+    shutil.copy2(args.binary, binary)
+    try:
+        return run_all(args, binary)
+    finally:
+        shutil.rmtree(keep, ignore_errors=True)
+
+
+def run_all(args, binary):
+    options = {"binary": binary, "frames": args.frames, "difficulty": args.difficulty,
                "resources": args.resources, "timeout": max(60, args.frames // 60 * 4)}
     jobs = [("level", n, s, options) for n in args.levels for s in args.seeds]
     jobs += [("challenge", n, s, options) for n in args.challenges for s in args.seeds]

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/app/Time.h"
@@ -19,12 +20,15 @@ constexpr long long kSettleFrames = 3;
 constexpr float kNominalFrameSeconds = 1.0f / 60.0f;
 
 // What a player sees when a level is won: a win panel, or the chest that comes before it.
+constexpr std::string_view kChallengeClock = "Canvas/HUD/UsedTime";
+constexpr float kChallengeReach = 1.0f;
 constexpr std::string_view kWinSights[] = {"Canvas/WinPanelForLevelsMode", "Canvas/WinPanelForChallengeMode",
                                            "Canvas/GameChest"};
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(std::uint32_t seed, BotSkill skill) : skill_(skill), random_(seed), panels_(seed) {
+AutoPlayer::AutoPlayer(std::uint32_t seed, BotSkill skill)
+    : skill_(skill), random_(seed), panels_(seed), log_(std::getenv("HOOKLINE_BOT_LOG") != nullptr) {
   view_.nodes.reserve(64);
 }
 
@@ -65,6 +69,7 @@ void AutoPlayer::Step() {
   }
   if (!eyes_.Look(view_)) return;
   Follow();
+  ExpectShortLine();
   if (tapDueFrame_ >= 0) {
     // The ball hooked or let go by itself meanwhile: the reason for the tap is gone, and the
     // hand holds back.
@@ -86,14 +91,23 @@ void AutoPlayer::LandTap(long long frame) {
   if (record_.firstTapFrame < 0) record_.firstTapFrame = frame;
   record_.lastTapFrame = frame;
   ++record_.taps;
+  tappedThisBall_ = true;
   tapDueFrame_ = -1;
   lookAgainFrame_ = frame + kSettleFrames;
 }
 
 void AutoPlayer::Decide(long long frame) {
-  if (!TapDecider::IsTap(TapDecider::Decide(view_, skill_))) return;
+  const TapDecider::Choice choice = TapDecider::Decide(view_, skill_);
+  if (!TapDecider::IsTap(choice)) return;
   tapDueFrame_ = frame + ReactionFrames();
   hookedAtDecision_ = view_.hooked;
+  if (log_) {
+    std::fprintf(stderr, "bot %lld: %s at (%.2f, %.2f) v (%.2f, %.2f) node (%.2f, %.2f) reach %.2f, lands %lld\n", frame,
+                 choice == TapDecider::Choice::Release ? "release" : choice == TapDecider::Choice::Throw ? "throw" : "rescue",
+                 static_cast<double>(view_.ball.x), static_cast<double>(view_.ball.y), static_cast<double>(view_.velocity.x),
+                 static_cast<double>(view_.velocity.y), static_cast<double>(view_.hookedNode.x),
+                 static_cast<double>(view_.hookedNode.y), static_cast<double>(view_.reach), tapDueFrame_);
+  }
 }
 
 long long AutoPlayer::ReactionFrames() {
@@ -104,6 +118,15 @@ long long AutoPlayer::ReactionFrames() {
   const float frameSeconds = engine::Time::unscaledDeltaTime() > 0.0f ? engine::Time::unscaledDeltaTime() : kNominalFrameSeconds;
   const long long frames = static_cast<long long>(std::ceil(seconds / frameSeconds - 1e-4f));
   return std::max(1LL, frames) + random_.Range(0, std::max(0, skill_.jitterFrames) + 1);
+}
+
+void AutoPlayer::ExpectShortLine() {
+  // The line takes the level's reach at the first touch; until then the circle shows the
+  // scene's longer one. A player who has played a challenge (its clock is on the screen)
+  // knows its short line and plans the first release for it.
+  if (tappedThisBall_) return;
+  const engine::GameObject* clock = engine::ui::EventSystem::FindByPath(kChallengeClock);
+  if (clock != nullptr && clock->activeInHierarchy()) view_.reach = std::min(view_.reach, kChallengeReach);
 }
 
 void AutoPlayer::WatchForWin() {
@@ -124,17 +147,25 @@ void AutoPlayer::Follow() {
     wasHooked_ = false;
     wasOut_ = false;
     wasBoosting_ = false;
+    tappedThisBall_ = false;
   }
   if (view_.hooked && !wasHooked_) {
     ++record_.hooks;
     if (record_.hooks > 1 && view_.hookedNode.y > lastHookY_ + 0.1f) ++record_.climbs;
     lastHookY_ = view_.hookedNode.y;
+    if (log_) {
+      std::fprintf(stderr, "bot %lld: hooked (%.2f, %.2f)\n", record_.frames, static_cast<double>(view_.hookedNode.x),
+                   static_cast<double>(view_.hookedNode.y));
+    }
     record_.bestHeight = std::max(record_.bestHeight, view_.hookedNode.y);
   }
   wasHooked_ = view_.hooked;
   if (view_.boosting && !wasBoosting_) ++record_.perfects;
   wasBoosting_ = view_.boosting;
   const bool out = !view_.hooked && view_.ball.y < view_.view.min.y;
-  if (out && !wasOut_) ++record_.falls;
+  if (out && !wasOut_) {
+    ++record_.falls;
+    if (log_) std::fprintf(stderr, "bot %lld: fell at x %.2f\n", record_.frames, static_cast<double>(view_.ball.x));
+  }
   wasOut_ = out;
 }

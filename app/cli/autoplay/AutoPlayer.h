@@ -58,6 +58,7 @@ class AutoPlayer {
   void Decide(long long frame);
   void Follow();
   void WatchForWin();
+  void ExpectShortLine();
   long long ReactionFrames();
 
   BotSkill skill_;
@@ -76,5 +77,7 @@ class AutoPlayer {
   bool wasBoosting_ = false;
   bool winInSight_ = false;
   bool attached_ = false;
+  bool tappedThisBall_ = false;
+  bool log_ = false;  // HOOKLINE_BOT_LOG set: every decision, hook and fall on stderr
   float lastHookY_ = 0.0f;
 };

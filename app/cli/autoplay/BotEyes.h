@@ -2,6 +2,7 @@
 // Reads the screen for the bot: the ball, its line, the nodes in view. It keeps what a
 // player remembers between frames: how long the ball has hung on this node and which node
 // it let go of last. It reads the scene and never changes it.
+#include <array>
 #include <vector>
 
 #include "app/cli/autoplay/BotView.h"
@@ -29,6 +30,10 @@ class BotEyes {
   const Ball* ball_ = nullptr;
   bool wasHooked_ = false;
   engine::Vec2 hookedNode_{};
+  // The hooked ball's speed over the last frames, newest at speedAt_, to see the swing settle.
+  std::array<float, 8> speeds_{};
+  int speedAt_ = 0;
+  int speedsSeen_ = 0;
   float hookedSince_ = 0.0f;
   bool hasLastReleased_ = false;
   engine::Vec2 lastReleased_{};

@@ -161,6 +161,11 @@ TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill&
   const State now{view.ball, view.velocity};
   const float omega = std::abs(FlightPredictor::AngularSpeed(view.hookedNode, now));
   if (omega < 0.05f) return Choice::Wait;
+  // Just hooked, the push is still building the swing's speed; the look-ahead keeps the speed
+  // of the moment, so a player first watches the swing settle.
+  const bool settling = view.hookedSeconds < skill.settleSeconds ||
+                        (view.swingSpeedChange > skill.settledChange && view.hookedSeconds < skill.patienceSeconds);
+  if (settling) return Choice::Wait;
   const Landing landing = LandingOf(skill);
   const int middle = (landing.first + landing.last) / 2;
   const float patience = view.hookedNodeUnstable ? skill.unstablePatienceSeconds : skill.patienceSeconds;
