@@ -106,18 +106,20 @@ void StartDialogsBuilder::BuildRating(GameObject& canvas, StartUIController& ui)
   auto& rating = dialog.AddComponent<EvaluationDialog>();
   rating.DefaultRateStartColor = kStarOff;
   rating.LightRateStartColor = UiStyle::Get().coinGold;
-  ui.RatingTitle = &UiWidgets::Heading(dialog, "Title", {0.0f, 250.0f});
-  ui.RatingDes = &UiWidgets::Caption(dialog, "Description", {0.0f, 120.0f}, {560.0f, 150.0f}, UiStyle::kBodySize);
+  // The title may take two lines in a language; the description sits below both.
+  ui.RatingTitle = &UiWidgets::Heading(dialog, "Title", {0.0f, 240.0f});
+  ui.RatingTitle->GetComponent<eui::RectTransform>()->SetSizeDelta({560.0f, 130.0f});
+  ui.RatingDes = &UiWidgets::Caption(dialog, "Description", {0.0f, 80.0f}, {560.0f, 150.0f}, UiStyle::kBodySize - 4);
   const float left = -(kStars - 1) * (kStarSize + kStarGap) / 2.0f;
   for (int i = 0; i < kStars; ++i) {
     const std::string name = "Star" + std::to_string(i);
-    GameObject& star = UiWidgets::Node(dialog, name, {left + static_cast<float>(i) * (kStarSize + kStarGap), -20.0f},
+    GameObject& star = UiWidgets::Node(dialog, name, {left + static_cast<float>(i) * (kStarSize + kStarGap), -60.0f},
                                        {kStarSize, kStarSize});
     eui::Image& image = UiWidgets::Picture(star, "Star-Full", kStarOff);
     star.AddComponent<eui::Button>().onClick.AddListener([&rating, i] { rating.OnClickStar(i); });
     rating.RateStarts.push_back(&image);
   }
-  eui::Button& submit = UiWidgets::TextButton(dialog, "SubmitButton", UiWidgets::ButtonKind::Primary, {0.0f, -210.0f});
+  eui::Button& submit = UiWidgets::TextButton(dialog, "SubmitButton", UiWidgets::ButtonKind::Primary, {0.0f, -225.0f});
   ui.RatingSubmit = UiWidgets::CaptionOf(submit);
   submit.onClick.AddListener(ui, &StartUIController::CommonClickSound);
   submit.onClick.AddListener(rating, &EvaluationDialog::Submit);

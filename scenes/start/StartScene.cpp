@@ -16,6 +16,7 @@
 #include "scenes/game/UiStyle.h"
 #include "scenes/start/StartMenuBuilder.h"
 #include "ui/menu/ChinesePublishingVersionHelper.h"
+#include "ui/menu/GlobalCanvas.h"
 #include "ui/menu/MultilingualForStartScene.h"
 #include "ui/menu/StartUIController.h"
 
@@ -76,6 +77,14 @@ void BuildDecoration(StartUIController& ui) {
   ui.Line = &rope;
 }
 
+// The store lives on the cross-scene canvas, but two of its labels belong to this scene's
+// binding: the store's title and its free-coins text.
+void WireStoreLabels(MultilingualForStartScene& texts) {
+  if (GlobalCanvas::Instance == nullptr) return;
+  texts.BallStyleDialogTitle = GlobalCanvas::Instance->BallSkinStoreTitle;
+  texts.FreeCoinsInBuyBallStyleDialog = GlobalCanvas::Instance->FreeCoinsTextInBallSkinStore;
+}
+
 void Build() {
   engine::SortingLayers::SetOrder({"Background", "Map", "Node", "Line", "Ball", "Effect", "Text", "UI"});
   GameObject& cameraObject = GameObject::Create("Main Camera");
@@ -86,7 +95,9 @@ void Build() {
   GameObject& canvas = StartMenuBuilder::Build(ui);
   // Nothing is hidden in this build; a market's build lists what it must not show.
   GameObject::Create("ChinesePublishingVersionHelper").AddComponent<ChinesePublishingVersionHelper>();
-  if (Hook()) Hook()(canvas, *canvas.GetComponent<MultilingualForStartScene>());
+  auto& texts = *canvas.GetComponent<MultilingualForStartScene>();
+  WireStoreLabels(texts);
+  if (Hook()) Hook()(canvas, texts);
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ void StartUIController::Start() {
     requests.NeedShowChallengeDialog = false;
     Notify(Events::GlobalCanvas::SetChallengeDialogVisiable, true);
   }
-  SetCanvasButtonsVisiable(true);
+  // With the all-levels-done news up they stay aside until it is closed.
+  if (!allDone) SetCanvasButtonsVisiable(true);
   // One dialog at a time: the rating waits for a visit without other news.
   if (!allDone && EvaluationDialog::ShouldOffer()) OfferRating();
 }
@@ -205,6 +206,8 @@ void StartUIController::CommonClickSound() { Notify(Events::Sound::CommonClick);
 
 void StartUIController::SetDialogVisiable(engine::GameObject* dialog, bool visiable) {
   if (dialog == nullptr) return;
+  // The cross-scene canvas draws over the menu: its buttons step aside while a dialog is up.
+  SetCanvasButtonsVisiable(!visiable);
   auto* animator = dialog->GetComponent<engine::Animator>();
   if (visiable) {
     dialog->SetActive(true);
@@ -228,5 +231,7 @@ void StartUIController::OfferRating() {
   SetText(RatingDes, texts.GetTextByTextID(TextID::des_in_evaluationdialog));
   SetText(RatingSubmit, texts.GetTextByTextID(TextID::submit_in_evaluationdialog));
   EvaluationDialog::MarkOffered();
+  SetCanvasButtonsVisiable(false);
+  RatingDialog->OnDialogHideFinish = [] { SetCanvasButtonsVisiable(true); };
   RatingDialog->setDialogVisiable(true);
 }

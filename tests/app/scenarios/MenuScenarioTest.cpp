@@ -46,9 +46,15 @@ TEST(MenuScenario, PlayPastTheLastLevelOpensTheAllLevelsDoneDialogAndStaysInTheM
   ASSERT_EQ(run.code, 0) << run.output;
   EXPECT_EQ(Refusals(run, "StartCanvas/ExpectMoreLevels/OkButton"), 1) << "shown by play, not before";
   EXPECT_EQ(run.Count("Analytics.LevelStart"), 0) << "no level is loaded";
-  EXPECT_EQ(Payloads(run, "GlobalCanvas.SetBallSkinStoreButtonVisiable"), (std::vector<nlohmann::json>{true, false}))
-      << "the canvas buttons slide in with the menu and out on play";
-  EXPECT_EQ(Payloads(run, "Game.SetChallengeButtonVisiable"), (std::vector<nlohmann::json>{true, false}));
+  // The canvas buttons slide in with the menu, out on play (and for the dialog), and in again
+  // once the dialog is closed.
+  for (const char* event : {"GlobalCanvas.SetBallSkinStoreButtonVisiable", "Game.SetChallengeButtonVisiable"}) {
+    const auto shown = Payloads(run, event);
+    ASSERT_GE(shown.size(), 3u) << event;
+    EXPECT_EQ(shown.front(), true) << event;
+    EXPECT_EQ(shown[1], false) << event;
+    EXPECT_EQ(shown.back(), true) << event;
+  }
   // The play button and the dialog's OK make the click sound; the refused first OK does not.
   EXPECT_EQ(run.Count("Sound.CommonClick"), 2);
 }
