@@ -30,8 +30,12 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOOKLINE_FUZZ=ON \
     -DHOOKLINE_BENCH=OFF >/dev/null
 fi
-cmake --build "$build" --target fuzzers >/dev/null
 mkdir -p "$build/logs" "$build/findings"
+if ! cmake --build "$build" --target fuzzers >"$build/logs/build.log" 2>&1; then
+  tail -n 20 "$build/logs/build.log" >&2
+  echo "fuzz: the fuzz targets do not build (whole output in $build/logs/build.log)" >&2
+  exit 1
+fi
 
 run() {
   local name=$1

@@ -16,8 +16,9 @@ namespace {
 using hookline::scenarios::ScenarioResult;
 using hookline::scenarios::ScenarioRunner;
 
-constexpr const char* kPlay = "--level 1 --seed 1 --frames 240";
-// The ball hooks its first node by itself; the player lets go at 90 and throws again at 150,
+constexpr const char* kPlay = "--challenge 1 --seed 1 --frames 240";
+// A challenge: no tutorial or dialog takes the taps. The ball hooks its first node by itself;
+// the player lets go at 90 and throws again at 150,
 // after every host message has arrived.
 const std::vector<std::string> kTaps{"90 tap", "150 tap"};
 
@@ -145,6 +146,63 @@ TEST(HostMisbehaviourRemoteSetting, AGoodValueSticksAndAGarbledOneAfterItIsIgnor
   const nlohmann::json store = runner.Store();
   ASSERT_TRUE(store.is_object());
   EXPECT_EQ(store.value("RCFG-EasyController", std::string("(missing)")), "FALSE") << store.dump(1);
+}
+
+// ---- a real request: the continue of a lost challenge ------------------------------------
+
+// A Tiled point at world (x, y) of a part `tilesHigh` high.
+nlohmann::json Point(int id, const std::string& type, double x, double y, int tilesHigh) {
+  return {{"id", id}, {"name", ""}, {"type", type}, {"point", true}, {"x", (x + 2.5) * 100}, {"y", (tilesHigh - y) * 100},
+          {"width", 0}, {"height", 0}, {"rotation", 0}, {"visible", true}};
+}
+
+nlohmann::json Orb(int id, double x, double y, int tilesHigh) {
+  return {{"id", id}, {"name", ""}, {"type", "AccelerateBall"}, {"ellipse", true}, {"x", (x + 2.5) * 100 - 25},
+          {"y", (tilesHigh - y) * 100 - 25}, {"width", 50}, {"height", 50}, {"rotation", 0}, {"visible", true}};
+}
+
+std::string Part(int tilesHigh, const nlohmann::json& objects) {
+  const nlohmann::json layer{{"id", 1}, {"name", "Objects"}, {"type", "objectgroup"}, {"x", 0}, {"y", 0},
+                             {"visible", true}, {"opacity", 1}, {"objects", objects}};
+  const nlohmann::json map{{"type", "map"}, {"version", "1.8"}, {"orientation", "orthogonal"}, {"infinite", false},
+                           {"width", 5}, {"height", tilesHigh}, {"tilewidth", 100}, {"tileheight", 100},
+                           {"tilesets", nlohmann::json::array()},
+                           {"properties", nlohmann::json::array({{{"name", "Height"}, {"type", "float"}, {"value", tilesHigh}}})},
+                           {"layers", nlohmann::json::array({layer})}};
+  return map.dump(1);
+}
+
+// Challenge 1 is a launch pad (a node between two accelerating orbs) under a tall part with
+// one node out of reach: the ball is flung up, falls from high up and loses the challenge.
+std::string InstallFallingChallenge(const ScenarioRunner& runner) {
+  runner.Resource("MapParts/901.json", Part(10, nlohmann::json::array({Point(1, "Node", 0, 1.0, 10), Orb(2, -1.0, 1.0, 10),
+                                                                      Orb(3, 1.0, 1.0, 10)})));
+  runner.Resource("MapParts/902.json", Part(12, nlohmann::json::array({Point(1, "Node", 2.2, 11.0, 12)})));
+  return runner.Resource("Data/CSV/BrivolCSV - ChallengeModeLevelsConfig.csv", "level_index,mapparts_config\r\n1,901|902\r\n");
+}
+
+// The player buys the continue with a video. The host answers at once, then sends the same
+// finish again, a cancel after it, and at last the simulation's own finish of that video:
+// one continue, and only one.
+TEST(HostMisbehaviourWithARequest, AContinueBoughtWithAVideoIsGrantedOnceWhateverTheHostRepeats) {
+  ScenarioRunner runner("HostMisbehaviour-request");
+  const std::string resources = InstallFallingChallenge(runner);
+  const ScenarioResult run = runner.Play(
+      "--challenge 1 --seed 1 --frames 2400" + resources,
+      {"@Game.Fail +70 click Canvas/FailPanelForLevelsMode/ContinueButtonWithAdsInLevelsModeFailPanel",
+       "@Ads.PlayRewardVideo +5 host Ads.OnRewardVideoFinish,", "@Game.Continue +1 host Ads.OnRewardVideoFinish,",
+       "@Ball.UpdatePosition +1 host Ads.OnRewardVideoCancel,", "@Ball.UpdatePosition +1 host Ads.OnRewardVideoFinish,"});
+  ASSERT_EQ(run.code, 0) << run.output;
+  // Continued, the ball may well fall again; nobody buys a second continue.
+  ASSERT_GE(run.Count("Game.Fail"), 1) << "the ball did not fall from high up";
+  ASSERT_EQ(run.Count("Ads.PlayRewardVideo"), 1) << "the continue for a video was not offered or not pressed\n" << run.output;
+  EXPECT_EQ(CountAnalytics(run, "ContinueGameAfterAds-ChallengeMode"), 1);
+  EXPECT_EQ(run.Count("Game.Continue"), 1);
+  EXPECT_GT(run.FirstFrame("Game.Continue"), run.FirstFrame("Ads.PlayRewardVideo"));
+  // Our three finishes and one cancel were heard, and the simulation's own finish came too.
+  EXPECT_EQ(CountAnalytics(run, "Ads_Finish_RAD"), 4) << run.output;
+  EXPECT_EQ(CountAnalytics(run, "Ads_Cancel_RAD"), 1);
+  EXPECT_EQ(Occurrences(run.output, "no request is waiting for an outcome"), 4) << run.output;
 }
 
 }  // namespace
