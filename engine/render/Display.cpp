@@ -81,7 +81,8 @@ bool Display::OpenWindow(const DisplaySettings& settings) {
 }
 
 bool Display::OpenHeadless(const DisplaySettings& settings) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_RGBA32);
+  // ARGB8888 is the format SDL's software blitters and blended fills have fast paths for.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface_) {
     log::Error("headless surface not created: " + SdlError());
     return false;

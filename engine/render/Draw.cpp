@@ -45,6 +45,31 @@ void DropClosingDuplicate(std::vector<SDL_FPoint>& out) {
 
 }  // namespace
 
+Draw::Draw(SDL_Renderer* renderer, TextureCache& textures)
+    : renderer_(renderer), textures_(textures), scaled_(renderer) {
+  SDL_RendererInfo info{};
+  software_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Draw::CopyRect(const std::shared_ptr<const Image>& image, SDL_Texture* texture, const SDL_Rect& source,
+                    const SDL_Rect& target, SDL_Color tint) {
+  if (target.w <= 0 || target.h <= 0 || source.w <= 0 || source.h <= 0) return;
+  SDL_Texture* drawn = texture;
+  const SDL_Rect* from = &source;
+  if (software_ && (source.w != target.w || source.h != target.h)) {
+    if (SDL_Texture* stretched = scaled_.Get(image, source, target.w, target.h)) {
+      drawn = stretched;
+      from = nullptr;
+    }
+  }
+  SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(drawn, tint.a);
+  SDL_RenderCopy(renderer_, drawn, from, &target);
+  // Triangles carry their colour in their corners; leave the texture as they expect it.
+  SDL_SetTextureColorMod(drawn, 255, 255, 255);
+  SDL_SetTextureAlphaMod(drawn, 255);
+}
+
 SDL_Color Draw::ToSdl(Color color) {
   const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
@@ -58,8 +83,6 @@ void Draw::DrawSprite(const Sprite& sprite, Vec2 position, float rotation, Vec2 
   SDL_Texture* texture = textures_.Get(sprite.image());
   if (!texture) return;
   const SDL_Color mod = ToSdl(tint);
-  SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
-  SDL_SetTextureAlphaMod(texture, mod.a);
 
   const bool mirrorX = flipX != (scale.x < 0.0f);
   const bool mirrorY = flipY != (scale.y < 0.0f);
@@ -73,9 +96,23 @@ void Draw::DrawSprite(const Sprite& sprite, Vec2 position, float rotation, Vec2 
   const SDL_FRect target{at.x - turn.x, at.y - turn.y, w, h};
   const PixelRect& r = sprite.rect();
   const SDL_Rect source{r.x, r.y, r.w, r.h};
+  const float degrees = mapping_.ToScreenDegrees(rotation);
+  if (degrees == 0.0f && !mirrorX && !mirrorY) {
+    // Upright: a plain copy onto the pixels whose centres the rectangle covers.
+    const auto pixel = [](float edge) { return static_cast<int>(std::lround(edge)); };
+    if (!(std::abs(target.x) < 1.0e7f && std::abs(target.y) < 1.0e7f && w < 1.0e7f && h < 1.0e7f)) return;
+    const SDL_Rect onScreen{pixel(target.x), pixel(target.y), pixel(target.x + w) - pixel(target.x),
+                            pixel(target.y + h) - pixel(target.y)};
+    CopyRect(sprite.image(), texture, source, onScreen, mod);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(texture, mod.a);
   const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, texture, &source, &target, static_cast<double>(mapping_.ToScreenDegrees(rotation)),
+  SDL_RenderCopyExF(renderer_, texture, &source, &target, static_cast<double>(degrees),
                     &turn, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
 }
 
 int Draw::SegmentsFor(float radiusPixels) const {

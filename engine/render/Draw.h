@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/ScaledTextureCache.h"
 #include "engine/render/ScreenMapping.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -17,7 +18,7 @@ namespace engine {
 
 class Draw {
  public:
-  Draw(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
+  Draw(SDL_Renderer* renderer, TextureCache& textures);
 
   void SetMapping(const ScreenMapping& mapping) { mapping_ = mapping; }
   const ScreenMapping& mapping() const { return mapping_; }
@@ -41,6 +42,14 @@ class Draw {
   // Triangles already in pixels (particles, glyph quads); no indices means consecutive triples.
   void Geometry(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SDL_Texture* texture = nullptr);
 
+  // A part of an image (its texture from textures()) copied onto a rectangle of screen pixels,
+  // tinted. Stretched copies on the software renderer come from scaledCopies(), so that the
+  // draw is a plain blit.
+  void CopyRect(const std::shared_ptr<const Image>& image, SDL_Texture* texture, const SDL_Rect& source,
+                const SDL_Rect& target, SDL_Color tint);
+  ScaledTextureCache& scaledCopies() { return scaled_; }
+  bool software() const { return software_; }
+
   static SDL_Color ToSdl(Color color);
 
  private:
@@ -53,6 +62,8 @@ class Draw {
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;
+  ScaledTextureCache scaled_;
+  bool software_ = false;
   ScreenMapping mapping_;
   std::vector<SDL_FPoint> outline_;
   std::vector<SDL_FPoint> line_;

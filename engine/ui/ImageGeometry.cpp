@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::ui {
 namespace {
@@ -101,17 +102,21 @@ FillShape ImageGeometry::Fill(const UIRect& rect, FillMethod method, FillOrigin 
   const float sweep = kTwoPi * amount;
   Push(shape, rect, rect.centre());
   Push(shape, rect, Edge(rect, start));
-  // The corners the sweep passes, in its order.
+  // The corners the sweep passes, in its order; the ones it does not reach sort last. The whole
+  // array is sorted: a sort over a counted prefix trips GCC 12's bounds warning at -O3.
+  constexpr float kNotReached = std::numeric_limits<float>::infinity();
   std::array<std::pair<float, Vec2>, 4> corners{};
-  std::size_t n = 0;
+  std::size_t next = 0;
   for (const Vec2 corner : {rect.min(), Vec2{rect.xMax(), rect.y}, rect.max(), Vec2{rect.x, rect.yMax()}}) {
     const Vec2 d = corner - rect.centre();
     const float along = Along(start, std::atan2(d.y, d.x), clockwise);
-    if (along > 0.0f && along < sweep) corners[n++] = {along, corner};
+    const bool reached = along > 0.0f && along < sweep;
+    corners[next++] = {reached ? along : kNotReached, corner};
   }
-  std::sort(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(n),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < n; ++i) Push(shape, rect, corners[i].second);
+  std::sort(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [along, corner] : corners) {
+    if (along != kNotReached) Push(shape, rect, corner);
+  }
   Push(shape, rect, Edge(rect, clockwise ? start - sweep : start + sweep));
   return shape;
 }

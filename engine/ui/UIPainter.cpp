@@ -37,6 +37,38 @@ SDL_Texture* UIPainter::TextureOf(const Sprite& sprite) {
   return draw_->textures().Get(sprite.image());
 }
 
+bool UIPainter::ScreenRect(const UIRect& r, SDL_Rect& out) const {
+  if (matrix_.ax.y != 0.0f || matrix_.ay.x != 0.0f || !(matrix_.ax.x > 0.0f) || !(matrix_.ay.y < 0.0f)) return false;
+  const Vec2 topLeft = matrix_.Apply({r.x, r.yMax()});
+  const Vec2 bottomRight = matrix_.Apply({r.xMax(), r.y});
+  // Beyond this a rectangle is a broken value, not a picture: the triangles refuse it as well.
+  constexpr float kFar = 1.0e7f;
+  for (const float v : {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}) {
+    if (!(std::abs(v) < kFar)) return false;
+  }
+  const auto pixel = [](float edge) { return static_cast<int>(std::lround(edge)); };
+  out = {pixel(topLeft.x), pixel(topLeft.y), pixel(bottomRight.x) - pixel(topLeft.x),
+         pixel(bottomRight.y) - pixel(topLeft.y)};
+  return true;
+}
+
+bool UIPainter::CopyRect(SDL_Texture* texture, const Sprite& sprite, const UIRect& r, Color color, const UIRect& uv) {
+  SDL_Rect target;
+  if (!ScreenRect(r, target)) return false;
+  if (target.w <= 0 || target.h <= 0) return true;
+  const PixelRect& px = sprite.rect();
+  const auto column = [&](float u) {
+    return px.x + static_cast<int>(std::lround(u * static_cast<float>(px.w)));
+  };
+  const auto row = [&](float v) {
+    return px.y + static_cast<int>(std::lround((1.0f - v) * static_cast<float>(px.h)));
+  };
+  const SDL_Rect source{column(uv.x), row(uv.yMax()), column(uv.xMax()) - column(uv.x), row(uv.y) - row(uv.yMax())};
+  if (source.w <= 0 || source.h <= 0) return false;  // a mirrored or empty part: the triangles know it
+  draw_->CopyRect(sprite.image(), texture, source, target, Draw::ToSdl(color));
+  return true;
+}
+
 void UIPainter::Flush(SDL_Texture* texture) {
   draw_->Geometry(vertices_, indices_, texture);
   vertices_.clear();
@@ -44,6 +76,14 @@ void UIPainter::Flush(SDL_Texture* texture) {
 }
 
 void UIPainter::FillRect(const UIRect& r, Color color) {
+  SDL_Rect target;
+  if (ScreenRect(r, target)) {
+    if (target.w <= 0 || target.h <= 0) return;
+    const SDL_Color c = Draw::ToSdl(color);
+    SDL_SetRenderDrawColor(draw_->sdl(), c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(draw_->sdl(), &target);
+    return;
+  }
   vertices_.clear();
   indices_.clear();
   vertices_.push_back(Vertex({r.x, r.y}, color, {}));
@@ -69,6 +109,7 @@ void UIPainter::FillRoundedRect(const UIRect& r, float radius, Color color) {
 void UIPainter::DrawSprite(const Sprite& sprite, const UIRect& r, Color color, const UIRect& uv) {
   SDL_Texture* texture = TextureOf(sprite);
   if (texture == nullptr || r.width <= 0.0f || r.height <= 0.0f) return;
+  if (CopyRect(texture, sprite, r, color, uv)) return;
   const auto& image = *sprite.image();
   const PixelRect& px = sprite.rect();
   const float iw = static_cast<float>(image.width);

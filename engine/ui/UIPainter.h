@@ -2,6 +2,9 @@
 // Drawing for interface graphics, in the current object's local canvas units: the canvas pass
 // sets the object's matrix, clip and group alpha, then the graphic paints rectangles, sprites
 // and fill shapes. Vertices go to reused buffers: painting allocates nothing in steady frames.
+// While the object is not turned, rectangles and sprites go to SDL as rectangles (a fill, a
+// copy): the software renderer fills and blits those a row at a time, where a triangle costs it
+// work per pixel, and covers the same pixels (those whose centres lie inside).
 #include <SDL.h>
 
 #include <vector>
@@ -46,6 +49,10 @@ class UIPainter {
 
  private:
   SDL_Texture* TextureOf(const Sprite& sprite);
+  // The pixels a local rectangle covers while the matrix keeps the screen's axes; false when
+  // it is turned or mirrored (triangles then).
+  bool ScreenRect(const UIRect& local, SDL_Rect& out) const;
+  bool CopyRect(SDL_Texture* texture, const Sprite& sprite, const UIRect& local, Color color, const UIRect& uv);
   SDL_Vertex Vertex(Vec2 local, Color color, Vec2 texel) const;
   void Flush(SDL_Texture* texture);
 
