@@ -11,6 +11,7 @@
 #   SOAK_FRAMES       frames each run plays at most (default 1800: 30 s of play)
 #   SOAK_RSS_FRAMES   frames of the memory run (default: one loop's frames, SOAK_FRAMES x runs)
 #   SOAK_OUT          where logs and the memory samples go (default build/soak)
+#   SOAK_NO_BUILD=1   take both builds as they are (they are built first otherwise)
 # The sanitizer's suppressions are in scripts/soak.supp (system libraries only).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,13 +40,18 @@ build() {
     exit 1
   }
 }
-build "$asan_build" asan
-build "$rss_build" release
+if [ "${SOAK_NO_BUILD:-0}" != 1 ]; then
+  build "$asan_build" asan
+  build "$rss_build" release
+fi
 
-# One entry a run: "level N" or "challenge N".
+# One entry a run: "level N" or "challenge N", the two kinds taking turns while both last, so
+# that a short soak meets both.
 runs=()
-for ((n = 1; n <= levels; n++)); do runs+=("level $n"); done
-for ((n = 1; n <= challenges; n++)); do runs+=("challenge $n"); done
+for ((n = 1; n <= levels || n <= challenges; n++)); do
+  (( n <= levels )) && runs+=("level $n")
+  (( n <= challenges )) && runs+=("challenge $n")
+done
 
 # play BINARY LOOP "KIND N" LOG: one headless run of the bot; its seed changes with the loop, so
 # every loop plays a little differently (a win, a fall, a continue, a replay).

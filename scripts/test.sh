@@ -8,3 +8,7 @@ cmake --build --preset debug
 ctest --preset debug "$@"
 # A short run of every fuzz target, about a minute in all; skipped with one line without clang.
 scripts/fuzz.sh 12
+# A short soak, about two minutes: the bot over the levels and challenges under the address and
+# undefined-behaviour sanitizers with leak detection, then a memory run on the debug build just
+# made (scripts/soak.sh; docs/reliability.md has the 30-minute one).
+SOAK_RSS_BUILD=build/debug SOAK_FRAMES=240 SOAK_RSS_FRAMES=18000 scripts/soak.sh 1.5
