@@ -26,7 +26,7 @@ BackgroundArt BackgroundArt::Parse(std::string_view text, std::string_view where
   json catalogue;
   try {
     catalogue = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number beyond a double
     art.problems.push_back(place + ": not JSON: " + e.what());
     return art;
   }

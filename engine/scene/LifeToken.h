@@ -15,6 +15,11 @@ class LifeToken {
   LifeToken(const LifeToken& /*other*/) : LifeToken() {}
   LifeToken& operator=(const LifeToken& /*other*/) { return *this; }
 
+  // fn, made to do nothing once this token is gone.
+  std::function<void()> Guard(std::function<void()> fn) const {
+    return Guard(std::move(fn), [] { return true; });
+  }
+
   // fn, made to do nothing once this token is gone or alive() says no.
   template <class Alive>
   std::function<void()> Guard(std::function<void()> fn, Alive alive) const {

@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ParseCase{"Good", R"({"colors": ["3B8FD9", "#C94F7C", "12345678"], "tiles": ["A", "B"]})", 3, 2, {}},
         ParseCase{"NotJson", R"({"colors": ["3B8FD9",)", 0, 0, {"not JSON"}},
+        ParseCase{"NumberBeyondADouble", R"({"pixels_per_unit": 4444e444, "colors": [], "tiles": []})", 0, 0,
+                  {"not JSON"}},
         ParseCase{"NotAnObject", R"(["3B8FD9"])", 0, 0, {"expected an object"}},
         ParseCase{"ListsMissing", R"({"colours": []})", 0, 0, {"\"colors\" must be a list", "\"tiles\" must be a list"}},
         ParseCase{"BrokenEntries", R"({"colors": ["3B8FD9", "zz", 5, ""], "tiles": ["A", "../x", "", 3, "a\\b"]})", 1, 1,

@@ -11,9 +11,9 @@
 #include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/LifeToken.h"
 #include "engine/system/Math.h"
 #include "engine/tween/TweenHandle.h"
-#include "ui/game/AliveToken.h"
 
 namespace engine {
 class CloneMap;
@@ -111,5 +111,5 @@ class GlobalCanvas : public engine::Cloneable<GlobalCanvas, MessageSystemBehavio
   engine::TweenHandle storeButtonTween_;
   engine::TweenHandle challengeButtonTween_;
   bool isInstance_ = false;
-  AliveToken alive_;
+  engine::LifeToken alive_;
 };
