@@ -1,6 +1,8 @@
 #include "ui/menu/Main.h"
 
 #include <algorithm>
+#include <chrono>
+#include <string>
 
 #include "core/EventManager.h"
 #include "core/Log.h"
@@ -23,7 +25,10 @@
 using engine::SystemLanguage;
 
 void Main::Start() {
+  const auto began = std::chrono::steady_clock::now();
   Boot();
+  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - began;
+  Log::i("Main: the boot's own work took " + std::to_string(static_cast<int>(spent.count() + 0.5)) + " ms");
   if (OnBooted) OnBooted();
   if (SkipProgressBar) EnterNextScene();
 }
