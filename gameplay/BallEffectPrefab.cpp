@@ -1,6 +1,7 @@
 #include "gameplay/BallEffectPrefab.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/BallEffect.h"
@@ -32,18 +33,22 @@ engine::ParticleSettings BallEffectPrefab::Settings::DefaultFireWave() {
   wave.duration = 0.6f;
   wave.looping = false;
   wave.playOnAwake = false;
-  wave.burst = 28;
+  wave.burst = 24;
   wave.rate = 0.0f;
-  wave.lifetime = {0.35f, 0.5f};
-  // Nearly one speed for all: the sparks spread as a ring.
-  wave.speed = {3.0f, 3.5f};
+  wave.lifetime = {0.32f, 0.45f};
+  // Nearly one speed for all: the sparks spread as a ring, about 1.3 units across when they
+  // fade, and leave the ball's start point within two frames.
+  wave.speed = {3.4f, 4.0f};
   wave.direction = 90.0f;
   wave.spread = 360.0f;
-  wave.startSize = 0.2f;
-  wave.endSize = 0.04f;
-  wave.startColor = Hex(0xFFD23F);
-  wave.endColor = Hex(0xFF6B3D, 0.0f);
-  wave.softness = 0.6f;
+  wave.startSize = 0.5f;
+  wave.endSize = 0.16f;
+  // Light yellow first: it has to stand out on the berry and plum backgrounds as well.
+  wave.startColor = Hex(0xFFF0A0);
+  wave.endColor = Hex(0xFF7A3D, 0.0f);
+  wave.shape = engine::ParticleShape::Sprite;
+  wave.rotation = {0.0f, 90.0f};
+  wave.spin = {-240.0f, 240.0f};
   wave.space = engine::ParticleSpace::World;
   wave.stopAction = engine::ParticleStopAction::Destroy;
   return wave;
@@ -65,6 +70,7 @@ engine::Animator& BallEffectPrefab::AddFireRay(GameObject& effect, const Setting
   engine::SpriteRenderer& flame =
       PictureChild::AddFitted(ray, "Flame", settings.fireRay, settings.fireRaySize, settings.backLayer, settings.backOrder);
   flame.transform().SetLocalPosition({0.0f, settings.fireRayTop - settings.fireRaySize.y / 2.0f});
+  flame.SetColor(settings.fireRayTint);
   StartClear(flame);
   auto& animator = ray.AddComponent<engine::Animator>();
   const float in = settings.fireRayFadeIn;
@@ -94,6 +100,8 @@ GameObject& BallEffectPrefab::AddPowerStorm(GameObject& effect, const Settings& 
 
 engine::ParticleSystem& BallEffectPrefab::AddFireWave(GameObject& effect, const Settings& settings) {
   GameObject& object = GameObject::Create("FireWave", &effect.transform());
+  // Only the particles show the glint: the renderer lends them its picture.
+  object.AddComponent<engine::SpriteRenderer>(engine::Sprite::Load(settings.fireWaveSpark)).SetEnabled(false);
   auto& wave = object.AddComponent<engine::ParticleSystem>();
   wave.settings() = settings.fireWave;
   wave.SetMaxParticles(settings.fireWaveParticles);

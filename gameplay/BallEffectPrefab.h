@@ -24,15 +24,20 @@ class BallEffectPrefab {
     Settings();
 
     // The ray hangs below the ball (which rises straight up while it burns): this size at
-    // width 1, its top just inside the ball.
+    // width 1, its top just inside the ball. At the rewards' width (0.7) it is a little wider
+    // than the ball and two screens' tenths long: a burst of about a fifth of a second must
+    // read at a glance. The white-hot picture is tinted warm: untinted, its pale tail mixed
+    // with every background colour into a grey contrail.
     PictureChild::Picture fireRay{"Res/MapObjects/FireRay", 200.0f};
-    engine::Vec2 fireRaySize{0.5f, 1.5f};
-    float fireRayTop = 0.06f;
+    engine::Vec2 fireRaySize{0.62f, 2.1f};
+    engine::Color fireRayTint{1.0f, 0.78f, 0.36f, 1.0f};
+    float fireRayTop = 0.1f;
     float fireRayFadeIn = 0.12f;
     float fireRayFadeOut = 0.22f;
-    // A swirl round the ball while the ray burns ("Ball.InitSkin" scales it by 1.5).
+    // A swirl round the ball while the ray burns ("Ball.InitSkin" scales it by 1.5). Its arms
+    // must clear the ball (0.3 across) to be seen at all: 0.6 without a skin, 0.9 with one.
     PictureChild::Picture powerStorm{"Res/MapObjects/PowerStorm", 200.0f};
-    float powerStormSize = 0.42f;
+    float powerStormSize = 0.6f;
     float powerStormTurnSeconds = 0.8f;
     // The glow of a boost.
     PictureChild::Picture powerMask{"Res/MapObjects/PowerMask", 200.0f};
@@ -40,9 +45,11 @@ class BallEffectPrefab {
     float powerMaskAlpha = 0.9f;
     float powerMaskShowSeconds = 0.18f;
     float powerMaskHideSeconds = 0.25f;
-    // The ring of sparks a boost throws out.
+    // The ring of sparks a boost throws out, each a glint with four long rays: soft dots
+    // read as a yellow blob where they start together, then as a scatter of crumbs.
     engine::ParticleSettings fireWave = DefaultFireWave();
-    int fireWaveParticles = 28;
+    std::string fireWaveSpark = "Res/Effects/HitSpark";
+    int fireWaveParticles = 24;
     // Sorting: the ray and the storm behind the ball (and its trail), the rest in front.
     std::string backLayer = "Ball";
     int backOrder = -3;
