@@ -79,12 +79,16 @@ SDL_Texture* ScaledTextureCache::Make(const Image& image, const SDL_Rect& source
   SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Texture* texture = nullptr;
   if (from && to && SDL_SoftStretchLinear(from, &source, to, nullptr) == 0) {
-    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (texture && SDL_UpdateTexture(texture, nullptr, to->pixels, to->pitch) != 0) {
+    // ARGB8888 like the image textures: the format of the fast blended blits.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(to, SDL_PIXELFORMAT_ARGB8888, 0);
+    texture = argb ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height)
+                   : nullptr;
+    if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
       SDL_DestroyTexture(texture);
       texture = nullptr;
     }
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (argb) SDL_FreeSurface(argb);
   }
   if (to) SDL_FreeSurface(to);
   if (from) SDL_FreeSurface(from);

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/system/Log.h"
 
@@ -44,9 +46,14 @@ SDL_Texture* TextureCache::Make(const Image& image) {
                " with " + std::to_string(image.rgba.size()) + " bytes; not drawn");
     return nullptr;
   }
+  // ARGB8888 inside: the software renderer's blended blits between surfaces of that format have
+  // fast paths (the headless screen is ARGB8888 too); the pixels are converted once, here.
+  std::vector<std::uint8_t> argb(expected);
+  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
+                    SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
   SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-  if (!texture || SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4) != 0) {
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  if (!texture || SDL_UpdateTexture(texture, nullptr, argb.data(), image.width * 4) != 0) {
     log::Error("image " + NameOf(image) + " not turned into a texture: " + SDL_GetError());
     if (texture) SDL_DestroyTexture(texture);
     return nullptr;
