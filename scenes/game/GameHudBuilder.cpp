@@ -29,9 +29,11 @@ constexpr Vec2 kBadgeSize{190.0f, 64.0f};
 constexpr float kIconSize = 52.0f;
 constexpr Vec2 kProgressTrack{400.0f, 28.0f};
 constexpr Vec2 kProgressFill{388.0f, 18.0f};
-constexpr Vec2 kMessageBox{660.0f, 150.0f};
-constexpr float kMessageBoxY = 430.0f;  // from the bottom of the safe area
-constexpr float kFingerY = 640.0f;
+// Three lines of body text (Portuguese needs them); narrower and higher than a lesson dialog
+// in the middle of the screen, which covers it.
+constexpr Vec2 kMessageBox{600.0f, 176.0f};
+constexpr float kMessageBoxY = 490.0f;  // from the bottom of the safe area
+constexpr float kFingerY = 650.0f;
 constexpr float kFingerSize = 132.0f;
 constexpr float kSlowDownSize = 128.0f;
 constexpr Vec2 kSkipSize{220.0f, 96.0f};

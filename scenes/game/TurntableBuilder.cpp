@@ -31,14 +31,16 @@ constexpr Vec2 kContainerSize{700.0f, 900.0f};
 constexpr float kContainerY = -60.0f;
 constexpr float kWheelY = 120.0f;
 constexpr float kWheel = 520.0f;
-constexpr float kPartRadius = 150.0f;
+// Inward enough that the pointer's tip clears the top segment's title.
+constexpr float kPartRadius = 140.0f;
 constexpr Vec2 kPartSize{130.0f, 190.0f};
 constexpr Vec2 kPartPicture{84.0f, 84.0f};
 constexpr Vec2 kPointer{60.0f, 84.0f};
 constexpr float kHub = 120.0f;
 constexpr float kInviteY = -185.0f;
 constexpr float kSpinY = -290.0f;
-constexpr float kContinueY = -410.0f;
+constexpr float kContinueY = -430.0f;  // a gap under the spin
+constexpr Vec2 kFreeTag{130.0f, 50.0f};
 constexpr Vec2 kSpinSize{400.0f, 120.0f};
 constexpr Vec2 kSimpleContinueSize{300.0f, 92.0f};
 constexpr Vec2 kResultDialog{600.0f, 700.0f};
@@ -101,6 +103,18 @@ void VideoBadge(eui::Button& button) {
   }
 }
 
+// A gold "free" tag on the top-right corner of the free spin.
+void FreeTag(eui::Button& spin, MultilingualForGameScene& texts) {
+  const Vec2 size = eui::RectTransform::Of(spin.gameObject()).size();
+  GameObject& tag = UiWidgets::Node(spin.gameObject(), "FreeTag", {size.x / 2.0f - kFreeTag.x / 2.0f + 16.0f, size.y / 2.0f},
+                                    kFreeTag);
+  eui::Image& back = tag.AddComponent<eui::Image>(UiStyle::Get().coinGold);
+  back.SetCornerRadius(kFreeTag.y / 2.0f);
+  back.SetRaycastTarget(false);
+  eui::Label& text = BoldText(tag, "Text", {}, {kFreeTag.x - 16.0f, kFreeTag.y}, UiStyle::kSmallSize - 4, UiStyle::Get().textDark);
+  texts.AllFreeTexts.push_back(&text);
+}
+
 // ---- the wheel --------------------------------------------------------------------------------
 
 GameTurntablePart BuildPart(GameObject& wheel, int index) {
@@ -110,10 +124,10 @@ GameTurntablePart BuildPart(GameObject& wheel, int index) {
   GameObject& part = UiWidgets::Node(wheel, "Part" + std::to_string(index), at, kPartSize);
   eui::RectTransform::Of(part).SetRotation(-clockwise);  // reads from the rim inwards
   const UiStyle& style = UiStyle::Get();
-  eui::Label& title = BoldText(part, "PartTitle", {0.0f, 58.0f}, {kPartSize.x, 50.0f}, UiStyle::kSmallSize, style.textLight);
+  eui::Label& title = BoldText(part, "PartTitle", {0.0f, 48.0f}, {kPartSize.x, 50.0f}, UiStyle::kSmallSize, style.textLight);
   title.SetOutline(3.0f, {0.0f, 0.0f, 0.0f, 0.35f});
   title.SetText(kSegments[static_cast<std::size_t>(index)].title);
-  eui::Image& picture = Decoration(part, "PartImg", "Icon-Coin", {0.0f, -18.0f}, kPartPicture);
+  eui::Image& picture = Decoration(part, "PartImg", "Icon-Coin", {0.0f, -22.0f}, kPartPicture);
   picture.SetPreserveAspect(true);
   return {&title, &picture};
 }
@@ -135,7 +149,7 @@ GameTurntable& BuildWheel(GameObject& container, const engine::Sprite& coin) {
     turntable.GameTurntableParts.push_back(part);
   }
   // The pointer hangs over the top of the wheel; the hub covers the middle. Neither turns.
-  Decoration(container, "Pointer", "Wheel-Pointer", {0.0f, kWheelY + kWheel / 2.0f - 24.0f}, kPointer);
+  Decoration(container, "Pointer", "Wheel-Pointer", {0.0f, kWheelY + kWheel / 2.0f}, kPointer);
   Decoration(container, "Hub", "Wheel-Button", {0.0f, kWheelY}, {kHub, kHub});
   return turntable;
 }
@@ -160,6 +174,7 @@ void BuildOffers(GameObject& container, GameUIController& ui, MultilingualForGam
   eui::Button& simple = Control(container, "SimpleContinueInInWinPanel", UiWidgets::ButtonKind::Secondary,
                                 {0.0f, kContinueY}, kSimpleContinueSize, ui);
   simple.onClick.AddListener(ui, &GameUIController::OnClickContinueInWinPanel);
+  FreeTag(spin, texts);
   for (eui::Button* button : {&spin, &video}) {
     if (eui::Label* caption = UiWidgets::CaptionOf(*button)) texts.AllSpinTexts.push_back(caption);
   }

@@ -42,6 +42,9 @@ constexpr float kHintLetters = 0.3f;
 constexpr int kHintColumns = 26;
 constexpr float kBannerY = 160.0f;
 constexpr Vec2 kBannerSize{750.0f, 300.0f};
+// The texts right of the icon, as wide as the banner allows ("Fase das chaves").
+constexpr float kBannerText = 540.0f;
+constexpr float kBannerTextX = 80.0f;
 constexpr float kBannerIn = 0.35f;
 constexpr float kBannerHold = 1.6f;
 constexpr float kBannerOut = 0.35f;
@@ -245,11 +248,11 @@ GameObject& Banner(GameObject& canvas, const char* name, const char* icon, eui::
   banner.AddComponent<eui::Image>(engine::Color{style.textDark.r, style.textDark.g, style.textDark.b, 0.85f})
       .SetRaycastTarget(false);
   Decoration(banner, "Icon", icon, {-250.0f, 0.0f}, {150.0f, 150.0f});
-  title = &UiWidgets::Caption(banner, "Title", {70.0f, 55.0f}, {480.0f, 90.0f}, UiStyle::kTitleSize);
+  title = &UiWidgets::Caption(banner, "Title", {kBannerTextX, 55.0f}, {kBannerText, 90.0f}, UiStyle::kHeadingSize);
   title->SetFont(std::string(engine::FontLibrary::kSansBold));
   title->SetColor(style.coinGold);
   title->SetWrap(false);
-  des = &UiWidgets::Caption(banner, "Des", {70.0f, -50.0f}, {480.0f, 110.0f}, UiStyle::kSmallSize);
+  des = &UiWidgets::Caption(banner, "Des", {kBannerTextX, -50.0f}, {kBannerText, 110.0f}, UiStyle::kSmallSize);
   des->SetColor(style.textLight);
   des->SetWrap(true);
   auto& animator = banner.AddComponent<engine::Animator>();

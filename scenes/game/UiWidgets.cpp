@@ -141,6 +141,12 @@ eui::Label* UiWidgets::CaptionOf(eui::Button& button) {
 }
 
 GameObject& UiWidgets::DialogPanel(GameObject& parent, std::string name, Vec2 size) {
+  GameObject& dialog = DialogFrame(parent, std::move(name), size);
+  dialog.AddComponent<Dialog>();
+  return dialog;
+}
+
+GameObject& UiWidgets::DialogFrame(GameObject& parent, std::string name, Vec2 size) {
   const UiStyle& style = UiStyle::Get();
   GameObject& dialog = Node(parent, std::move(name), {0.0f, 0.0f}, size);
   GameObject& shadow = Node(dialog, "Shadow", {0.0f, -8.0f}, {size.x + 96.0f, size.y + 96.0f});
@@ -150,7 +156,6 @@ GameObject& UiWidgets::DialogPanel(GameObject& parent, std::string name, Vec2 si
   Sliced(face, "Panel", style.panel);
   eui::UIAnimations::AddDialogAnimator(dialog);
   dialog.AddComponent<AniEvent>();
-  dialog.AddComponent<Dialog>();
   dialog.SetActive(false);
   return dialog;
 }

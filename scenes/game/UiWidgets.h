@@ -55,6 +55,9 @@ class UiWidgets {
   // An animated dialog: shadow, 9-sliced panel, a real-time "Show"/"Hide" animator, an
   // AniEvent and the Dialog component; inactive.
   static engine::GameObject& DialogPanel(engine::GameObject& parent, std::string name, engine::Vec2 size);
+  // The same dialog without its component, for a dialog of its own kind (derived from Dialog),
+  // which the caller adds; inactive.
+  static engine::GameObject& DialogFrame(engine::GameObject& parent, std::string name, engine::Vec2 size);
 
   static constexpr const char* kCaptionName = "Text";
 };

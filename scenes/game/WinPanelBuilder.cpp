@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/game/GameHudBuilder.h"
+#include "scenes/game/RatingDialogBuilder.h"
 #include "scenes/game/UiStyle.h"
 #include "scenes/game/UiWidgets.h"
 #include "ui/game/Dialog.h"
@@ -43,6 +44,8 @@ constexpr float kCardY = -40.0f;
 constexpr Vec2 kCardSize{600.0f, 600.0f};
 constexpr Vec2 kClaimSize{400.0f, 120.0f};
 constexpr Vec2 kEasyClaimSize{300.0f, 92.0f};
+// "No, thanks" is long in Portuguese.
+constexpr Vec2 kRefuseSize{360.0f, 92.0f};
 constexpr Vec2 kNewSkinDialog{600.0f, 900.0f};
 constexpr Vec2 kChallengeCard{600.0f, 720.0f};
 constexpr int kConfettiPieces = 28;
@@ -226,7 +229,7 @@ void BuildNewSkinDialog(GameObject& canvas, GameUIController& ui, MultilingualFo
   ui.CoinsTextInNewSkinDialog = &price;
 
   eui::Button& refuse = UiWidgets::TextButton(dialog, "NoTryNewSkinBtnInNewSkinDialog", UiWidgets::ButtonKind::Secondary,
-                                              {0.0f, -385.0f}, kEasyClaimSize);
+                                              {0.0f, -385.0f}, kRefuseSize);
   refuse.onClick.AddListener(ui, &GameUIController::CommonClickSound);
   Dialog& component = *dialog.GetComponent<Dialog>();
   // Hidden, the dialog runs its hide-finished action: on to the next level.
@@ -277,7 +280,11 @@ void BuildChallengePanel(GameObject& canvas, GameUIController& ui, MultilingualF
   GameObject& panel = UiWidgets::Fill(canvas, "WinPanelForChallengeMode");
   ui.ConffetiInWinPanelForChallengeMode = &BuildConfetti(panel);
   GameObject& card = Card(panel, "Card", {}, kChallengeCard);
-  texts.ChallengeWinDialogTitle = &UiWidgets::Heading(card, "Title", {0.0f, 280.0f});
+  // A long title: a little smaller and wider than a dialog's heading, so it stays one line.
+  eui::Label& title = UiWidgets::Heading(card, "Title", {0.0f, 280.0f});
+  title.SetFontSize(UiStyle::kHeadingSize - 8);
+  eui::RectTransform::Of(title.gameObject()).SetSizeDelta({kChallengeCard.x - 40.0f, 90.0f});
+  texts.ChallengeWinDialogTitle = &title;
   eui::Label& record = UiWidgets::Caption(card, "NewScoreLable", {0.0f, 190.0f}, {520.0f, 70.0f}, UiStyle::kBodySize);
   record.SetFont(std::string(engine::FontLibrary::kSansBold));
   record.SetColor(style.danger);
@@ -313,4 +320,6 @@ void WinPanelBuilder::Build(GameObject& canvas, GameUIController& ui) {
   BuildLevelModePanel(canvas, ui, texts);
   BuildNewSkinDialog(canvas, ui, texts);
   BuildChallengePanel(canvas, ui, texts);
+  // The walk after a win is where a rating would be asked for.
+  RatingDialogBuilder::Build(canvas, ui);
 }

@@ -1,5 +1,5 @@
 // The game scene's interface as the scene builds it: every trigger the code fires has its clip
-// and mark (boot and game), the HUD is wired, and the pause dialog is tapped through with the
+// and mark (boot and game: dialogs, the chest's "Open", the level banners), the HUD is wired, and the pause dialog is tapped through with the
 // game at time scale 0, by scripted clicks on object paths.
 #include <string>
 #include <vector>
@@ -11,7 +11,9 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "level/LevelModeHighlight.h"
 #include "level/assembly/AssemblyFixture.h"
+#include "ui/game/GameChest.h"
 #include "scenes/boot/BootScene.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/support/AnimatorTriggerCheck.h"
@@ -67,6 +69,19 @@ TEST_F(GameInterface, EveryTriggerTheGameSceneFiresHasItsClipAndMark) {
   needs.push_back({ui.SlowDownButton, "Show", "", "CollectSlowDown"});
   needs.push_back({ui.SlowDownButton, "Hide", "aniBegin", "the slow-down's last use"});
   for (auto& need : scenetest::DialogNeeds(*ui.PauseDialog, "SetPause")) needs.push_back(need);
+  // Named here as well as found as dialogs, so a dialog that lost its component still fails.
+  ASSERT_NE(ui.NewSkinDialog, nullptr);
+  for (auto& need : scenetest::DialogNeeds(ui.NewSkinDialog->gameObject(), "OnClickContinueInWinPanel")) needs.push_back(need);
+  ASSERT_NE(ui.EvaluationDialogRef, nullptr);
+  for (auto& need : scenetest::DialogNeeds(ui.EvaluationDialogRef->gameObject(), "EvaluationDialog.Submit")) needs.push_back(need);
+  ASSERT_NE(ui.GameChestRef, nullptr);
+  needs.push_back({ui.GameChestRef->ChestAnic != nullptr ? &ui.GameChestRef->ChestAnic->gameObject() : nullptr, "Open", "aniEnd",
+                   "GameChest after its video"});
+  auto* highlight = engine::FindObjectOfType<LevelModeHighlight>(true);
+  ASSERT_NE(highlight, nullptr);
+  for (GameObject* banner : {highlight->RewardLevelHighlight, highlight->BossLevelHighlight, highlight->KeysLevelHighlight}) {
+    needs.push_back({banner, "Show", "aniEnd", "LevelModeHighlight"});
+  }
   EXPECT_GT(needs.size(), 10u) << "the scene's dialogs and buttons were found";
   EXPECT_EQ(scenetest::Joined(scenetest::Problems(needs)), "");
 }

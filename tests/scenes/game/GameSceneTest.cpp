@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/CommonLevelConfig.h"
+#include "data/GameLanguagesManager.h"
+#include "data/LanguageConfig.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -35,8 +37,12 @@ class GameSceneRun : public AssemblyTest {
     engine::FrameHooks::AddFrameBegin([] { engine::Input::BeginFrame(); });
     GameScene::Register();
     for (int h : {4, 6, 8, 10}) WritePart("h" + std::to_string(h), h, json::array({NodeAt(1, 0.0, 0.9, h)}));
+    // The shipped texts, so every label the scene binds finds its text.
+    savedTexts_ = GameLanguagesManager::Instance().LanguageConfigs;
+    GameLanguagesManager::Instance().LanguageConfigs = LanguageConfig(LanguageConfig::ResourcePath, 1).LanguageConfigs;
   }
   void TearDown() override {
+    GameLanguagesManager::Instance().LanguageConfigs = savedTexts_;
     engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
     AssemblyTest::TearDown();
   }
@@ -63,6 +69,9 @@ class GameSceneRun : public AssemblyTest {
     throw std::runtime_error("the scene has no " + std::string(name));
   }
   static Ball& TheBall() { return *Object("Ball").GetComponent<Ball>(); }
+
+ private:
+  LanguageConfig::Tables savedTexts_;
 };
 
 TEST_F(GameSceneRun, TheDestinationWaitsAtTheTopOfTheMapWithTheConfettiBeside) {
@@ -147,7 +156,8 @@ TEST_F(GameSceneRun, OnAShippedLevelTheBallHooksByItselfAndATapLetsGo) {
   engine::Resources::ResetRoots();
   const CommonLevelConfig table(CommonLevelConfig::ResourcePath, 1);
   ASSERT_FALSE(table.LevelsConfigs.empty());
-  Play(GameMode::LevelMode, 1, table.LevelsConfigs.front().MapPartIDs);
+  // Level 1's map played as level 3: level 1's lesson would cover the screen and take the tap.
+  Play(GameMode::LevelMode, 3, table.LevelsConfigs.front().MapPartIDs);
   loop->Frame();
   EXPECT_GT(Announced().MapLength, 5.0f);
   EXPECT_EQ(Count(Events::Ball::FindAndConnectTarget.str()), 0);
@@ -156,12 +166,8 @@ TEST_F(GameSceneRun, OnAShippedLevelTheBallHooksByItselfAndATapLetsGo) {
   loop->RunFrames(20);
   EXPECT_EQ(Count(Events::Ball::FindAndConnectTarget.str()), 1);
   ASSERT_TRUE(TheBall().Connected());
-  // The language binding names every label no builder has wired yet: the panels' builders
-  // fill them in one by one, and then this filter goes.
-  std::vector<std::string> complaints = Complaints();
-  std::erase_if(complaints, [](const std::string& c) {
-    return c.find("MultilingualForGameScene:") != std::string::npos && c.find("is not wired") != std::string::npos;
-  });
+  // Nothing is complained of, a label the language binding finds unwired included.
+  const std::vector<std::string> complaints = Complaints();
   EXPECT_TRUE(complaints.empty()) << testing::PrintToString(complaints);
 
   engine::Input::Tap({375.0f, 800.0f});

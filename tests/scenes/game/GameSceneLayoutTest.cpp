@@ -1,0 +1,90 @@
+// The game scene's fixed labels as the scene builds them: every field of its language binding
+// is wired to a label of the scene, and every label holds its text in English, Chinese and
+// Portuguese inside its own box (long texts wrap within it, no word sticks out), together
+// with the texts code puts into the HUD's message box and the key level's banner.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "data/GameLanguagesManager.h"
+#include "engine/ui/RectTransform.h"
+#include "level/LevelModeHighlight.h"
+#include "scenes/game/PanelFixture.h"
+#include "ui/game/MultilingualForGameScene.h"
+#include "ui/menu/MultilingualLayoutCheck.h"
+
+namespace assemblytest {
+namespace {
+
+class GameSceneLayout : public PanelScene {
+ protected:
+  static MultilingualForGameScene& Binding() {
+    auto* binding = engine::FindObjectOfType<MultilingualForGameScene>(true);
+    EXPECT_NE(binding, nullptr) << "the canvas carries the game scene's binding";
+    return *binding;
+  }
+};
+
+TEST_F(GameSceneLayout, EveryFieldOfTheBindingIsWired) {
+  PlayLevel(3, 3);
+  MultilingualForGameScene& binding = Binding();
+  EXPECT_TRUE(binding.UnwiredFields().empty()) << testing::PrintToString(binding.UnwiredFields());
+  EXPECT_NE(binding.NodeInTutorialDifSizeBall, nullptr);
+  // An array with no label at all shows its text nowhere; the binding cannot tell.
+  for (const MultilingualForGameScene::Field& field : MultilingualForGameScene::Fields) {
+    const auto* labels = std::get_if<MultilingualForGameScene::Field::Labels>(&field.member);
+    if (labels == nullptr) continue;
+    const std::vector<engine::ui::Label*>& wired = binding.*(*labels);
+    EXPECT_FALSE(wired.empty()) << field.name << " has no label";
+    for (const engine::ui::Label* label : wired) EXPECT_NE(label, nullptr) << field.name;
+  }
+  // The labels got their texts when the canvas started.
+  ASSERT_NE(binding.DesInRatingDialog, nullptr);
+  EXPECT_EQ(binding.DesInRatingDialog->text(), Lang("des_in_evaluationdialog"));
+  ASSERT_NE(binding.BtnTextInRatingDialog, nullptr);
+  EXPECT_EQ(binding.BtnTextInRatingDialog->text(), Lang("submit_in_evaluationdialog"));
+}
+
+TEST_F(GameSceneLayout, EveryLabelHoldsItsTextInEachLanguage) {
+  struct Case {
+    const char* what;
+    bool challenge;
+  };
+  for (const Case& c : {Case{"level mode", false}, Case{"a challenge", true}}) {
+    SCOPED_TRACE(c.what);
+    if (c.challenge) {
+      PlayChallenge();
+    } else {
+      PlayLevel(3, 3);
+    }
+    std::vector<MultilingualBoundLabel> labels = Binding().BoundLabels();
+    EXPECT_GT(labels.size(), 60u) << "the bound labels of every panel";
+    // Texts code shows in labels of the scene.
+    GameUIController& ui = Ui();
+    for (const char* id : {"remind_hook_des_1", "remind_hook_des_2", "help_throw_des_1", "help_throw_des_2"}) {
+      labels.push_back({ui.BeginingMessage, id, "BeginingMessage"});
+    }
+    if (auto* highlight = engine::FindObjectOfType<LevelModeHighlight>(true)) {
+      labels.push_back({highlight->DesInKeysLevelHighlight, "level_mode_key_des", "DesInKeysLevelHighlight"});
+    }
+    for (const std::string& line : MultilingualLayoutCheck::Overflows(labels, GameLanguagesManager::Instance().LanguageConfigs)) {
+      ADD_FAILURE() << line;
+    }
+  }
+}
+
+// The check itself must catch a box that is too small, or the test above proves nothing.
+TEST_F(GameSceneLayout, ALabelTooSmallForItsTextIsNamed) {
+  PlayLevel(3, 3);
+  MultilingualForGameScene& binding = Binding();
+  ASSERT_NE(binding.DesInRatingDialog, nullptr);
+  engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(binding.DesInRatingDialog->gameObject());
+  rect.SetSizeDelta({rect.sizeDelta().x, 40.0f});
+  const std::vector<MultilingualBoundLabel> one{{binding.DesInRatingDialog, "des_in_evaluationdialog", "DesInRatingDialog"}};
+  const std::vector<std::string> problems = MultilingualLayoutCheck::Overflows(one, GameLanguagesManager::Instance().LanguageConfigs);
+  ASSERT_EQ(problems.size(), 3u) << "one line per language";
+  EXPECT_NE(problems[0].find("DesInRatingDialog"), std::string::npos) << problems[0];
+}
+
+}  // namespace
+}  // namespace assemblytest
