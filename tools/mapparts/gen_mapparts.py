@@ -291,44 +291,45 @@ def build_parts():
     # than a player's tap takes to land. Here the next hook stands 1.3 to 1.5 above the last
     # and only 0.3 to 0.5 to the side (snipe hooks, whose swing slows at the release point,
     # up to 0.7), the way a release near the rising side carries the ball, so the ball flies
-    # at it and stays in reach long enough; the gap to the next part's first hook is the
-    # same. Blocks stand beyond the swing's circle, and a shaky hook always has a still one
+    # at it and stays in reach long enough. Each part ends 0.3 above its top hook, so the
+    # next part's first hook (1.0 up) is no farther than the others: the 2.6 that level
+    # parts allow is a fall in a challenge. Blocks stand beyond the swing's circle, and a shaky hook always has a still one
     # within reach of the flight after it.
     zig = [(0, 1.0), (-0.3, 2.3), (0.3, 3.6), (-0.3, 4.9), (0.3, 6.2), (0, 7.5)]
-    part(41, 9, "challenge: medium hooks straight up, 1.3 apart",
+    part(41, 7.8, "challenge: medium hooks straight up, 1.3 apart",
          ladder(zig, size=2), coins(0, 2.95, 0, 6.85, 4))
-    part(42, 9, "challenge: small hooks straight up, 1.3 apart",
+    part(42, 7.8, "challenge: small hooks straight up, 1.3 apart",
          ladder(zig, size=1), coins(-1.2, 4.25, 1.2, 4.25, 3))
-    part(43, 9.9, "challenge: snipe hooks, 1.5 apart",
+    part(43, 8.8, "challenge: snipe hooks, 1.5 apart",
          [node(x, y, 2, "Snipe") for x, y in [(0, 1.0), (-0.5, 2.5), (0.5, 4.0), (-0.4, 5.5), (0.4, 7.0), (-0.2, 8.5)]],
          coins(0, 3.25, 0, 7.75, 4))
-    part(44, 10, "challenge: a boost lane across the view",
+    part(44, 9, "challenge: a boost lane across the view",
          ladder([(0, 1.0), (-0.3, 2.3), (0.3, 3.6)], size=2), boost_lane(0, 4.6, 5.0, 0.6),
          coins(0, 5.6, 0, 7.0, 3), ladder([(-0.3, 7.4), (0.2, 8.7)], size=2))
-    part(45, 9, "challenge: hooks of all sizes straight up",
+    part(45, 7.8, "challenge: hooks of all sizes straight up",
          [node(x, y, [2, 1, 3][i % 3]) for i, (x, y) in enumerate(zig)], coins(0, 2.95, 0, 6.85, 4))
-    part(46, 9.9, "challenge: medium hooks 1.5 apart",
+    part(46, 8.8, "challenge: medium hooks 1.5 apart",
          ladder([(0, 1.0), (-0.3, 2.5), (0.3, 4.0), (-0.3, 5.5), (0.3, 7.0), (0, 8.5)], size=2),
          coins(-1.2, 4.75, 1.2, 4.75, 3))
-    part(47, 9, "challenge: snipe hooks 1.8 apart, wide swings",
+    part(47, 8.8, "challenge: snipe hooks 1.8 apart, wide swings",
          [node(x, y, 2, "Snipe") for x, y in [(0, 1.0), (-0.7, 2.8), (0.7, 4.6), (-0.6, 6.4), (0.3, 8.0)]],
          coins(0, 3.7, 0, 7.2, 3))
-    part(48, 9, "challenge: wider zigzag between blocks at the edges",
+    part(48, 7.8, "challenge: wider zigzag between blocks at the edges",
          ladder([(0, 1.0), (-0.4, 2.3), (0.4, 3.6), (-0.4, 4.9), (0.4, 6.2), (0, 7.5)], size=2),
          block(-2.1, 3.0, 0.6, 0.3), block(2.1, 4.3, 0.6, 0.3), block(-2.1, 5.6, 0.6, 0.3), block(2.1, 6.9, 0.6, 0.3))
-    part(49, 9, "challenge: one shaky hook on the climb, a slow-down",
+    part(49, 7.8, "challenge: one shaky hook on the climb, a slow-down",
          node(0, 1.0, 2), node(-0.3, 2.3, 2), node(0.3, 3.6, 2, "Unstable"), node(-0.3, 4.9, 2), node(0.3, 6.2, 2),
          node(0, 7.5, 2), slow_down(-1.2, 5.5), coins(0, 2.95, 0, 5.55, 3))
-    part(50, 9.9, "challenge: snipe hooks between blocks at the edges",
+    part(50, 8.8, "challenge: snipe hooks between blocks at the edges",
          [node(x, y, 2, "Snipe") for x, y in [(0, 1.0), (-0.5, 2.5), (0.5, 4.0), (-0.4, 5.5), (0.4, 7.0), (-0.2, 8.5)]],
          block(-2.1, 3.3, 0.6, 0.3), block(2.1, 4.8, 0.6, 0.3), block(-2.1, 6.3, 0.6, 0.6, round_=True))
-    part(51, 10, "challenge: a boost lane, then a shaky hook",
+    part(51, 9, "challenge: a boost lane, then a shaky hook",
          ladder([(0, 1.0), (0.3, 2.3), (-0.3, 3.6)], size=2), boost_lane(0, 4.6, 5.0, 0.6),
          node(0.3, 7.4, 2, "Unstable"), node(-0.2, 8.7, 2), coins(0, 5.6, 0, 7.0, 3))
-    part(52, 9.4, "challenge: every kind on one climb",
-         node(0, 1.0, 2), node(-0.3, 2.3, 1), node(0.4, 3.7, 2, "Snipe"), node(-0.3, 5.1, 3), node(0.3, 6.5, 2, "Unstable"),
-         node(-0.2, 7.8, 2), node(0.2, 9.0, 1), block(2.1, 4.4, 0.6, 0.3), block(-2.1, 5.8, 0.6, 0.3, angle=15),
-         coins(-1.0, 7.15, 1.0, 7.15, 3))
+    part(52, 9.1, "challenge: every kind on one climb",
+         node(0, 1.0, 2), node(-0.3, 2.3, 1), node(0.3, 3.6, 2, "Snipe"), node(-0.3, 4.9, 1), node(0.3, 6.2, 2, "Unstable"),
+         node(-0.2, 7.5, 2, "Snipe"), node(0.2, 8.8, 1), block(2.1, 4.4, 0.6, 0.3), block(-2.1, 5.8, 0.6, 0.3, angle=15),
+         coins(-1.0, 6.85, 1.0, 6.85, 3))
 
 
 # ---------------------------------------------------------------------------------------

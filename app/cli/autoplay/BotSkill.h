@@ -34,6 +34,8 @@ struct BotSkill {
   // After this long on one node with no release that reaches anything, let go straight up
   // anyway: what the eye cannot plan for (a speed lane, a booster) may carry the ball on.
   float stuckSeconds = 5.0f;
+  // On an unstable node: when it starts shaking (2.5 s after the hook; it drops 1 s later).
+  float unstableStuckSeconds = 2.5f;
   // A falling ball this close above the bottom of the view throws at whatever is in reach.
   float rescueMargin = 1.2f;
   // How long a predicted flight is followed (seconds).

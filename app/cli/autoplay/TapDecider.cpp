@@ -199,7 +199,9 @@ TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill&
   // No sure moment this turn: after a while the best hopeful one will do.
   const bool bestNow = nowShare > 0.0f && nowShare >= best - 0.01f;
   if (bestNow && nowShare >= skill.hopefulShare && view.hookedSeconds >= patience) return Choice::Release;
-  if (bestNow && view.hookedSeconds >= skill.stuckSeconds) return Choice::Release;
-  const bool stuck = best <= 0.0f && view.hookedSeconds >= skill.stuckSeconds;
+  // A shaky hook starts to shake before it drops: then the best moment there is will do.
+  const float stuckAfter = view.hookedNodeUnstable ? skill.unstableStuckSeconds : skill.stuckSeconds;
+  if (bestNow && view.hookedSeconds >= stuckAfter) return Choice::Release;
+  const bool stuck = best <= 0.0f && view.hookedSeconds >= stuckAfter;
   return stuck && angleAt(0) <= skill.perfectAim ? Choice::Release : Choice::Wait;
 }
