@@ -145,3 +145,24 @@ TEST(MenuScenario, TheBotPressesPlayInTheMenuAndALevelStarts) {
 
 }  // namespace
 }  // namespace hookline::scenarios
+
+namespace hookline::scenarios {
+namespace {
+
+// Esc in a level: pause, then resume; the window losing focus pauses a level being played.
+// Each press goes through the on-screen button, which makes the click sound.
+TEST(DesktopKeysScenario, EscapePausesAndResumesAndLosingFocusPauses) {
+  ScenarioRunner runner("keys-in-level");
+  const ScenarioResult run = runner.Play("--level 3 --frames 900", {
+      "@Analytics.LevelStart +60 key escape",  // pause
+      "@Sound.CommonClick +30 key escape",     // resume
+      "@Sound.CommonClick +30 key focus-lost", // pause again
+      "@Sound.CommonClick +30 key focus-lost", // already paused: nothing
+  });
+  ASSERT_EQ(run.code, 0) << run.output;
+  EXPECT_EQ(run.Count("Sound.CommonClick"), 3) << run.output;
+  EXPECT_EQ(run.output.find("nothing clickable"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace hookline::scenarios
