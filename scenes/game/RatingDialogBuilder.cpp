@@ -27,7 +27,10 @@ constexpr float kStarGap = 14.0f;
 constexpr float kStarsY = -40.0f;
 // The description holds two lines of body text in every language.
 constexpr Vec2 kDescription{560.0f, 170.0f};
-const engine::Color kStarOff{0.78f, 0.75f, 0.84f, 1.0f};
+// The star sprite is gold: a tint can only darken it, so an unlit star is a faded one and a
+// lit star the sprite's own colour.
+const engine::Color kStarOff{1.0f, 1.0f, 1.0f, 0.3f};
+const engine::Color kStarOn = engine::Color::White();
 
 void BuildStars(GameObject& dialog, EvaluationDialog& rating) {
   const float left = -(kStars - 1) * (kStarSize + kStarGap) / 2.0f;
@@ -47,7 +50,7 @@ void RatingDialogBuilder::Build(GameObject& canvas, GameUIController& ui) {
   GameObject& dialog = UiWidgets::DialogFrame(canvas, kName, kDialogSize);
   auto& rating = dialog.AddComponent<EvaluationDialog>();
   rating.DefaultRateStartColor = kStarOff;
-  rating.LightRateStartColor = UiStyle::Get().coinGold;
+  rating.LightRateStartColor = kStarOn;
   // A question, longer than most headings: one line a little smaller, clear of the close control.
   eui::Label& title = UiWidgets::Heading(dialog, "Title", {0.0f, kTitleY});
   title.SetFontSize(UiStyle::kHeadingSize - 8);

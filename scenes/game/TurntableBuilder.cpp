@@ -201,16 +201,16 @@ void BuildCoinsDialog(GameObject& canvas, GameUIController& ui, MultilingualForG
   GameObject& dialog = UiWidgets::DialogPanel(canvas, "CoinsResultDialogForSkin", kResultDialog);
   texts.TitleInSpinCoinsResultDialog = &UiWidgets::Heading(dialog, "Title", {0.0f, 280.0f});
   Prize(dialog, "Icon-Coin");
-  eui::Label& amount = BoldText(dialog, "CoinsTextInCoinsResultDialog", {0.0f, -60.0f}, {500.0f, 90.0f},
+  eui::Label& amount = BoldText(dialog, "CoinsTextInCoinsResultDialog", {0.0f, -50.0f}, {500.0f, 90.0f},
                                 UiStyle::kTitleSize, style.primary);
   ui.CoinsTextInCoinsResultDialog = &amount;
   Dialog& component = *dialog.GetComponent<Dialog>();
-  eui::Button& twice = UiWidgets::TextButton(dialog, "ClaimWithAdsButton", UiWidgets::ButtonKind::Video, {0.0f, -170.0f});
+  eui::Button& twice = UiWidgets::TextButton(dialog, "ClaimWithAdsButton", UiWidgets::ButtonKind::Video, {0.0f, -165.0f});
   twice.onClick.AddListener(ui, &GameUIController::CommonClickSound);
   twice.onClick.AddListener(ui, &GameUIController::ClaimWithAdsCoinInCoinsResultDialog);
   VideoBadge(twice);
   if (eui::Label* caption = UiWidgets::CaptionOf(twice)) caption->SetText("x 2");
-  eui::Button& claim = UiWidgets::TextButton(dialog, "ClaimButton", UiWidgets::ButtonKind::Secondary, {0.0f, -290.0f},
+  eui::Button& claim = UiWidgets::TextButton(dialog, "ClaimButton", UiWidgets::ButtonKind::Secondary, {0.0f, -285.0f},
                                              {300.0f, 92.0f});
   claim.onClick.AddListener(ui, &GameUIController::CommonClickSound);
   claim.onClick.AddListener(ui, &GameUIController::ClaimCoinInCoinsResultDialog);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,68 @@ TEST_F(GamePanelPicture, TheFirstLevelsLesson) {
   EXPECT_GT(shot.Count(ok, Orange), Area(ok) / 3) << "OK";
   ExpectCaptionOnItsButton(shot, dialog + "/OKButton");
   EXPECT_LT(BoxOf(dialog + "/Content2").yMax(), ok.y) << "the text stays above OK";
+}
+
+// The game scene's rating dialog: three stars tapped light three, the other two stay faded,
+// and submit, which shows only now, reports the stars and closes the dialog.
+TEST_F(GamePanelPicture, TheRatingDialogLightsTheTappedStars) {
+  PlayLevel(3, 3);
+  const std::string dialog = "Canvas/EvaluationDialog";
+  Ui().SetDialogVisiable(engine::ui::EventSystem::FindByPath(dialog), true);
+  loop->RunFrames(20);
+  EXPECT_FALSE(Shown(dialog + "/SubmitButton"));
+  Click(dialog + "/Star2");
+  loop->RunFrames(10);
+  ASSERT_TRUE(Shown(dialog + "/SubmitButton"));
+  const Shot shot = Take("rating");
+  const int lit = shot.Count(BoxOf(dialog + "/Star2"), Gold);
+  EXPECT_GT(lit, 600) << "a lit star";
+  EXPECT_LT(shot.Count(BoxOf(dialog + "/Star3"), Gold), lit / 4) << "an unlit star is faded";
+  ExpectCaptionOnItsButton(shot, dialog + "/SubmitButton");
+  Click(dialog + "/SubmitButton");
+  loop->RunFrames(20);
+  EXPECT_EQ(AnalyticsEvents(), std::vector<std::string>{"Review_3_Stars"});
+  EXPECT_FALSE(Shown(dialog));
+}
+
+// The other dialogs, each shown alone in Portuguese (the longest texts): the card is drawn,
+// and every label it shows lies inside the card, so no text hangs off its panel.
+TEST_F(GamePanelPicture, EveryOtherDialogKeepsItsTextsOnItsCard) {
+  Data().SetStringValue(Key::CurrentLanguage, "Portuguese");
+  GameLanguagesManager::ResetForTests();
+  GameLanguagesManager::Instance().LanguageConfigs = LanguageConfig(LanguageConfig::ResourcePath, 1).LanguageConfigs;
+  const std::vector<std::string> dialogs{"PauseDialog",          "NewSkinDialog",         "EvaluationDialog",
+                                         "CoinsResultDialogForSkin", "SpinResultDialogForSkin", "TutorialForPerfect",
+                                         "TutorialForLineRange", "TutorialForSlowDown"};
+  for (const std::string& name : dialogs) {
+    SCOPED_TRACE(name);
+    PlayLevel(3, 3);
+    GameObject* dialog = engine::ui::EventSystem::FindByPath("Canvas/" + name);
+    ASSERT_NE(dialog, nullptr);
+    Ui().SetDialogVisiable(dialog, true);
+    loop->RunFrames(20);
+    const Shot shot = Take("dialog-" + name);
+    const UIRect card = BoxOf(*dialog);
+    EXPECT_GT(shot.Count(card, Cream), Area(card) / 4) << "the card";
+    for (engine::ui::Label* label : dialog->GetComponentsInChildren<engine::ui::Label>()) {
+      if (label->text().empty()) continue;
+      const UIRect box = BoxOf(label->gameObject());
+      EXPECT_TRUE(box.x >= card.x - 1.0f && box.xMax() <= card.xMax() + 1.0f && box.y >= card.y - 1.0f &&
+                  box.yMax() <= card.yMax() + 1.0f)
+          << label->gameObject().Path() << " lies off its card";
+    }
+  }
+  // The challenge's win card, which is a panel of its own.
+  PlayChallenge();
+  Ui().SetUIPanelVisiable(Ui().WinPanelForChallengeMode, true);
+  loop->RunFrames(20);
+  const Shot shot = Take("challenge-win");
+  const UIRect card = BoxOf("Canvas/WinPanelForChallengeMode/Card");
+  EXPECT_GT(shot.Count(card, Cream), Area(card) / 3);
+  for (engine::ui::Label* label : Ui().WinPanelForChallengeMode->GetComponentsInChildren<engine::ui::Label>()) {
+    const UIRect box = BoxOf(label->gameObject());
+    EXPECT_TRUE(box.x >= card.x - 1.0f && box.xMax() <= card.xMax() + 1.0f) << label->gameObject().Path();
+  }
 }
 
 }  // namespace
