@@ -109,6 +109,8 @@ def plot(entries, title):
     canvas.text(LEFT + 6, RATE_TOP - 20, "WIN RATE PER ATTEMPT", INK)
     for i, entry in enumerate(entries):
         top = RATE_BOTTOM - (RATE_BOTTOM - RATE_TOP) * entry["win_rate"]
+        if not entry["won"]:
+            top = RATE_BOTTOM - 10  # a stub, so a level never won shows
         canvas.rect(x_of(i) - step * 0.35, top, x_of(i) + step * 0.35, RATE_BOTTOM, BAR if entry["won"] else LOST)
     # Time to win.
     times = [e["seconds_to_win"] for e in entries if e["seconds_to_win"] is not None]

@@ -1,0 +1,121 @@
+// The level report (tools/level_report.py) over the real program: a short run proves the
+// first levels and the first challenge winnable by the bot, and a run that cannot win says so.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Output {
+  int code = -1;
+  std::string text;
+};
+
+Output Run(const std::string& command) {
+  Output out;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return out;
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) out.text += buffer.data();
+  const int status = pclose(pipe);
+  out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+const fs::path kTool = fs::path(HOOKLINE_TEST_DATA_DIR) / ".." / ".." / "tools" / "level_report.py";
+
+class LevelReport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("hookline-report-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Output Report(const std::string& options) {
+    return Run("python3 " + kTool.string() + " --quiet --binary " + HOOKLINE_BINARY + " --out " + dir_.string() + " " + options);
+  }
+  nlohmann::json ReadReport() const {
+    std::ifstream in(dir_ / "levels.json");
+    return nlohmann::json::parse(in, nullptr, false);
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(LevelReport, TheBotWinsTheFirstLevelsAndChallenge) {
+  const Output out = Report("--levels 1-3 --challenges 1 --seeds 1-2 --jobs 4 --frames 7200");
+  ASSERT_EQ(out.code, 0) << out.text;
+  const nlohmann::json report = ReadReport();
+  ASSERT_TRUE(report.is_object()) << out.text;
+  ASSERT_EQ(report["levels"].size(), 3u);
+  ASSERT_EQ(report["challenges"].size(), 1u);
+  EXPECT_TRUE(report["checks"]["never_won"].empty()) << report["checks"].dump();
+  for (const auto* group : {&report["levels"], &report["challenges"]}) {
+    for (const nlohmann::json& level : *group) {
+      SCOPED_TRACE(level["mode"].get<std::string>() + " " + std::to_string(level["number"].get<int>()));
+      EXPECT_TRUE(level["won"].get<bool>());
+      ASSERT_EQ(level["runs"].size(), 2u);
+      EXPECT_GE(level["attempts"].get<int>(), 2);
+      EXPECT_GT(level["seconds_to_win"].get<double>(), 1.0);
+      for (const nlohmann::json& run : level["runs"]) EXPECT_FALSE(run["taps"].is_null()) << "no autoplay-result line";
+    }
+  }
+  EXPECT_TRUE(fs::exists(dir_ / "levels.md"));
+}
+
+// One second is too short for any level: the report says it was never won and fails.
+TEST_F(LevelReport, ALevelNotWonFailsTheReport) {
+  const Output out = Report("--levels 1 --seeds 1 --jobs 1 --frames 60");
+  EXPECT_EQ(out.code, 1) << out.text;
+  const nlohmann::json report = ReadReport();
+  ASSERT_TRUE(report.is_object()) << out.text;
+  EXPECT_EQ(report["checks"]["never_won"], nlohmann::json::array({"level 1"}));
+  EXPECT_EQ(report["levels"][0]["win_rate"].get<double>(), 0.0);
+}
+
+TEST_F(LevelReport, BadOptionsAreNamed) {
+  const struct {
+    const char* options;
+    const char* message;
+  } cases[] = {
+      {"--levels 5-1", "--levels: '5-1' is not a rising range"},
+      {"--levels x", "--levels: 'x' is not a number"},
+      {"--seeds 1", "give --levels and/or --challenges"},
+  };
+  for (const auto& c : cases) {
+    const Output out = Report(c.options);
+    EXPECT_EQ(out.code, 2) << c.options;
+    EXPECT_NE(out.text.find(c.message), std::string::npos) << c.options << ": " << out.text;
+  }
+}
+
+TEST(AutoplayResult, TheBotPrintsItsRecordWhenTheRunEnds) {
+  const fs::path data = fs::temp_directory_path() / ("hookline-autoplay-result-" + std::to_string(::getpid()));
+  const Output out = Run(std::string(HOOKLINE_BINARY) + " --headless --level 1 --autoplay --seed 3 --frames 240 --data-dir " +
+                         data.string());
+  fs::remove_all(data);
+  ASSERT_EQ(out.code, 0) << out.text;
+  const auto at = out.text.find("autoplay-result ");
+  ASSERT_NE(at, std::string::npos) << out.text;
+  const auto end = out.text.find('\n', at);
+  const nlohmann::json record = nlohmann::json::parse(out.text.substr(at + 16, end - at - 16), nullptr, false);
+  ASSERT_TRUE(record.is_object()) << out.text.substr(at, end - at);
+  EXPECT_EQ(record["frames"], 240);
+  EXPECT_GE(record["hooks"].get<int>(), 1);  // the first hook comes by itself
+  EXPECT_EQ(record["wins"], 0);
+}
+
+}  // namespace
