@@ -27,16 +27,17 @@ namespace {
 // when no row has a switch control left the dialog loses 100 units, and the button moves up
 // with its bottom edge, closing the gap under the rows.
 constexpr Vec2 kDialogSize{600.0f, 820.0f};
-constexpr float kTitleFromTop = 75.0f;
+constexpr float kTitleFromTop = 85.0f;
+constexpr Vec2 kTitleSize{540.0f, 120.0f};  // two lines where the title is long
 constexpr Vec2 kRowSize{540.0f, 170.0f};
-constexpr float kGuideRowFromTop = 215.0f;
-constexpr float kSlowRowFromTop = 405.0f;
+constexpr float kGuideRowFromTop = 250.0f;
+constexpr float kSlowRowFromTop = 440.0f;
 constexpr float kPlayFromBottom = 95.0f;
 constexpr Vec2 kPlaySize{360.0f, 120.0f};
 constexpr float kPropIconSize = 124.0f;
 constexpr Vec2 kSwitchSize{100.0f, 56.0f};
-constexpr Vec2 kUseSize{160.0f, 96.0f};
-constexpr Vec2 kAdsSize{112.0f, 64.0f};
+constexpr Vec2 kUseSize{150.0f, 96.0f};
+constexpr Vec2 kAdsSize{88.0f, 56.0f};
 
 GameObject& FromTop(GameObject& parent, const char* name, float fromTop, Vec2 size) {
   eui::RectTransform& rect = eui::RectTransform::Create(name, parent);
@@ -67,7 +68,7 @@ PropItem& BuildRow(GameObject& dialog, SelectPropsDialog& props, const RowLook& 
   GameObject& icon = UiWidgets::Node(row, "Icon", {-kRowSize.x / 2.0f + kPropIconSize / 2.0f + 14.0f, 0.0f},
                                      {kPropIconSize, kPropIconSize});
   UiWidgets::Picture(icon, look.icon).SetRaycastTarget(false);
-  nameLabel = &UiWidgets::Caption(row, "Name", {-20.0f, 34.0f}, {250.0f, 60.0f}, UiStyle::kSmallSize + 2);
+  nameLabel = &UiWidgets::Caption(row, "Name", {-20.0f, 34.0f}, {210.0f, 60.0f}, UiStyle::kSmallSize);
   nameLabel->SetFont(std::string(engine::FontLibrary::kSansBold));
   nameLabel->SetAlignment(eui::HorizontalAlign::Left);
   nameLabel->SetWrap(false);
@@ -99,8 +100,8 @@ PropItem& BuildRow(GameObject& dialog, SelectPropsDialog& props, const RowLook& 
 void BuildSlowVideoControl(PropItem& slow, SelectPropsDialog& props) {
   GameObject& off = *slow.SwitchOff;
   eui::Button& ads = UiWidgets::TextButton(off, "AdsButton", UiWidgets::ButtonKind::Video,
-                                           {kSwitchSize.x / 2.0f + kAdsSize.x / 2.0f + 14.0f, 0.0f}, kAdsSize);
-  GameObject& marker = UiWidgets::Node(ads.gameObject(), "AdsLable", {0.0f, 3.0f}, {44.0f, 44.0f});
+                                           {kSwitchSize.x / 2.0f + kAdsSize.x / 2.0f + 10.0f, 0.0f}, kAdsSize);
+  GameObject& marker = UiWidgets::Node(ads.gameObject(), "AdsLable", {0.0f, 3.0f}, {48.0f, 48.0f});
   UiWidgets::Picture(marker, "Icon-Video").SetRaycastTarget(false);
   ads.onClick.AddListener(*props.UIController, &GameUIController::CommonClickSound);
   ads.onClick.AddListener(props, &SelectPropsDialog::ChooseSlowPropsByAds);
@@ -111,12 +112,12 @@ void BuildSlowVideoControl(PropItem& slow, SelectPropsDialog& props) {
 // what props are, one on each row where the row lies, and OK.
 GameObject& BuildTutorial(GameObject& dialog, SelectPropsDialog& props, MultilingualForGameScene& texts) {
   GameObject& veil = UiWidgets::Fill(dialog, "Tutorial");
-  eui::Image& shade = veil.AddComponent<eui::Image>(engine::Color{0.1f, 0.06f, 0.18f, 0.86f});
+  eui::Image& shade = veil.AddComponent<eui::Image>(engine::Color{0.1f, 0.06f, 0.18f, 0.93f});
   shade.SetCornerRadius(UiStyle::kCornerRadius);
   shade.SetRaycastTarget(true);
 
-  GameObject& intro = FromTop(veil, "Intro", 95.0f, {540.0f, 150.0f});
-  texts.DesInSelectPropsDialogTutorial = &LightText(intro, "Text", {}, {540.0f, 150.0f}, UiStyle::kSmallSize);
+  GameObject& intro = FromTop(veil, "Intro", 100.0f, {540.0f, 150.0f});
+  texts.DesInSelectPropsDialogTutorial = &LightText(intro, "Text", {}, {540.0f, 150.0f}, UiStyle::kSmallSize - 2);
   const struct {
     const char* name;
     float fromTop;
@@ -159,8 +160,10 @@ void PropsDialogBuilder::Build(GameObject& canvas, GameUIController& ui) {
   props.DialogRect = dialog.GetComponent<eui::RectTransform>();
   props.UIController = &ui;
 
-  GameObject& title = FromTop(dialog, "Title", kTitleFromTop, {UiStyle::kDialogWidth - 60.0f, 90.0f});
-  eui::Label& heading = UiWidgets::Heading(title, "Text", {});
+  GameObject& title = FromTop(dialog, "Title", kTitleFromTop, kTitleSize);
+  eui::Label& heading = UiWidgets::Caption(title, "Text", {}, kTitleSize, UiStyle::kHeadingSize - 8);
+  heading.SetFont(std::string(engine::FontLibrary::kSansBold));
+  heading.SetWrap(true);
   texts.SelectPropsDialogTitle = &heading;
 
   props.GuideItem = &BuildRow(dialog, props, {"GuideItem", "Prop-Guide", "Guide", kGuideRowFromTop}, texts,

@@ -3,7 +3,6 @@
 // panel's own state. Implemented in GameUIControllerFail.cpp; laid out by
 // scenes/game/FailPanelBuilder.
 #include "engine/routine/RoutineHandle.h"
-#include "ui/game/AliveToken.h"
 
 namespace engine {
 class CloneMap;
@@ -43,8 +42,6 @@ struct FailPanelRefs {
 
   float ContinueTimer = 0.0f;
   FailPanelTimers FailTimers;
-  // The continue's and the skip's video answers reach this scene's controller only.
-  AliveToken FailPanelAlive;
 
   void Remap(const engine::CloneMap& map);
 };

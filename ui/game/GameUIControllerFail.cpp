@@ -184,7 +184,7 @@ void GameUIController::InitDesInLevelsModeFailPanel(GameController::FailReason r
 // ---- continue for a video --------------------------------------------------------------------
 
 void GameUIController::ContinueGameAfterAds() {
-  RequestRewardVideo(FailPanelAlive.Guard([this] {
+  RequestRewardVideo([this] {
     switch (GameSceneConfig::Instance().Mode) {
       case GameMode::LevelMode:
         Analytics("ContinueGameAfterAds-LevelMode");
@@ -197,7 +197,7 @@ void GameUIController::ContinueGameAfterAds() {
         break;
     }
     ContinueGame();
-  }));
+  });
 }
 
 // ---- skip -------------------------------------------------------------------------------------
@@ -213,13 +213,13 @@ void GameUIController::InitSkipButton(const EventMessage* /*msg*/) {
 }
 
 void GameUIController::SkipLevel() {
-  RequestRewardVideo(FailPanelAlive.Guard([this] {
+  RequestRewardVideo([this] {
     Analytics("SkipLevelByAds");
     GameDataManager& data = GameDataManager::Instance();
     data.SetIntValue(Key::NextLevel, data.GetIntValue(Key::NextLevel) + 1);
     NextLevel("Skip");
     data.SetIntValue(Key::CurrentLevelFailCount, 0);
-  }));
+  });
 }
 
 // ---- replay and quit --------------------------------------------------------------------------

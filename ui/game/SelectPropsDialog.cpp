@@ -1,11 +1,15 @@
 #include "ui/game/SelectPropsDialog.h"
 
+#include <any>
+#include <map>
 #include <string_view>
+#include <typeindex>
 
 #include "core/EventManager.h"
 #include "core/EventMessage.h"
 #include "core/Log.h"
 #include "core/MessageSystemEvents.h"
+#include "core/PayloadJson.h"
 #include "data/GameDataManager.h"
 #include "data/GameSceneConfig.h"
 #include "data/PropsType.h"
@@ -36,6 +40,17 @@ void SwitchOn(PropsType type) {
   config.PropsStatus[type] = true;
 }
 
+// The props table in a trace reads {"Guide": true, "Slow": false}.
+void RegisterPropsJson() {
+  PayloadJson::Register(typeid(std::map<PropsType, bool>), [](const std::any& value) {
+    nlohmann::json table = nlohmann::json::object();
+    for (const auto& [type, on] : std::any_cast<const std::map<PropsType, bool>&>(value)) {
+      table[type == PropsType::Guide ? "Guide" : "Slow"] = on;
+    }
+    return table;
+  });
+}
+
 void PublishPropsStatus() {
   EventManager::instance().notify(Events::Game::RefreshPropsUseStatus,
                                   EventMessage(GameSceneConfig::Instance().PropsStatus));
@@ -44,6 +59,8 @@ void PublishPropsStatus() {
 }  // namespace
 
 void SelectPropsDialog::Awake() {
+  static const bool traced = (RegisterPropsJson(), true);
+  (void)traced;
   if (DialogRect != nullptr) OriginDialogSize = DialogRect->sizeDelta();
 }
 
@@ -86,10 +103,11 @@ void SelectPropsDialog::ChooseSlowPropsByAds() {
     Log::e("SelectPropsDialog: no GameUIController to ask for a video; the slow-down stays as it is");
     return;
   }
-  UIController->RequestRewardVideo(alive_.Guard([this] {
+  // The controller's request drops a late answer, and this dialog lives and goes with its scene.
+  UIController->RequestRewardVideo([this] {
     Analytics("UsePropsByAd_Slow");
     UseSlowProps();
-  }));
+  });
 }
 
 void SelectPropsDialog::Play() {

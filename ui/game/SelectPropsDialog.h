@@ -8,7 +8,6 @@
 
 #include "engine/scene/Cloneable.h"
 #include "engine/system/Math.h"
-#include "ui/game/AliveToken.h"
 
 namespace engine {
 class CloneMap;
@@ -51,7 +50,4 @@ class SelectPropsDialog : public engine::Cloneable<SelectPropsDialog> {
   void UseGuideProps();
   void UseSlowProps();
   void RefreshPropItems();
-
- private:
-  AliveToken alive_;
 };
