@@ -21,7 +21,7 @@ struct Output {
   std::string text;
 };
 
-Output Run(const std::string& command) {
+Output RunCommand(const std::string& command) {
   Output out;
   FILE* pipe = popen((command + " 2>&1").c_str(), "r");
   if (pipe == nullptr) return out;
@@ -45,7 +45,7 @@ class LevelReport : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   Output Report(const std::string& options) {
-    return Run("python3 " + kTool.string() + " --quiet --binary " + HOOKLINE_BINARY + " --out " + dir_.string() + " " + options);
+    return RunCommand("python3 " + kTool.string() + " --quiet --binary " + HOOKLINE_BINARY + " --out " + dir_.string() + " " + options);
   }
   nlohmann::json ReadReport() const {
     std::ifstream in(dir_ / "levels.json");
@@ -104,7 +104,7 @@ TEST_F(LevelReport, BadOptionsAreNamed) {
 
 TEST(AutoplayResult, TheBotPrintsItsRecordWhenTheRunEnds) {
   const fs::path data = fs::temp_directory_path() / ("hookline-autoplay-result-" + std::to_string(::getpid()));
-  const Output out = Run(std::string(HOOKLINE_BINARY) + " --headless --level 1 --autoplay --seed 3 --frames 240 --data-dir " +
+  const Output out = RunCommand(std::string(HOOKLINE_BINARY) + " --headless --level 1 --autoplay --seed 3 --frames 240 --data-dir " +
                          data.string());
   fs::remove_all(data);
   ASSERT_EQ(out.code, 0) << out.text;
