@@ -58,6 +58,7 @@ eui::Button& OfferButton(GameObject& panel, const char* name, UiWidgets::ButtonK
 
 void BuildTexts(GameObject& panel, GameUIController& ui, MultilingualForGameScene& texts) {
   eui::Label& title = UiWidgets::Heading(panel, "Title", {0.0f, kTitleY});
+  title.SetFontSize(UiStyle::kHeadingSize - 8);  // "Não foi dessa vez!" on one line
   title.SetColor(UiStyle::Get().danger);
   texts.FailDialogTitle = &title;
   eui::Label& description = UiWidgets::Caption(panel, "DesInLevelsModeFailPanel", {0.0f, kDescriptionY}, kDescriptionSize,

@@ -68,7 +68,8 @@ PropItem& BuildRow(GameObject& dialog, SelectPropsDialog& props, const RowLook& 
   GameObject& icon = UiWidgets::Node(row, "Icon", {-kRowSize.x / 2.0f + kPropIconSize / 2.0f + 14.0f, 0.0f},
                                      {kPropIconSize, kPropIconSize});
   UiWidgets::Picture(icon, look.icon).SetRaycastTarget(false);
-  nameLabel = &UiWidgets::Caption(row, "Name", {-20.0f, 34.0f}, {210.0f, 60.0f}, UiStyle::kSmallSize);
+  // From the icon to the use button; "Câmera lenta" must fit on one line.
+  nameLabel = &UiWidgets::Caption(row, "Name", {-13.0f, 34.0f}, {224.0f, 60.0f}, UiStyle::kSmallSize - 4);
   nameLabel->SetFont(std::string(engine::FontLibrary::kSansBold));
   nameLabel->SetAlignment(eui::HorizontalAlign::Left);
   nameLabel->SetWrap(false);

@@ -59,6 +59,9 @@ TEST_F(RulesWorld, KeysLevelShowsThePropsDialogAfterItsHighlight) {
   GameSceneConfig::Instance().LevelIndex = 9;
   GameSceneConfig::Instance().LevelConfig.Mode = "3";
   Build();
+  // The rules alone: an interface without a props dialog would answer with play at once.
+  engine::Destroy(ui->gameObject());
+  Frames(1);
   EXPECT_EQ(Count("Game.ShowSelectPropsDialog"), 0);
   Publish(Events::Game::LevelModeHighlightFinish);
   EXPECT_EQ(Count("Game.ShowSelectPropsDialog"), 1);
