@@ -62,6 +62,6 @@ TEST_P(EarlyFallScenario, IsForgivenAndTheBallComesBack) {
   EXPECT_EQ(StoredInt(runner->Store(), kFailCount, 0), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, EarlyFallScenario, ::testing::Values("--level 1", "--challenge 1"));
+INSTANTIATE_TEST_SUITE_P(BothModes, EarlyFallScenario, ::testing::Values("--level 3", "--challenge 1"));  // level 1 opens with a lesson that takes the taps
 
 }  // namespace
