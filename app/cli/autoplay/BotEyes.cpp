@@ -61,16 +61,15 @@ void BotEyes::RememberHook(BotView& view) {
     hookedSince_ = engine::Time::time();
     speedsSeen_ = 0;
   }
-  // How much the swing's speed changed over the last six frames, as a share of it.
+  // How much the swing's speed grew over the last six frames.
   const float speed = view.velocity.Length();
   speedAt_ = (speedAt_ + 1) % static_cast<int>(speeds_.size());
   speeds_[static_cast<std::size_t>(speedAt_)] = speed;
   ++speedsSeen_;
   constexpr int kBack = 6;
   const int before = (speedAt_ + static_cast<int>(speeds_.size()) - kBack) % static_cast<int>(speeds_.size());
-  view.swingSpeedChange = view.hooked && speedsSeen_ > kBack && speed > 1e-3f
-                              ? (speed - speeds_[static_cast<std::size_t>(before)]) / speed
-                              : (view.hooked ? 1.0f : 0.0f);
+  view.swingSpeedChange = view.hooked && speedsSeen_ > kBack ? speed - speeds_[static_cast<std::size_t>(before)]
+                                                              : (view.hooked ? 1e9f : 0.0f);
   if (!view.hooked && wasHooked_) {
     hasLastReleased_ = true;
     lastReleased_ = hookedNode_;

@@ -25,8 +25,10 @@ struct BotSkill {
   float minClimb = 0.3f;
   // Right after a hook the bot watches the swing this long before it judges a release.
   float settleSeconds = 0.25f;
-  // ... and until its speed grows by less than this share in a tenth of a second.
-  float settledChange = 0.04f;
+  // ... and until its speed grows by less than this in a tenth of a second (units a second):
+  // a strong hook's push doubles the speed within half a second, a weak one's hardly shows
+  // within the look-ahead.
+  float settledChange = 0.5f;
   // After this long on one node a hopeful release will do.
   float patienceSeconds = 1.5f;
   // On an unstable node (it drops away 3.5 s after the hook) patience is shorter.

@@ -15,8 +15,8 @@ struct BotView {
   engine::Vec2 hookedNode{};
   bool hookedNodeUnstable = false;
   float hookedSeconds = 0.0f;  // how long the ball has hung on this node
-  // How much faster the hooked swing got over the last tenth of a second, as a share of its
-  // speed (1 until there is a tenth of a second to compare).
+  // How much faster (units a second) the hooked swing got over the last tenth of a second
+  // (huge until there is a tenth of a second to compare).
   float swingSpeedChange = 0.0f;
   bool lineBusy = false;       // a throw is still flying towards its node
   float reach = 1.5f;          // the line's longest length (the dotted circle)

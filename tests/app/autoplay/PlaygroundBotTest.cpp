@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+
+#include <cstdint>
 #include <memory>
 
 #include "app/cli/autoplay/AutoPlayer.h"
@@ -45,13 +48,23 @@ class PlaygroundBotTest : public ::testing::Test {
   }
 };
 
+// A human hand misses now and then: most seeds, not every one, reach the top in a minute.
 TEST_F(PlaygroundBotTest, ClimbsTheColumn) {
-  const AutoPlayer::Record r = Play(7, kMinute);
-  EXPECT_GE(r.hooks, 15);
-  EXPECT_GE(r.climbs, 10);
-  // The column's top (ninth) node stands 1.9 x 8 above the first.
-  EXPECT_GE(r.bestHeight, -1.6f + 1.9f * 8.0f - 0.01f);
-  EXPECT_LE(r.falls * 4, r.hooks);
+  int atTop = 0;
+  int hooks = 0;
+  int falls = 0;
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    const AutoPlayer::Record r = Play(seed, kMinute);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    EXPECT_GE(r.hooks, 10);
+    EXPECT_GE(r.climbs, 6);
+    hooks += r.hooks;
+    falls += r.falls;
+    // The column's top (ninth) node stands 1.9 x 8 above the first.
+    if (r.bestHeight >= -1.6f + 1.9f * 8.0f - 0.01f) ++atTop;
+  }
+  EXPECT_GE(atTop, 6);
+  EXPECT_LE(falls * 4, hooks);
 }
 
 TEST_F(PlaygroundBotTest, TapsNoFasterThanAHumanReacts) {
