@@ -1,13 +1,15 @@
 // The game scene of a busy level: the boss level 60 (six parts and the boss), the ball hanging
 // on its first node and swinging. One frame of the game without rendering against one bare
 // Box2D step of the same world (read the ratio: what the game's frame costs beyond physics),
-// the same frame rendered by the software renderer at 450 x 975 with the HUD as in play, and
-// a scene change's own work (the game scene loaded again and its first frame, where the map is
-// built). Counters: resident memory while the level plays (rss_mb) and fixed steps per frame.
+// and the same frame rendered by the software renderer at 450 x 975 with the HUD as in play
+// (a scene change's own work is bench_startup's BM_GameSceneLoad). Play is pressed in the
+// level's props dialog first, which builds the map. Counters: resident memory while the level
+// plays (rss_mb), fixed steps per frame, and the world's size.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include "bench/GameBench.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -19,6 +21,7 @@ constexpr int kSettleFrames = 120;
 
 void BM_GameFrame(benchmark::State& state) {
   bench::GameSceneRun run(kBusyLevel);
+  run.PressPlay();
   run.Frames(kSettleFrames, false);
   const std::int64_t frameBefore = engine::Time::frameCount();
   for (auto _ : state) run.Frame();
@@ -29,6 +32,7 @@ BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BareBox2DStepOfTheGameWorld(benchmark::State& state) {
   bench::GameSceneRun run(kBusyLevel);
+  run.PressPlay();
   run.Frames(kSettleFrames, false);
   b2World& world = engine::PhysicsWorld::Instance().world();
   const float step = engine::Time::fixedDeltaTime();
@@ -39,6 +43,7 @@ void BM_BareBox2DStepOfTheGameWorld(benchmark::State& state) {
   for (const b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
     for (const b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) ++fixtures;
   }
+  state.counters["colliders"] = static_cast<double>(engine::FindObjectsOfType<engine::Collider2D>(false).size());
   state.counters["bodies"] = static_cast<double>(world.GetBodyCount());
   state.counters["fixtures"] = fixtures;
   state.counters["fixed_steps_per_frame"] = 1.0 / (60.0 * static_cast<double>(step));
@@ -47,7 +52,7 @@ BENCHMARK(BM_BareBox2DStepOfTheGameWorld)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderedFrameWithHud(benchmark::State& state) {
   bench::GameSceneRun run(kBusyLevel);
-  run.Frames(30, true);
+  run.PressPlay();
   bench::ShowHudOnly(true);
   run.Frames(kSettleFrames, true);
   for (auto _ : state) {
@@ -57,18 +62,6 @@ void BM_RenderedFrameWithHud(benchmark::State& state) {
   state.counters["rss_mb"] = bench::ResidentMegabytes();
 }
 BENCHMARK(BM_RenderedFrameWithHud)->Unit(benchmark::kMillisecond)->Iterations(300);
-
-void BM_LoadGameScene(benchmark::State& state) {
-  bench::GameSceneRun run(kBusyLevel);
-  run.Frames(30, false);
-  for (auto _ : state) {
-    engine::SceneManager::LoadScene(GameScene::kName);
-    run.Frame();  // the load takes effect at the end of this frame
-    run.Frame();  // the new scene's first frame: Start, the map built
-  }
-  state.counters["rss_mb"] = bench::ResidentMegabytes();
-}
-BENCHMARK(BM_LoadGameScene)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
 
