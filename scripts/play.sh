@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release build and starts the game. Without a display
-# it plays a short demo run without a window and writes screenshots.
+# the bot plays from launch (boot, menu, the first levels) without a window, with screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -11,6 +11,6 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 out="${HOOKLINE_DEMO_DIR:-$PWD/build/demo}"
 mkdir -p "$out/screenshots"
-echo "No display found: playing a short demo without a window."
-build/release/hookline --headless --demo --data-dir "$out/data" --frames 600 --screenshots "$out/screenshots" --every 120 "$@"
+echo "No display found: the bot plays from launch without a window."
+build/release/hookline --headless --autoplay --data-dir "$out/data" --frames 3600 --screenshots "$out/screenshots" --every 240 "$@"
 echo "Screenshots are in $out/screenshots"
