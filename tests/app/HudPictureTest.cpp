@@ -5,58 +5,22 @@
 // hud-challenge-<language>.png (docs/images holds the copies).
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <system_error>
+
+#include "tests/app/support/HeadlessShot.h"
+#include "tests/app/support/Screenshot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Pixel {
-  int r, g, b;
-};
-
-class Picture {
- public:
-  explicit Picture(const fs::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded == nullptr) return;
-    surface_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-    SDL_FreeSurface(loaded);
-  }
-  bool ok() const { return surface_ != nullptr; }
-  int width() const { return surface_->w; }
-  int height() const { return surface_->h; }
-  Pixel At(int x, int y) const {
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-    return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
-  }
-  // Pixels in the box [x0, x1) x [y0, y1) that pass the test.
-  template <class Test>
-  int Count(int x0, int y0, int x1, int y1, Test test) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) n += test(At(x, y)) ? 1 : 0;
-    }
-    return n;
-  }
-
- private:
-  struct Free {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-  };
-  std::unique_ptr<SDL_Surface, Free> surface_;
-};
+using apptest::Pixel;
+using apptest::Screenshot;
 
 bool White(Pixel p) { return p.r > 235 && p.g > 235 && p.b > 235; }
 // Darker than either mode's sky: the bar's track and the counter's pill.
@@ -78,27 +42,21 @@ class HudPicture : public ::testing::TestWithParam<const char*> {
   void TearDown() override { fs::remove_all(dir); }
 
   // Frame 120 of a headless run in the test's language: two seconds into the level.
-  Picture Shoot(const std::string& what, const std::string& copy) const {
-    const std::string command = std::string(HOOKLINE_BINARY) + " --headless " + what + " --lang " + GetParam() +
-                                " --frames 121 --screenshots " +
-                                (dir / "shots").string() + " --every 120 --data-dir " + (dir / "data").string() +
-                                " > " + (dir / "log.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-    const fs::path shot = dir / "shots" / "frame-000120.png";
+  Screenshot Shoot(const std::string& what, const std::string& copy) const {
+    const fs::path shot = apptest::ShootHeadless(what + " --lang " + GetParam(), dir);
     if (const char* copies = std::getenv("HOOKLINE_PICTURES")) {
       std::error_code error;
       fs::copy_file(shot, fs::path(copies) / (copy + "-" + GetParam() + ".png"), fs::copy_options::overwrite_existing, error);
       EXPECT_FALSE(error) << error.message();
     }
-    return Picture(shot);
+    return Screenshot(shot);
   }
 
   fs::path dir;
 };
 
 TEST_P(HudPicture, LevelModeShowsTitlePauseProgressAndCoins) {
-  const Picture shot = Shoot("--level 3", "hud");
+  const Screenshot shot = Shoot("--level 3", "hud");
   ASSERT_TRUE(shot.ok());
   ASSERT_EQ(shot.width(), 450);
   ASSERT_EQ(shot.height(), 975);
@@ -110,7 +68,7 @@ TEST_P(HudPicture, LevelModeShowsTitlePauseProgressAndCoins) {
 }
 
 TEST_P(HudPicture, ChallengeShowsItsUsedTimeAndNoCoinCounter) {
-  const Picture shot = Shoot("--challenge 1", "hud-challenge");
+  const Screenshot shot = Shoot("--challenge 1", "hud-challenge");
   ASSERT_TRUE(shot.ok());
   EXPECT_GT(shot.Count(10, 10, 70, 70, Violet), 400) << "the pause button";
   EXPECT_GT(shot.Count(130, 20, 320, 60, White), 150) << "the challenge title";

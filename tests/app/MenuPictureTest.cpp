@@ -4,67 +4,19 @@
 // writes its own captions.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
+
+#include "tests/app/support/HeadlessShot.h"
+#include "tests/app/support/Screenshot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Pixel {
-  int r, g, b;
-};
-
-class Picture {
- public:
-  explicit Picture(const fs::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded == nullptr) return;
-    surface_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-    SDL_FreeSurface(loaded);
-  }
-  bool ok() const { return surface_ != nullptr; }
-  int width() const { return surface_->w; }
-  int height() const { return surface_->h; }
-  Pixel At(int x, int y) const {
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-    return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
-  }
-  template <class Test>
-  int Count(int x0, int y0, int x1, int y1, Test test) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) n += test(At(x, y)) ? 1 : 0;
-    }
-    return n;
-  }
-  // Pixels of the box that differ from the other picture's.
-  int Differences(const Picture& other, int x0, int y0, int x1, int y1) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
-        const Pixel a = At(x, y);
-        const Pixel b = other.At(x, y);
-        n += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60 ? 1 : 0;
-      }
-    }
-    return n;
-  }
-
- private:
-  struct Free {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-  };
-  std::unique_ptr<SDL_Surface, Free> surface_;
-};
+using apptest::Pixel;
+using apptest::Screenshot;
 
 bool White(Pixel p) { return p.r > 235 && p.g > 235 && p.b > 235; }
 // The play button's orange face.
@@ -84,24 +36,18 @@ class MenuPicture : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   // Frame 120 of a headless run: the menu has been open for a second.
-  Picture Shoot(const std::string& language) const {
-    const fs::path folder = dir / language;
-    const std::string command = std::string(HOOKLINE_BINARY) + " --headless --lang " + language +
-                                " --frames 121 --screenshots " + (folder / "shots").string() + " --every 120 --data-dir " +
-                                (folder / "data").string() + " > " + (folder.string() + ".log") + " 2>&1";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-    return Picture(folder / "shots" / "frame-000120.png");
+  Screenshot Shoot(const std::string& language) const {
+    return Screenshot(apptest::ShootHeadless("--lang " + language, dir / language));
   }
 
   fs::path dir;
 };
 
 TEST_F(MenuPicture, EveryLanguageShowsTheWholeMenuWithItsOwnCaptions) {
-  const Picture english = Shoot("English");
-  const Picture chinese = Shoot("Chinese");
-  const Picture portuguese = Shoot("Portuguese");
-  for (const Picture* shot : {&english, &chinese, &portuguese}) {
+  const Screenshot english = Shoot("English");
+  const Screenshot chinese = Shoot("Chinese");
+  const Screenshot portuguese = Shoot("Portuguese");
+  for (const Screenshot* shot : {&english, &chinese, &portuguese}) {
     ASSERT_TRUE(shot->ok());
     ASSERT_EQ(shot->width(), 450);
     ASSERT_EQ(shot->height(), 975);

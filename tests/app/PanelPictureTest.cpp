@@ -4,12 +4,8 @@
 // veil over the card, and a later one the card with its orange play button.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,48 +13,18 @@
 
 #include "tests/app/scenarios/PanelLevels.h"
 #include "tests/app/scenarios/ScenarioRunner.h"
+#include "tests/app/support/HeadlessShot.h"
+#include "tests/app/support/Screenshot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using apptest::Pixel;
+using apptest::Screenshot;
 using hookline::scenarios::PanelLevel;
 using hookline::scenarios::PanelLevels;
 using hookline::scenarios::ScenarioResult;
 using hookline::scenarios::ScenarioRunner;
-
-struct Pixel {
-  int r, g, b;
-};
-
-class Shot {
- public:
-  explicit Shot(const fs::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded == nullptr) return;
-    surface_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-    SDL_FreeSurface(loaded);
-  }
-  bool ok() const { return surface_ != nullptr; }
-  Pixel At(int x, int y) const {
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-    return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
-  }
-  // Pixels in the box [x0, x1) x [y0, y1) that pass the test.
-  template <class Test>
-  int Count(int x0, int y0, int x1, int y1, Test test) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) n += test(At(x, y)) ? 1 : 0;
-    }
-    return n;
-  }
-
- private:
-  struct Free {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-  };
-  std::unique_ptr<SDL_Surface, Free> surface_;
-};
 
 // The palette's colours as the renderer draws them, with room for anti-aliasing.
 bool Card(Pixel p) { return p.r > 245 && p.g > 240 && p.b > 228; }                         // panel #FFFAF2
@@ -85,11 +51,7 @@ class PanelPicture : public ::testing::Test {
                             shots.string() + " --every " + std::to_string(every),
                         script);
   }
-  Shot Frame(long long frame) const {
-    char name[32];
-    std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
-    return Shot(shots / name);
-  }
+  Screenshot Frame(long long frame) const { return Screenshot(apptest::ShotFile(shots, frame)); }
 
   std::unique_ptr<ScenarioRunner> runner;
   std::string resources;
@@ -104,8 +66,8 @@ TEST_F(PanelPicture, TheFailPanelOfALostChallenge) {
   const long long failed = run.FirstFrame("Game.Fail");
   ASSERT_GT(failed, 0);
   ASSERT_LE(failed, 300) << "the shots must come after the loss";
-  const Shot early = Frame(400);
-  const Shot late = Frame(500);
+  const Screenshot early = Frame(400);
+  const Screenshot late = Frame(500);
   ASSERT_TRUE(early.ok() && late.ok());
   // The card fills the middle of the screen; the title is red, the continue green.
   EXPECT_GT(early.Count(60, 300, 390, 700, Card), 50000);
@@ -119,14 +81,14 @@ TEST_F(PanelPicture, TheFailPanelOfALostChallenge) {
 TEST_F(PanelPicture, ThePropsDialogWithItsTutorialAndWithout) {
   const ScenarioResult first = Shoot("--level 8", 61, 60);
   ASSERT_EQ(first.code, 0) << first.output;
-  const Shot tutorial = Frame(60);
+  const Screenshot tutorial = Frame(60);
   ASSERT_TRUE(tutorial.ok());
   EXPECT_GT(tutorial.Count(60, 300, 390, 700, Veil), 60000) << "the veil over the card";
   fs::remove_all(shots);
 
   const ScenarioResult later = Shoot("--level 8", 61, 60);
   ASSERT_EQ(later.code, 0) << later.output;
-  const Shot dialog = Frame(60);
+  const Screenshot dialog = Frame(60);
   ASSERT_TRUE(dialog.ok());
   EXPECT_GT(dialog.Count(60, 300, 390, 700, Card), 40000);
   EXPECT_GT(dialog.Count(110, 620, 340, 720, Orange), 8000) << "play";

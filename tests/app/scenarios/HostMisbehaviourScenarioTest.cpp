@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "tests/app/scenarios/ScenarioRunner.h"
+#include "tests/app/scenarios/TiledPart.h"
 
 namespace {
 
+using hookline::scenarios::LaunchPadObjects;
 using hookline::scenarios::ScenarioResult;
 using hookline::scenarios::ScenarioRunner;
+using hookline::scenarios::TiledPart;
+using hookline::scenarios::TiledPoint;
 
 constexpr const char* kPlay = "--challenge 1 --seed 1 --frames 240";
 // A challenge: no tutorial or dialog takes the taps. The ball hooks its first node by itself;
@@ -150,34 +154,11 @@ TEST(HostMisbehaviourRemoteSetting, AGoodValueSticksAndAGarbledOneAfterItIsIgnor
 
 // ---- a real request: the continue of a lost challenge ------------------------------------
 
-// A Tiled point at world (x, y) of a part `tilesHigh` high.
-nlohmann::json Point(int id, const std::string& type, double x, double y, int tilesHigh) {
-  return {{"id", id}, {"name", ""}, {"type", type}, {"point", true}, {"x", (x + 2.5) * 100}, {"y", (tilesHigh - y) * 100},
-          {"width", 0}, {"height", 0}, {"rotation", 0}, {"visible", true}};
-}
-
-nlohmann::json Orb(int id, double x, double y, int tilesHigh) {
-  return {{"id", id}, {"name", ""}, {"type", "AccelerateBall"}, {"ellipse", true}, {"x", (x + 2.5) * 100 - 25},
-          {"y", (tilesHigh - y) * 100 - 25}, {"width", 50}, {"height", 50}, {"rotation", 0}, {"visible", true}};
-}
-
-std::string Part(int tilesHigh, const nlohmann::json& objects) {
-  const nlohmann::json layer{{"id", 1}, {"name", "Objects"}, {"type", "objectgroup"}, {"x", 0}, {"y", 0},
-                             {"visible", true}, {"opacity", 1}, {"objects", objects}};
-  const nlohmann::json map{{"type", "map"}, {"version", "1.8"}, {"orientation", "orthogonal"}, {"infinite", false},
-                           {"width", 5}, {"height", tilesHigh}, {"tilewidth", 100}, {"tileheight", 100},
-                           {"tilesets", nlohmann::json::array()},
-                           {"properties", nlohmann::json::array({{{"name", "Height"}, {"type", "float"}, {"value", tilesHigh}}})},
-                           {"layers", nlohmann::json::array({layer})}};
-  return map.dump(1);
-}
-
 // Challenge 1 is a launch pad (a node between two accelerating orbs) under a tall part with
 // one node out of reach: the ball is flung up, falls from high up and loses the challenge.
 std::string InstallFallingChallenge(const ScenarioRunner& runner) {
-  runner.Resource("MapParts/901.json", Part(10, nlohmann::json::array({Point(1, "Node", 0, 1.0, 10), Orb(2, -1.0, 1.0, 10),
-                                                                      Orb(3, 1.0, 1.0, 10)})));
-  runner.Resource("MapParts/902.json", Part(12, nlohmann::json::array({Point(1, "Node", 2.2, 11.0, 12)})));
+  runner.Resource("MapParts/901.json", TiledPart(10, LaunchPadObjects(10)));
+  runner.Resource("MapParts/902.json", TiledPart(12, nlohmann::json::array({TiledPoint(1, "Node", 2.2, 11.0, 12)})));
   return runner.Resource("Data/CSV/BrivolCSV - ChallengeModeLevelsConfig.csv", "level_index,mapparts_config\r\n1,901|902\r\n");
 }
 

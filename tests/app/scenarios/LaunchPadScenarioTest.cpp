@@ -13,11 +13,15 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/scenarios/ScenarioRunner.h"
+#include "tests/app/scenarios/TiledPart.h"
 
 namespace {
 
+using hookline::scenarios::LaunchPadObjects;
 using hookline::scenarios::ScenarioResult;
 using hookline::scenarios::ScenarioRunner;
+using hookline::scenarios::TiledPart;
+using hookline::scenarios::TiledPoint;
 using nlohmann::json;
 
 constexpr const char* kNextLevel = "GameDataManager.NextLevel";
@@ -25,32 +29,11 @@ constexpr const char* kFailCount = "GameDataManager.CurrentLevelFailCount";
 constexpr const char* kSkinStoreRedPoint = "GameDataManager.ShowSkinStoreRedPoint";
 constexpr const char* kChallengeRedPoint = "GameDataManager.ShowChallengeRedPoint";
 
-// A Tiled object at world (x, y) of a part `tilesHigh` high (100 pixels a unit, y down).
-json Point(int id, const std::string& type, double x, double y, int tilesHigh) {
-  return {{"id", id}, {"name", ""}, {"type", type}, {"point", true}, {"x", (x + 2.5) * 100}, {"y", (tilesHigh - y) * 100},
-          {"width", 0}, {"height", 0}, {"rotation", 0}, {"visible", true}};
-}
-
-json Orb(int id, double x, double y, int tilesHigh) {
-  return {{"id", id}, {"name", ""}, {"type", "AccelerateBall"}, {"ellipse", true}, {"x", (x + 2.5) * 100 - 25},
-          {"y", (tilesHigh - y) * 100 - 25}, {"width", 50}, {"height", 50}, {"rotation", 0}, {"visible", true}};
-}
-
-std::string Part(int tilesHigh, const json& objects) {
-  json map{{"type", "map"}, {"version", "1.8"}, {"orientation", "orthogonal"}, {"infinite", false}, {"width", 5},
-           {"height", tilesHigh}, {"tilewidth", 100}, {"tileheight", 100}, {"tilesets", json::array()},
-           {"properties", json::array({{{"name", "Height"}, {"type", "float"}, {"value", tilesHigh}}})},
-           {"layers", json::array({{{"id", 1}, {"name", "Objects"}, {"type", "objectgroup"}, {"x", 0}, {"y", 0},
-                                    {"visible", true}, {"opacity", 1}, {"objects", objects}}})}};
-  return map.dump(1);
-}
-
 // Every level-mode level and every challenge is the pad alone (destination at 10), except
 // level 4 and challenge 2, where a tall empty part above it keeps the destination out of reach.
 std::string InstallPadLevels(const ScenarioRunner& runner) {
-  json pad = json::array({Point(1, "Node", 0, 1.0, 10), Orb(2, -1.0, 1.0, 10), Orb(3, 1.0, 1.0, 10)});
-  runner.Resource("MapParts/901.json", Part(10, pad));
-  runner.Resource("MapParts/902.json", Part(12, json::array({Point(1, "Node", 2.2, 11.0, 12)})));
+  runner.Resource("MapParts/901.json", TiledPart(10, LaunchPadObjects(10)));
+  runner.Resource("MapParts/902.json", TiledPart(12, json::array({TiledPoint(1, "Node", 2.2, 11.0, 12)})));
   // The tables' own line ends.
   std::string levels = "level_index,level_mode,level_extra_data,mapparts_config\r\n";
   for (int i = 1; i <= 21; ++i) levels += std::to_string(i) + ",0,," + (i == 4 ? "901|902" : "901") + "\r\n";

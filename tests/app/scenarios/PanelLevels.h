@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/scenarios/ScenarioRunner.h"
+#include "tests/app/scenarios/TiledPart.h"
 
 namespace hookline::scenarios {
 
@@ -25,9 +26,8 @@ class PanelLevels {
   // --resources option. `levels[i]` is level i + 1; challenge 1 is Pad, challenge 2 PadTall.
   static std::string Install(const ScenarioRunner& runner, const std::vector<PanelLevel>& levels) {
     using nlohmann::json;
-    runner.Resource("MapParts/901.json", Part(10, json::array({Point(1, "Node", 0, 1.0, 10), Orb(2, -1.0, 1.0, 10),
-                                                               Orb(3, 1.0, 1.0, 10)})));
-    runner.Resource("MapParts/902.json", Part(12, json::array({Point(1, "Node", 2.2, 11.0, 12)})));
+    runner.Resource("MapParts/901.json", TiledPart(10, LaunchPadObjects(10)));
+    runner.Resource("MapParts/902.json", TiledPart(12, json::array({TiledPoint(1, "Node", 2.2, 11.0, 12)})));
     std::string table = "level_index,level_mode,level_extra_data,mapparts_config\r\n";
     for (std::size_t i = 0; i < levels.size(); ++i) {
       table += std::to_string(i + 1) + "," + levels[i].kind + "," + levels[i].extra + "," +
@@ -36,27 +36,6 @@ class PanelLevels {
     runner.Resource("Data/CSV/BrivolCSV - LevelModeLevelsConfig.csv", table);
     return runner.Resource("Data/CSV/BrivolCSV - ChallengeModeLevelsConfig.csv",
                            "level_index,mapparts_config\r\n1,901\r\n2,901|902\r\n");
-  }
-
- private:
-  // A Tiled object at world (x, y) of a part `tilesHigh` high (100 pixels a unit, y down).
-  static nlohmann::json Point(int id, const std::string& type, double x, double y, int tilesHigh) {
-    return {{"id", id}, {"name", ""}, {"type", type}, {"point", true}, {"x", (x + 2.5) * 100},
-            {"y", (tilesHigh - y) * 100}, {"width", 0}, {"height", 0}, {"rotation", 0}, {"visible", true}};
-  }
-  static nlohmann::json Orb(int id, double x, double y, int tilesHigh) {
-    return {{"id", id}, {"name", ""}, {"type", "AccelerateBall"}, {"ellipse", true}, {"x", (x + 2.5) * 100 - 25},
-            {"y", (tilesHigh - y) * 100 - 25}, {"width", 50}, {"height", 50}, {"rotation", 0}, {"visible", true}};
-  }
-  static std::string Part(int tilesHigh, const nlohmann::json& objects) {
-    nlohmann::json map{{"type", "map"}, {"version", "1.8"}, {"orientation", "orthogonal"}, {"infinite", false},
-                       {"width", 5}, {"height", tilesHigh}, {"tilewidth", 100}, {"tileheight", 100},
-                       {"tilesets", nlohmann::json::array()},
-                       {"properties", nlohmann::json::array({{{"name", "Height"}, {"type", "float"}, {"value", tilesHigh}}})},
-                       {"layers", nlohmann::json::array({{{"id", 1}, {"name", "Objects"}, {"type", "objectgroup"},
-                                                          {"x", 0}, {"y", 0}, {"visible", true}, {"opacity", 1},
-                                                          {"objects", objects}}})}};
-    return map.dump(1);
   }
 };
 

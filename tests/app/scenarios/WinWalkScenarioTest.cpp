@@ -18,11 +18,15 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/scenarios/ScenarioRunner.h"
+#include "tests/app/scenarios/TiledPart.h"
 
 namespace {
 
+using hookline::scenarios::LaunchPadObjects;
 using hookline::scenarios::ScenarioResult;
 using hookline::scenarios::ScenarioRunner;
+using hookline::scenarios::TiledPart;
+using hookline::scenarios::TiledPoint;
 using nlohmann::json;
 
 constexpr const char* kNextLevel = "GameDataManager.NextLevel";
@@ -46,35 +50,16 @@ constexpr const char* kChestContinue = "Canvas/GameChest/ContinueText";
 constexpr int kClaimAt = 70;
 constexpr int kContinueAt = 130;
 
-json Point(int id, const std::string& type, double x, double y, int tilesHigh) {
-  return {{"id", id}, {"name", ""}, {"type", type}, {"point", true}, {"x", (x + 2.5) * 100}, {"y", (tilesHigh - y) * 100},
-          {"width", 0}, {"height", 0}, {"rotation", 0}, {"visible", true}};
-}
-
-json Orb(int id, double x, double y, int tilesHigh) {
-  return {{"id", id}, {"name", ""}, {"type", "AccelerateBall"}, {"ellipse", true}, {"x", (x + 2.5) * 100 - 25},
-          {"y", (tilesHigh - y) * 100 - 25}, {"width", 50}, {"height", 50}, {"rotation", 0}, {"visible", true}};
-}
-
-std::string Part(int tilesHigh, const json& objects) {
-  json map{{"type", "map"}, {"version", "1.8"}, {"orientation", "orthogonal"}, {"infinite", false}, {"width", 5},
-           {"height", tilesHigh}, {"tilewidth", 100}, {"tileheight", 100}, {"tilesets", json::array()},
-           {"properties", json::array({{{"name", "Height"}, {"type", "float"}, {"value", tilesHigh}}})},
-           {"layers", json::array({{{"id", 1}, {"name", "Objects"}, {"type", "objectgroup"}, {"x", 0}, {"y", 0},
-                                    {"visible", true}, {"opacity", 1}, {"objects", objects}}})}};
-  return map.dump(1);
-}
-
 // `count` pad levels; `kinds` gives a level its kind (boss "2", key "3" with one key).
 std::string InstallPadLevels(const ScenarioRunner& runner, int count, const std::map<int, std::string>& kinds) {
-  json pad = json::array({Point(1, "Node", 0, 1.0, 10), Orb(2, -1.0, 1.0, 10), Orb(3, 1.0, 1.0, 10)});
-  runner.Resource("MapParts/901.json", Part(10, pad));
+  runner.Resource("MapParts/901.json", TiledPart(10, LaunchPadObjects(10)));
   // The key level's banner holds the level for over two seconds, and keys count only in play:
   // the key pad is taller, with a row of keys near its top, which the ball meets after that.
-  json keyPad = json::array({Point(1, "Node", 0, 1.0, 13), Orb(2, -1.0, 1.0, 13), Orb(3, 1.0, 1.0, 13),
-                             Point(4, "Coin", 0, 6.0, 13), Point(5, "Coin", 0, 7.0, 13)});
-  for (int k = 0; k < 9; ++k) keyPad.push_back(Point(10 + k, "Key", -2.0 + 0.5 * k, 12.0, 13));
-  runner.Resource("MapParts/903.json", Part(13, keyPad));
+  json keyPad = LaunchPadObjects(13);
+  keyPad.push_back(TiledPoint(4, "Coin", 0, 6.0, 13));
+  keyPad.push_back(TiledPoint(5, "Coin", 0, 7.0, 13));
+  for (int k = 0; k < 9; ++k) keyPad.push_back(TiledPoint(10 + k, "Key", -2.0 + 0.5 * k, 12.0, 13));
+  runner.Resource("MapParts/903.json", TiledPart(13, keyPad));
   std::string levels = "level_index,level_mode,level_extra_data,mapparts_config\r\n";
   for (int i = 1; i <= count; ++i) {
     const auto kind = kinds.find(i);
