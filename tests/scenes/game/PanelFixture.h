@@ -1,10 +1,12 @@
 #pragma once
 // The game scene as it is built, on a level table of the test's own (every level one small
 // part with a hook the ball hangs on, so the level neither falls nor ends by itself), driven
-// by bus events and by clicks on object paths. Used by the fail panel's and the props
-// dialog's tests.
+// by bus events and by clicks on object paths. GameSceneTest is the ground every panel test
+// of the game scene stands on; PanelScene adds the shipped texts and the video requests, for
+// the fail panel's and the props dialog's tests.
 #include <any>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@
 
 namespace assemblytest {
 
-class PanelScene : public AssemblyTest {
+class GameSceneTest : public AssemblyTest {
  protected:
   using Key = GameDataManager::DataKey;
 
@@ -38,7 +40,68 @@ class PanelScene : public AssemblyTest {
     GameScene::Register();
     engine::SceneManager::Register("Start", [] {});
     WritePart("h8", 8, json::array({NodeAt(1, 0.0, 0.9, 8)}));
-    LevelsManager::Instance().LevelsModeLevelConfig = CommonLevelConfig(CSVReader::Text{"levels.csv", LevelTable()});
+  }
+  void TearDown() override {
+    engine::ui::EventSystem::Reset();
+    engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+    AssemblyTest::TearDown();
+    engine::PlayerPrefs::Close();
+  }
+
+  // `count` levels on part "h8", in the table's own line ends: each a common level unless
+  // `kinds` gives its "level_mode,level_extra_data" ("2," a boss level, "3,3" a key level
+  // needing 3 keys).
+  static void UseLevels(int count, const std::map<int, std::string>& kinds = {}) {
+    std::string text = "level_index,level_mode,level_extra_data,mapparts_config\r\n";
+    for (int i = 1; i <= count; ++i) {
+      const auto kind = kinds.find(i);
+      text += std::to_string(i) + "," + (kind != kinds.end() ? kind->second : std::string("0,")) + ",h8\r\n";
+    }
+    LevelsManager::Instance().LevelsModeLevelConfig = CommonLevelConfig(CSVReader::Text{"levels.csv", text});
+  }
+
+  // The scene's config as the menu leaves it for a level-mode level, or for a challenge on "h8".
+  static void ChooseLevel(int level) {
+    GameSceneConfig& config = GameSceneConfig::Instance();
+    config.Mode = GameMode::LevelMode;
+    config.LevelIndex = level;
+    config.LevelConfig = LevelsManager::Instance().GetLevelModeMapConfig(level);
+  }
+  static void ChooseChallenge(const std::string& index) {
+    GameSceneConfig& config = GameSceneConfig::Instance();
+    config.Mode = GameMode::ChallengeMode;
+    config.ChallengeLevelConfig = {};
+    config.ChallengeLevelConfig.LevelIndex = index;
+    config.ChallengeLevelConfig.MapPartIDs = {"h8"};
+  }
+  // The scene built on that config and past its first frames.
+  void LoadGameScene() {
+    engine::SceneManager::LoadScene(GameScene::kName);
+    loop->RunFrames(3);
+  }
+
+  static GameDataManager& Data() { return GameDataManager::Instance(); }
+  static GameUIController* FindUi() { return engine::FindObjectOfType<GameUIController>(true); }
+  static GameUIController& Ui() { return *FindUi(); }
+
+  // A click on the object at `path`, and the frames its answer takes.
+  void Click(const std::string& path) {
+    ASSERT_TRUE(engine::ui::EventSystem::ClickAt(path)) << path << " is hidden or covered";
+    loop->RunFrames(3);
+  }
+  static bool Shown(const std::string& path) {
+    engine::GameObject* object = engine::ui::EventSystem::FindByPath(path);
+    return object != nullptr && object->activeInHierarchy();
+  }
+  static std::string Text(const engine::ui::Label* label) { return label != nullptr ? label->text() : "<no label>"; }
+};
+
+class PanelScene : public GameSceneTest {
+ protected:
+  void SetUp() override {
+    GameSceneTest::SetUp();
+    // Level 5 is a reward level, 6 a boss level, 14 a key level needing 3 keys.
+    UseLevels(30, {{5, "1,"}, {6, "2,"}, {14, "3,3"}});
     HeartBeatStatus::Instance().IsRADValid = true;
     StartSceneConfig::Instance().NeedShowChallengeDialog = false;
     StartSceneConfig::Instance().NeedShowInfoForFinishAllLevel = false;
@@ -49,59 +112,24 @@ class PanelScene : public AssemblyTest {
   void TearDown() override {
     GameLanguagesManager::Instance().LanguageConfigs = savedTexts_;
     HeartBeatStatus::Instance().IsRADValid = false;
-    engine::ui::EventSystem::Reset();
-    engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
-    AssemblyTest::TearDown();
-    engine::PlayerPrefs::Close();
-  }
-
-  // Level 5 is a reward level, 6 a boss level, 14 a key level needing 3 keys; the others
-  // are common levels. 30 levels.
-  static std::string LevelTable() {
-    std::string text = "level_index,level_mode,level_extra_data,mapparts_config\r\n";
-    for (int i = 1; i <= 30; ++i) {
-      const char* kind = i == 5 ? "1" : i == 6 ? "2" : i == 14 ? "3" : "0";
-      text += std::to_string(i) + "," + kind + "," + (i == 14 ? "3" : "") + ",h8\r\n";
-    }
-    return text;
+    GameSceneTest::TearDown();
   }
 
   // The game scene on that level, with "GameDataManager.NextLevel" as the menu left it.
   void PlayLevel(int level, int nextLevel) {
     Data().SetIntValue(Key::NextLevel, nextLevel);
-    GameSceneConfig& config = GameSceneConfig::Instance();
-    config.Mode = GameMode::LevelMode;
-    config.LevelIndex = level;
-    config.LevelConfig = LevelsManager::Instance().GetLevelModeMapConfig(level);
+    ChooseLevel(level);
     Load();
   }
   void PlayChallenge() {
-    GameSceneConfig& config = GameSceneConfig::Instance();
-    config.Mode = GameMode::ChallengeMode;
-    config.ChallengeLevelConfig = {};
-    config.ChallengeLevelConfig.LevelIndex = "1";
-    config.ChallengeLevelConfig.MapPartIDs = {"h8"};
+    ChooseChallenge("1");
     Load();
   }
   void Load() {
-    engine::SceneManager::LoadScene(GameScene::kName);
-    loop->RunFrames(3);
+    LoadGameScene();
     published.clear();
   }
 
-  static GameDataManager& Data() { return GameDataManager::Instance(); }
-  static GameUIController* FindUi() { return engine::FindObjectOfType<GameUIController>(true); }
-  static GameUIController& Ui() { return *FindUi(); }
-
-  void Click(const std::string& path) {
-    ASSERT_TRUE(engine::ui::EventSystem::ClickAt(path)) << path << " is hidden or covered";
-    loop->RunFrames(3);
-  }
-  static bool Shown(const std::string& path) {
-    engine::GameObject* object = engine::ui::EventSystem::FindByPath(path);
-    return object != nullptr && object->activeInHierarchy();
-  }
-  static std::string Text(const engine::ui::Label* label) { return label != nullptr ? label->text() : "<no label>"; }
   static const std::string& Lang(const char* id) { return GameLanguagesManager::Instance().GetTextByTextID(id); }
 
   int VideoRequests() const { return Count(MessageSystemEvents::Ads::PlayRewardVideo.str()); }

@@ -10,19 +10,14 @@
 #include <vector>
 
 #include "data/BallSkinConfig.h"
-#include "data/CommonLevelConfig.h"
 #include "data/GameDataManager.h"
 #include "data/GameLanguagesManager.h"
 #include "data/GameSkinManager.h"
-#include "data/LevelsManager.h"
-#include "engine/render/Screen.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/system/Random.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
-#include "level/assembly/AssemblyFixture.h"
 #include "platform/HeartBeatStatus.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/game/PanelFixture.h"
 #include "ui/game/Dialog.h"
 #include "ui/game/GameTurntable.h"
 #include "ui/game/GameUIController.h"
@@ -32,7 +27,6 @@ namespace assemblytest {
 namespace {
 
 using engine::GameObject;
-using Key = GameDataManager::DataKey;
 namespace eui = engine::ui;
 
 constexpr const char* kSpin = "Canvas/WinPanelForLevelsMode/GameTurntableContainer/SpinInInWinPanel";
@@ -48,33 +42,20 @@ constexpr const char* kWear = "Canvas/SpinResultDialogForSkin/ActiveButton";
 constexpr const char* kAppleId = "10";
 constexpr int kStartCoins = 50;
 
-class Turntable : public AssemblyTest {
+class Turntable : public GameSceneTest {
  protected:
   void SetUp() override {
-    AssemblyTest::SetUp();
-    engine::PlayerPrefs::OpenInMemory();
-    engine::Screen::SetSize(750, 1624);
-    engine::FrameHooks::AddFrameBegin([] { engine::Input::BeginFrame(); });
-    GameScene::Register();
-    engine::SceneManager::Register("Start", [] {});
-    WritePart("h8", 8, json::array({NodeAt(1, 0.0, 0.9, 8)}));
-    std::string levels = "level_index,level_mode,level_extra_data,mapparts_config\r\n";
-    for (int i = 1; i <= 20; ++i) levels += std::to_string(i) + ",0,,h8\r\n";
-    LevelsManager::Instance().LevelsModeLevelConfig = CommonLevelConfig(CSVReader::Text{"levels.csv", levels});
+    GameSceneTest::SetUp();
+    UseLevels(20);
     GameSkinManager::Instance().BallSkins = BallSkinConfig(BallSkinConfig::ResourcePath, 1);
     HeartBeatStatus::Instance().IsRADValid = true;
     Data().SetIntValue(Key::Coins, kStartCoins);
   }
   void TearDown() override {
     HeartBeatStatus::Instance().IsRADValid = false;
-    eui::EventSystem::Reset();
-    engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
-    AssemblyTest::TearDown();
-    engine::PlayerPrefs::Close();
+    GameSceneTest::TearDown();
   }
 
-  static GameDataManager& Data() { return GameDataManager::Instance(); }
-  static GameUIController& Ui() { return *engine::FindObjectOfType<GameUIController>(true); }
   static void Own(const std::string& id) { Data().SetBoolValue(std::string(Key::UnlockBallSkinPre) + id, true); }
   static void OwnEverySkin() {
     for (const BallSkin& skin : GameSkinManager::Instance().BallSkins.Skins()) Own(skin.ID);
@@ -82,12 +63,8 @@ class Turntable : public AssemblyTest {
 
   // Level 4 won and its coins taken: the win panel shows the wheel.
   void OfferTheWheel(int spinTimes, int nextLevel = 5) {
-    GameSceneConfig& config = GameSceneConfig::Instance();
-    config.Mode = GameMode::LevelMode;
-    config.LevelIndex = 4;
-    config.LevelConfig = LevelsManager::Instance().GetLevelModeMapConfig(4);
-    engine::SceneManager::LoadScene(GameScene::kName);
-    loop->RunFrames(3);
+    ChooseLevel(4);
+    LoadGameScene();
     Data().SetIntValue(Key::SpinTimes, spinTimes);
     Data().SetIntValue(Key::NextLevel, nextLevel);
     GameUIController& ui = Ui();
@@ -97,14 +74,6 @@ class Turntable : public AssemblyTest {
     published.clear();
     ui.InitGameTurntable();
     loop->RunFrames(1);
-  }
-  void Click(const char* path) {
-    ASSERT_TRUE(eui::EventSystem::ClickAt(path)) << path << " is hidden or covered";
-    loop->RunFrames(3);
-  }
-  static bool Shown(const char* path) {
-    GameObject* object = eui::EventSystem::FindByPath(path);
-    return object != nullptr && object->activeInHierarchy();
   }
   // Frames until the wheel stands again (it takes about four seconds).
   void WaitForTheWheel() {

@@ -7,21 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "data/CommonLevelConfig.h"
 #include "data/GameLanguagesManager.h"
 #include "data/LanguageConfig.h"
-#include "data/LevelsManager.h"
 #include "data/PropsType.h"
 #include "engine/app/Time.h"
-#include "engine/render/Screen.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "level/GameController.h"
 #include "level/LevelModeHighlight.h"
 #include "level/TutorialsManager.h"
-#include "level/assembly/AssemblyFixture.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/game/PanelFixture.h"
 #include "scenes/support/AnimatorTriggerCheck.h"
 #include "ui/game/GameUIController.h"
 
@@ -32,59 +28,32 @@ using engine::GameObject;
 namespace eui = engine::ui;
 using Events = MessageSystemEvents;
 
-// 7 a reward level, 8 a boss level, 14 a key level needing 3 keys; the rest ordinary.
-std::string LevelTable() {
-  std::string text = "level_index,level_mode,level_extra_data,mapparts_config\r\n";
-  for (int i = 1; i <= 40; ++i) {
-    const char* kind = i == 7 ? "1" : i == 8 ? "2" : i == 14 ? "3" : "0";
-    text += std::to_string(i) + "," + kind + "," + (i == 14 ? "3" : "") + ",h8\r\n";
-  }
-  return text;
-}
-
-class Tutorials : public AssemblyTest {
+class Tutorials : public GameSceneTest {
  protected:
   void SetUp() override {
-    AssemblyTest::SetUp();
-    engine::PlayerPrefs::OpenInMemory();
-    engine::Screen::SetSize(750, 1624);
-    engine::FrameHooks::AddFrameBegin([] { engine::Input::BeginFrame(); });
-    GameScene::Register();
-    WritePart("h8", 8, json::array({NodeAt(1, 0.0, 0.9, 8)}));
-    LevelsManager::Instance().LevelsModeLevelConfig = CommonLevelConfig(CSVReader::Text{"levels.csv", LevelTable()});
+    GameSceneTest::SetUp();
+    // 7 a reward level, 8 a boss level, 14 a key level needing 3 keys; the rest ordinary.
+    UseLevels(40, {{7, "1,"}, {8, "2,"}, {14, "3,3"}});
   }
   void TearDown() override {
-    eui::EventSystem::Reset();
     engine::Time::SetTimeScale(1.0f);
-    engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
-    AssemblyTest::TearDown();
-    engine::PlayerPrefs::Close();
+    GameSceneTest::TearDown();
   }
 
   void Play(int level, GameMode mode = GameMode::LevelMode) {
-    GameSceneConfig& config = GameSceneConfig::Instance();
-    config.Mode = mode;
-    config.LevelIndex = level;
-    config.LevelConfig = LevelsManager::Instance().GetLevelModeMapConfig(level);
-    config.ChallengeLevelConfig = {};
-    config.ChallengeLevelConfig.LevelIndex = "1";
-    config.ChallengeLevelConfig.MapPartIDs = {"h8"};
-    engine::SceneManager::LoadScene(GameScene::kName);
-    loop->RunFrames(3);
+    ChooseLevel(level);
+    ChooseChallenge("1");
+    GameSceneConfig::Instance().Mode = mode;
+    LoadGameScene();
   }
   static TutorialsManager& Lessons() { return *engine::FindObjectOfType<TutorialsManager>(true); }
   static LevelModeHighlight& Banners() { return *engine::FindObjectOfType<LevelModeHighlight>(true); }
-  static GameUIController& Ui() { return *engine::FindObjectOfType<GameUIController>(true); }
   static GameController& Rules() { return *engine::FindObjectOfType<GameController>(true); }
   static bool Shown(const GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
   int Count(const EventName& name) const {
     int n = 0;
     for (const Published& p : published) n += p.name == name.str() ? 1 : 0;
     return n;
-  }
-  void Click(const char* path) {
-    ASSERT_TRUE(eui::EventSystem::ClickAt(path)) << path << " is hidden or covered";
-    loop->RunFrames(3);
   }
   // Every panel of the manager with its name, to tell which are up.
   static std::map<std::string, GameObject*> Panels() {

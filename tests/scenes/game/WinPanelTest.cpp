@@ -9,21 +9,17 @@
 #include <vector>
 
 #include "data/BallSkinConfig.h"
-#include "data/CommonLevelConfig.h"
 #include "data/GameDataManager.h"
 #include "data/GameLanguagesManager.h"
 #include "data/GameSkinManager.h"
 #include "data/LanguageConfig.h"
-#include "data/LevelsManager.h"
 #include "data/StartSceneConfig.h"
-#include "engine/render/Screen.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "level/assembly/AssemblyFixture.h"
 #include "platform/HeartBeatStatus.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/game/PanelFixture.h"
 #include "scenes/support/AnimatorTriggerCheck.h"
 #include "ui/game/GameChest.h"
 #include "ui/game/GameUIController.h"
@@ -33,7 +29,6 @@ namespace assemblytest {
 namespace {
 
 using engine::GameObject;
-using Key = GameDataManager::DataKey;
 namespace eui = engine::ui;
 
 constexpr const char* kPanel = "Canvas/WinPanelForLevelsMode";
@@ -47,26 +42,10 @@ constexpr const char* kChestOpen = "Canvas/GameChest/OpenButton";
 constexpr const char* kChest = "Canvas/GameChest/Chest";
 constexpr const char* kChestContinue = "Canvas/GameChest/ContinueText";
 
-// Kinds by level: 3 and 30 are boss levels, 7 a reward level, 14 a key level.
-std::string LevelTable(int count) {
-  std::string text = "level_index,level_mode,level_extra_data,mapparts_config\r\n";
-  for (int i = 1; i <= count; ++i) {
-    const char* kind = (i == 3 || i == 30) ? "2" : i == 7 ? "1" : i == 14 ? "3" : "0";
-    text += std::to_string(i) + "," + kind + "," + (i == 14 ? "1" : "") + ",h8\r\n";
-  }
-  return text;
-}
-
-class WinPanel : public AssemblyTest {
+class WinPanel : public GameSceneTest {
  protected:
   void SetUp() override {
-    AssemblyTest::SetUp();
-    engine::PlayerPrefs::OpenInMemory();
-    engine::Screen::SetSize(750, 1624);
-    engine::FrameHooks::AddFrameBegin([] { engine::Input::BeginFrame(); });
-    GameScene::Register();
-    engine::SceneManager::Register("Start", [] {});
-    WritePart("h8", 8, json::array({NodeAt(1, 0.0, 0.9, 8)}));
+    GameSceneTest::SetUp();
     UseLevels(60);
     GameSkinManager::Instance().BallSkins = BallSkinConfig(BallSkinConfig::ResourcePath, 1);
     GameSkinManager::InitLevelRewardSkinData();
@@ -76,39 +55,20 @@ class WinPanel : public AssemblyTest {
   }
   void TearDown() override {
     HeartBeatStatus::Instance().IsRADValid = false;
-    eui::EventSystem::Reset();
-    engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
-    AssemblyTest::TearDown();
-    engine::PlayerPrefs::Close();
+    GameSceneTest::TearDown();
   }
 
-  static void UseLevels(int count) {
-    const std::string text = LevelTable(count);
-    LevelsManager::Instance().LevelsModeLevelConfig = CommonLevelConfig(CSVReader::Text{"levels.csv", text});
-  }
-  static GameDataManager& Data() { return GameDataManager::Instance(); }
-  static GameUIController& Ui() { return *engine::FindObjectOfType<GameUIController>(true); }
+  // Kinds by level: 3 and 30 are boss levels, 7 a reward level, 14 a key level needing one key.
+  static void UseLevels(int count) { GameSceneTest::UseLevels(count, {{3, "2,"}, {7, "1,"}, {14, "3,1"}, {30, "2,"}}); }
 
   // Level `level` is played and won, as the level rules leave it: the next level stored.
   void WinLevel(int level) {
-    GameSceneConfig& config = GameSceneConfig::Instance();
-    config.Mode = GameMode::LevelMode;
-    config.LevelIndex = level;
-    config.LevelConfig = LevelsManager::Instance().GetLevelModeMapConfig(level);
-    engine::SceneManager::LoadScene(GameScene::kName);
-    loop->RunFrames(3);
+    ChooseLevel(level);
+    LoadGameScene();
     Data().SetIntValue(Key::NextLevel, level + 1);
     published.clear();
     EventManager::instance().notify(MessageSystemEvents::Game::Win);
     loop->RunFrames(1);
-  }
-  void Click(const char* path) {
-    ASSERT_TRUE(eui::EventSystem::ClickAt(path)) << path << " is hidden or covered";
-    loop->RunFrames(3);
-  }
-  static bool Shown(const char* path) {
-    GameObject* object = eui::EventSystem::FindByPath(path);
-    return object != nullptr && object->activeInHierarchy();
   }
   // The finish action of the last rewarded-video request.
   std::function<void()> LastVideoFinish() const {
@@ -138,7 +98,6 @@ class WinPanel : public AssemblyTest {
     }
     return items;
   }
-  static std::string Text(const eui::Label* label) { return label != nullptr ? label->text() : "<no label>"; }
   static const std::string& Lang(const char* id) { return GameLanguagesManager::Instance().GetTextByTextID(id); }
 };
 
@@ -375,12 +334,8 @@ TEST_F(WinPanel, AfterTheLastLevelTheStartSceneOpensWithItsFlag) {
 
 TEST_F(WinPanel, CoinsPickedUpArePaidBeforeThePanelAndAChallengeShowsItsRecord) {
   Data().SetIntValue(Key::Coins, 10);
-  GameSceneConfig& config = GameSceneConfig::Instance();
-  config.Mode = GameMode::LevelMode;
-  config.LevelIndex = 4;
-  config.LevelConfig = LevelsManager::Instance().GetLevelModeMapConfig(4);
-  engine::SceneManager::LoadScene(GameScene::kName);
-  loop->RunFrames(3);
+  ChooseLevel(4);
+  LoadGameScene();
   for (int i = 0; i < 7; ++i) EventManager::instance().notify(MessageSystemEvents::Game::CollectCoinInLevel);
   EventManager::instance().notify(MessageSystemEvents::Game::Win);
   EXPECT_EQ(Data().GetIntValue(Key::Coins), 17);
@@ -388,11 +343,8 @@ TEST_F(WinPanel, CoinsPickedUpArePaidBeforeThePanelAndAChallengeShowsItsRecord) 
 
   for (const bool record : {false, true}) {
     SCOPED_TRACE(record);
-    config.Mode = GameMode::ChallengeMode;
-    config.ChallengeLevelConfig.LevelIndex = "2";
-    config.ChallengeLevelConfig.MapPartIDs = {"h8"};
-    engine::SceneManager::LoadScene(GameScene::kName);
-    loop->RunFrames(3);
+    ChooseChallenge("2");
+    LoadGameScene();
     EventManager::instance().notify(MessageSystemEvents::Game::CollectCoinInLevel);
     EventManager::instance().notify(MessageSystemEvents::Game::UpdateUsedTime, EventMessage(12.3f));
     if (record) EventManager::instance().notify(MessageSystemEvents::Game::NewScoreInChallenge);
