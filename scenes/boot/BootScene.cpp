@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/host/HostChannel.h"
 #include "engine/render/Display.h"
 #include "engine/render/Camera.h"
@@ -14,37 +12,11 @@
 #include "scenes/boot/ToastCanvasBuilder.h"
 #include "scenes/boot/VideoOverlay.h"
 #include "scenes/start/GlobalCanvasBuilder.h"
-#include "ui/menu/AudioManager.h"
+#include "ui/menu/AudioManagerBuilder.h"
 #include "ui/menu/Main.h"
 #include "platform/desktop/DesktopHost.h"
 
 namespace {
-
-// The run's sounds: built once here, kept across every load; the music starts with the boot.
-void BuildAudioManager() {
-  const auto clip = [](const char* name) { return engine::AudioClip::Load(std::string("Sounds/") + name); };
-  auto& object = engine::GameObject::Create("AudioManager");
-  auto& music = object.AddComponent<engine::AudioSource>();
-  music.SetClip(clip("BgmLoop"));
-  music.SetLoop(true);
-  music.SetPlayOnAwake(true);
-  auto& audio = object.AddComponent<AudioManager>();
-  audio.BgmPlayer = &music;
-  audio.SoundPlayer = &object.AddComponent<engine::AudioSource>();
-  audio.SprayLineSound = clip("SprayLineSound");
-  audio.ReelLineSound = clip("ReelLineSound");
-  audio.CommonClickSound = clip("CommonClickSound");
-  audio.CheersSound = clip("CheersSound");
-  audio.CoinSound = clip("CoinSound");
-  audio.HitSound = clip("HitSound");
-  audio.HitSound2 = clip("HitSound2");
-  audio.AcceSound = clip("AcceSound");
-  audio.DeceSound = clip("DeceSound");
-  audio.BallThrowOutSound = clip("BallThrowOutSound");
-  audio.BallPerfectThrowOutSound = clip("BallPerfectThrowOutSound");
-  audio.SpinSound = clip("SpinSound");
-  audio.MoneyReceive = clip("MoneyReceive");
-}
 
 // In a window the desktop host shows its videos as an overlay; without one it keeps its timed
 // stand-in, so scripted runs decide how a video ends.
@@ -58,7 +30,7 @@ void BuildVideoOverlay() {
 // Every object that lives across scene loads is made here, once per run: the boot scene is
 // the only scene built once.
 LoadingCanvasBuilder::Built BuildCrossSceneObjects() {
-  BuildAudioManager();
+  AudioManagerBuilder::Build();
   LoadingCanvasBuilder::Built loading = LoadingCanvasBuilder::Build();
   ToastCanvasBuilder::Build();
   GlobalCanvasBuilder::Build();

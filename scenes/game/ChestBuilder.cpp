@@ -28,14 +28,6 @@ constexpr float kContentY = 330.0f;
 constexpr float kContentScale = 1.15f;  // the content grows to it once shown
 constexpr Vec2 kOpenSize{400.0f, 120.0f};
 
-eui::Image& Decoration(GameObject& parent, const char* name, const char* sprite, Vec2 position, Vec2 size,
-                       engine::Color tint = engine::Color::White()) {
-  GameObject& object = UiWidgets::Node(parent, name, position, size);
-  eui::Image& image = UiWidgets::Picture(object, sprite, tint);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
 eui::Label& LightText(GameObject& parent, const char* name, Vec2 position, Vec2 size, int fontSize) {
   eui::Label& label = UiWidgets::Caption(parent, name, position, size, fontSize);
   label.SetColor(UiStyle::Get().textLight);
@@ -75,8 +67,8 @@ engine::Animator& BuildChestPicture(GameObject& panel, GameChest& chest, GameUIC
 void BuildContent(GameObject& panel, GameChest& chest) {
   const UiStyle& style = UiStyle::Get();
   GameObject& content = UiWidgets::Node(panel, "ChestContent", {0.0f, kContentY}, {300.0f, 300.0f});
-  Decoration(content, "Rays", "Rays", {}, {360.0f, 360.0f}, {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.65f});
-  chest.ContentIcon = &Decoration(content, "ContentIcon", "Icon-Coin", {}, {190.0f, 190.0f});
+  UiWidgets::Decoration(content, "Rays", "Rays", {}, {360.0f, 360.0f}, {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.65f});
+  chest.ContentIcon = &UiWidgets::Decoration(content, "ContentIcon", "Icon-Coin", {}, {190.0f, 190.0f});
   chest.ContentIcon->SetPreserveAspect(true);
   content.transform().SetLocalScale(kContentScale);
   content.SetActive(false);

@@ -66,14 +66,6 @@ constexpr float kOffest = 0.0f;
 constexpr float kTopSpeed = 900.0f;
 constexpr float kAcceleration = 1800.0f;
 
-eui::Image& Decoration(GameObject& parent, const char* name, const char* sprite, Vec2 position, Vec2 size,
-                       engine::Color tint = engine::Color::White()) {
-  GameObject& object = UiWidgets::Node(parent, name, position, size);
-  eui::Image& image = UiWidgets::Picture(object, sprite, tint);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
 eui::Label& BoldText(GameObject& parent, const char* name, Vec2 position, Vec2 size, int fontSize, engine::Color colour) {
   eui::Label& label = UiWidgets::Caption(parent, name, position, size, fontSize);
   label.SetFont(std::string(engine::FontLibrary::kSansBold));
@@ -95,7 +87,7 @@ void VideoBadge(eui::Button& button) {
   GameObject& object = button.gameObject();
   const float width = eui::RectTransform::Of(object).size().x;
   constexpr Vec2 badge{64.0f, 64.0f};
-  Decoration(object, "Icon", "Icon-Video", {-width / 2.0f + 30.0f + badge.x / 2.0f, 4.0f}, badge);
+  UiWidgets::Decoration(object, "Icon", "Icon-Video", {-width / 2.0f + 30.0f + badge.x / 2.0f, 4.0f}, badge);
   if (eui::Label* caption = UiWidgets::CaptionOf(button)) {
     eui::RectTransform& rect = eui::RectTransform::Of(caption->gameObject());
     rect.SetAnchoredPosition({badge.x / 2.0f, 4.0f});
@@ -127,7 +119,7 @@ GameTurntablePart BuildPart(GameObject& wheel, int index) {
   eui::Label& title = BoldText(part, "PartTitle", {0.0f, 48.0f}, {kPartSize.x, 50.0f}, UiStyle::kSmallSize, style.textLight);
   title.SetOutline(3.0f, {0.0f, 0.0f, 0.0f, 0.35f});
   title.SetText(kSegments[static_cast<std::size_t>(index)].title);
-  eui::Image& picture = Decoration(part, "PartImg", "Icon-Coin", {0.0f, -22.0f}, kPartPicture);
+  eui::Image& picture = UiWidgets::Decoration(part, "PartImg", "Icon-Coin", {0.0f, -22.0f}, kPartPicture);
   picture.SetPreserveAspect(true);
   return {&title, &picture};
 }
@@ -149,8 +141,8 @@ GameTurntable& BuildWheel(GameObject& container, const engine::Sprite& coin) {
     turntable.GameTurntableParts.push_back(part);
   }
   // The pointer hangs over the top of the wheel; the hub covers the middle. Neither turns.
-  Decoration(container, "Pointer", "Wheel-Pointer", {0.0f, kWheelY + kWheel / 2.0f}, kPointer);
-  Decoration(container, "Hub", "Wheel-Button", {0.0f, kWheelY}, {kHub, kHub});
+  UiWidgets::Decoration(container, "Pointer", "Wheel-Pointer", {0.0f, kWheelY + kWheel / 2.0f}, kPointer);
+  UiWidgets::Decoration(container, "Hub", "Wheel-Button", {0.0f, kWheelY}, {kHub, kHub});
   return turntable;
 }
 
@@ -192,8 +184,8 @@ void BuildOffers(GameObject& container, GameUIController& ui, MultilingualForGam
 
 void Prize(GameObject& dialog, const char* sprite, const char* name = "Prize") {
   const UiStyle& style = UiStyle::Get();
-  Decoration(dialog, "Rays", "Rays", {0.0f, 90.0f}, {380.0f, 380.0f}, {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.6f});
-  Decoration(dialog, name, sprite, {0.0f, 90.0f}, {190.0f, 190.0f}).SetPreserveAspect(true);
+  UiWidgets::Decoration(dialog, "Rays", "Rays", {0.0f, 90.0f}, {380.0f, 380.0f}, {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.6f});
+  UiWidgets::Decoration(dialog, name, sprite, {0.0f, 90.0f}, {190.0f, 190.0f}).SetPreserveAspect(true);
 }
 
 void BuildCoinsDialog(GameObject& canvas, GameUIController& ui, MultilingualForGameScene& texts) {

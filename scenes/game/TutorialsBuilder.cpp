@@ -49,14 +49,6 @@ constexpr float kBannerIn = 0.35f;
 constexpr float kBannerHold = 1.6f;
 constexpr float kBannerOut = 0.35f;
 
-eui::Image& Decoration(GameObject& parent, const char* name, const char* sprite, Vec2 position, Vec2 size,
-                       engine::Color tint = engine::Color::White()) {
-  GameObject& object = UiWidgets::Node(parent, name, position, size);
-  eui::Image& image = UiWidgets::Picture(object, sprite, tint);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
 eui::Label& Body(GameObject& parent, const char* name, Vec2 position, Vec2 size = kTextBox) {
   eui::Label& label = UiWidgets::Caption(parent, name, position, size, UiStyle::kSmallSize + 2);
   label.SetWrap(true);
@@ -74,12 +66,12 @@ eui::Button& OkButton(GameObject& dialog, float y, GameUIController& ui, Multili
 // A ball on its rope under a hook, with the tapping finger: the lessons' picture.
 void SwingPicture(GameObject& dialog, float y) {
   const UiStyle& style = UiStyle::Get();
-  Decoration(dialog, "Hook", "", {0.0f, y + 70.0f}, {44.0f, 44.0f}, style.accent).SetCornerRadius(22.0f);
+  UiWidgets::Decoration(dialog, "Hook", "", {0.0f, y + 70.0f}, {44.0f, 44.0f}, style.accent).SetCornerRadius(22.0f);
   GameObject& rope = UiWidgets::Node(dialog, "Rope", {-45.0f, y}, {6.0f, 150.0f});
   eui::RectTransform::Of(rope).SetRotation(-38.0f);
   rope.AddComponent<eui::Image>(style.textDark).SetRaycastTarget(false);
-  Decoration(dialog, "Ball", "", {-92.0f, y - 58.0f}, {56.0f, 56.0f}, style.primary).SetCornerRadius(28.0f);
-  Decoration(dialog, "Finger", "Finger-Click", {130.0f, y - 40.0f}, {110.0f, 110.0f});
+  UiWidgets::Decoration(dialog, "Ball", "", {-92.0f, y - 58.0f}, {56.0f, 56.0f}, style.primary).SetCornerRadius(28.0f);
+  UiWidgets::Decoration(dialog, "Finger", "Finger-Click", {130.0f, y - 40.0f}, {110.0f, 110.0f});
 }
 
 // ---- the lessons (interface dialogs) -----------------------------------------------------------
@@ -108,7 +100,7 @@ void BuildPerfectLesson(GameObject& canvas, GameUIController& ui, TutorialsManag
   title.SetColor(style.primary);
   texts.TextTutorialForPerfectTitle = &title;
   SwingPicture(dialog, 140.0f);
-  Decoration(dialog, "Rays", "Rays", {-92.0f, 82.0f}, {200.0f, 200.0f},
+  UiWidgets::Decoration(dialog, "Rays", "Rays", {-92.0f, 82.0f}, {200.0f, 200.0f},
              {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.5f});
   texts.TextTutorialForPerfect = &Body(dialog, "Content", {0.0f, -90.0f}, {540.0f, 180.0f});
   eui::Button& ok = OkButton(dialog, -310.0f, ui, texts);
@@ -126,11 +118,11 @@ void BuildLineRangeLesson(GameObject& canvas, GameUIController& ui, TutorialsMan
   const UiStyle& style = UiStyle::Get();
   GameObject& dialog = UiWidgets::DialogPanel(canvas, "TutorialForLineRange", kLessonDialog);
   texts.TextTutorialForNewPlayerTitle2 = &UiWidgets::Heading(dialog, "Title", {0.0f, 330.0f});
-  Decoration(dialog, "Reach", "", {0.0f, 110.0f}, {300.0f, 300.0f}, {style.accent.r, style.accent.g, style.accent.b, 0.18f})
+  UiWidgets::Decoration(dialog, "Reach", "", {0.0f, 110.0f}, {300.0f, 300.0f}, {style.accent.r, style.accent.g, style.accent.b, 0.18f})
       .SetCornerRadius(150.0f);
-  Decoration(dialog, "Ball", "", {0.0f, 110.0f}, {56.0f, 56.0f}, style.primary).SetCornerRadius(28.0f);
-  Decoration(dialog, "NearHook", "", {90.0f, 190.0f}, {44.0f, 44.0f}, style.success).SetCornerRadius(22.0f);
-  Decoration(dialog, "FarHook", "", {-200.0f, 250.0f}, {44.0f, 44.0f}, style.disabled).SetCornerRadius(22.0f);
+  UiWidgets::Decoration(dialog, "Ball", "", {0.0f, 110.0f}, {56.0f, 56.0f}, style.primary).SetCornerRadius(28.0f);
+  UiWidgets::Decoration(dialog, "NearHook", "", {90.0f, 190.0f}, {44.0f, 44.0f}, style.success).SetCornerRadius(22.0f);
+  UiWidgets::Decoration(dialog, "FarHook", "", {-200.0f, 250.0f}, {44.0f, 44.0f}, style.disabled).SetCornerRadius(22.0f);
   texts.TextTutorialForNewPlayerContent3 = &Body(dialog, "Content", {0.0f, -120.0f}, {540.0f, 160.0f});
   eui::Button& ok = OkButton(dialog, -310.0f, ui, texts);
   ok.onClick.AddListener([&ui, &dialog, &tutorials] {
@@ -147,7 +139,7 @@ void BuildSlowDownLesson(GameObject& canvas, GameUIController& ui, TutorialsMana
                          MultilingualForGameScene& texts) {
   GameObject& dialog = UiWidgets::DialogPanel(canvas, "TutorialForSlowDown", kSmallDialog);
   eui::RectTransform::Of(dialog).SetAnchoredPosition({0.0f, -220.0f});
-  Decoration(dialog, "Icon", "Button-SlowDown", {0.0f, 170.0f}, {150.0f, 150.0f});
+  UiWidgets::Decoration(dialog, "Icon", "Button-SlowDown", {0.0f, 170.0f}, {150.0f, 150.0f});
   texts.TextTutorialForSlowDown = &Body(dialog, "Content", {0.0f, -10.0f}, {540.0f, 150.0f});
   eui::Button& ok = OkButton(dialog, -190.0f, ui, texts);
   Dialog& component = *dialog.GetComponent<Dialog>();
@@ -247,7 +239,7 @@ GameObject& Banner(GameObject& canvas, const char* name, const char* icon, eui::
   GameObject& banner = UiWidgets::Node(canvas, name, {kBannerSize.x, kBannerY}, kBannerSize);
   banner.AddComponent<eui::Image>(engine::Color{style.textDark.r, style.textDark.g, style.textDark.b, 0.85f})
       .SetRaycastTarget(false);
-  Decoration(banner, "Icon", icon, {-250.0f, 0.0f}, {150.0f, 150.0f});
+  UiWidgets::Decoration(banner, "Icon", icon, {-250.0f, 0.0f}, {150.0f, 150.0f});
   title = &UiWidgets::Caption(banner, "Title", {kBannerTextX, 55.0f}, {kBannerText, 90.0f}, UiStyle::kHeadingSize);
   title->SetFont(std::string(engine::FontLibrary::kSansBold));
   title->SetColor(style.coinGold);

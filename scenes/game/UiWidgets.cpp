@@ -76,6 +76,13 @@ eui::Image& UiWidgets::Picture(GameObject& object, std::string_view spriteName, 
   return image;
 }
 
+eui::Image& UiWidgets::Decoration(GameObject& parent, std::string name, std::string_view spriteName, Vec2 position,
+                                  Vec2 size, engine::Color tint) {
+  eui::Image& image = Picture(Node(parent, std::move(name), position, size), spriteName, tint);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
 eui::Image& UiWidgets::Sliced(GameObject& object, std::string_view spriteName, engine::Color tint) {
   const UiStyle& style = UiStyle::Get();
   const UiStyle::SpriteInfo* info = style.Sprite(spriteName);

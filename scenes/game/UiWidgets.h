@@ -33,6 +33,10 @@ class UiWidgets {
   // rounded rectangle in `tint`.
   static engine::ui::Image& Picture(engine::GameObject& object, std::string_view spriteName,
                                     engine::Color tint = engine::Color::White());
+  // A picture child that lets clicks through to what lies under it.
+  static engine::ui::Image& Decoration(engine::GameObject& parent, std::string name, std::string_view spriteName,
+                                       engine::Vec2 position, engine::Vec2 size,
+                                       engine::Color tint = engine::Color::White());
   // The kit's 9-sliced sprite over the object's rectangle.
   static engine::ui::Image& Sliced(engine::GameObject& object, std::string_view spriteName, engine::Color tint);
 

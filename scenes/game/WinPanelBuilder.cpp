@@ -59,14 +59,6 @@ eui::Label& LightText(GameObject& parent, const char* name, Vec2 position, Vec2 
   return label;
 }
 
-eui::Image& Decoration(GameObject& parent, const char* name, const char* sprite, Vec2 position, Vec2 size,
-                       engine::Color tint = engine::Color::White()) {
-  GameObject& object = UiWidgets::Node(parent, name, position, size);
-  eui::Image& image = UiWidgets::Picture(object, sprite, tint);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
 // A light card of the kit's panel, taking the touches that land on it.
 GameObject& Card(GameObject& parent, const char* name, Vec2 position, Vec2 size) {
   GameObject& card = UiWidgets::Node(parent, name, position, size);
@@ -84,7 +76,7 @@ eui::Label& CoinPill(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos
   eui::Image& back = pill.AddComponent<eui::Image>(engine::Color{0.0f, 0.0f, 0.0f, 0.3f});
   back.SetCornerRadius(kCoinPill.y / 2.0f);
   back.SetRaycastTarget(false);
-  Decoration(pill, "Icon", "Icon-Coin", {-kCoinPill.x / 2.0f + 34.0f, 0.0f}, {52.0f, 52.0f});
+  UiWidgets::Decoration(pill, "Icon", "Icon-Coin", {-kCoinPill.x / 2.0f + 34.0f, 0.0f}, {52.0f, 52.0f});
   return LightText(pill, "Text", {26.0f, 0.0f}, {kCoinPill.x - 76.0f, kCoinPill.y}, UiStyle::kSmallSize + 4);
 }
 
@@ -100,7 +92,7 @@ eui::Button& Control(GameObject& parent, const char* name, UiWidgets::ButtonKind
 void IconAtLeft(eui::Button& button, const char* sprite, Vec2 size) {
   GameObject& object = button.gameObject();
   const float width = eui::RectTransform::Of(object).size().x;
-  Decoration(object, "Icon", sprite, {-width / 2.0f + 30.0f + size.x / 2.0f, 4.0f}, size);
+  UiWidgets::Decoration(object, "Icon", sprite, {-width / 2.0f + 30.0f + size.x / 2.0f, 4.0f}, size);
   if (eui::Label* caption = UiWidgets::CaptionOf(button)) {
     eui::RectTransform& rect = eui::RectTransform::Of(caption->gameObject());
     rect.SetAnchoredPosition({size.x / 2.0f, 4.0f});
@@ -129,7 +121,7 @@ ProgressItem& BuildProgressItemTemplate(GameObject& panel) {
   const std::array<std::pair<const char*, GameObject**>, 3> badges{
       {{"Icon-Coin", &item.IconCoin}, {"Icon-Chest", &item.IconChest}, {"Icon-Boss", &item.IconBoss}}};
   for (const auto& [sprite, field] : badges) {
-    eui::Image& badge = Decoration(object, sprite, sprite, corner, {kBadge, kBadge});
+    eui::Image& badge = UiWidgets::Decoration(object, sprite, sprite, corner, {kBadge, kBadge});
     badge.gameObject().SetActive(false);
     *field = &badge.gameObject();
   }
@@ -154,8 +146,8 @@ void BuildRewardCoins(GameObject& panel, GameUIController& ui, MultilingualForGa
   const UiStyle& style = UiStyle::Get();
   GameObject& card = Card(panel, "RewardCoinsContainer", {0.0f, kCardY}, kCardSize);
   texts.RewardTitleInWinDialog = &UiWidgets::Heading(card, "Title", {0.0f, 220.0f});
-  Decoration(card, "Rays", "Rays", {-80.0f, 75.0f}, {260.0f, 260.0f}, {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.55f});
-  Decoration(card, "Coin", "Icon-Coin", {-80.0f, 75.0f}, {130.0f, 130.0f});
+  UiWidgets::Decoration(card, "Rays", "Rays", {-80.0f, 75.0f}, {260.0f, 260.0f}, {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.55f});
+  UiWidgets::Decoration(card, "Coin", "Icon-Coin", {-80.0f, 75.0f}, {130.0f, 130.0f});
   eui::Label& amount = UiWidgets::Caption(card, "CoinTextInRewardCoinsPanel", {90.0f, 75.0f}, {200.0f, 110.0f}, UiStyle::kTitleSize + 12);
   amount.SetFont(std::string(engine::FontLibrary::kSansBold));
   amount.SetAlignment(eui::HorizontalAlign::Left);
@@ -204,8 +196,8 @@ void BuildNewSkinDialog(GameObject& canvas, GameUIController& ui, MultilingualFo
   const UiStyle& style = UiStyle::Get();
   GameObject& dialog = UiWidgets::DialogPanel(canvas, "NewSkinDialog", kNewSkinDialog);
   texts.TitleInNewSkinDialog = &UiWidgets::Heading(dialog, "Title", {0.0f, 370.0f});
-  Decoration(dialog, "Rays", "Rays", {0.0f, 140.0f}, {400.0f, 400.0f}, {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.6f});
-  ui.IconInNewSkinDialog = &Decoration(dialog, "IconInNewSkinDialog", "", {0.0f, 140.0f}, {210.0f, 210.0f});
+  UiWidgets::Decoration(dialog, "Rays", "Rays", {0.0f, 140.0f}, {400.0f, 400.0f}, {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.6f});
+  ui.IconInNewSkinDialog = &UiWidgets::Decoration(dialog, "IconInNewSkinDialog", "", {0.0f, 140.0f}, {210.0f, 210.0f});
   ui.IconInNewSkinDialog->SetPreserveAspect(true);
   eui::Label& des = UiWidgets::Caption(dialog, "Des", {0.0f, -105.0f}, {520.0f, 120.0f}, UiStyle::kSmallSize + 2);
   des.SetWrap(true);
@@ -223,7 +215,7 @@ void BuildNewSkinDialog(GameObject& canvas, GameUIController& ui, MultilingualFo
     caption->SetFontSize(UiStyle::kSmallSize + 2);
     texts.GetSkinViaCoins = caption;
   }
-  Decoration(buy.gameObject(), "Coin", "Icon-Coin", {115.0f, 4.0f}, {52.0f, 52.0f});
+  UiWidgets::Decoration(buy.gameObject(), "Coin", "Icon-Coin", {115.0f, 4.0f}, {52.0f, 52.0f});
   eui::Label& price = LightText(buy.gameObject(), "CoinsTextInNewSkinDialog", {180.0f, 4.0f}, {90.0f, 60.0f}, UiStyle::kBodySize);
   price.SetAlignment(eui::HorizontalAlign::Left);
   ui.CoinsTextInNewSkinDialog = &price;

@@ -1,6 +1,7 @@
 // AudioManager: one clip per event on the effects source, the volume switch for both
 // sources, overlapping one-shots, silent play without a device, and surviving scene loads.
 #include "ui/menu/AudioManager.h"
+#include "ui/menu/AudioManagerBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioPlayLog.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/BuildScope.h"
 #include "engine/scene/GameObject.h"
@@ -31,7 +31,6 @@ using engine::AudioClip;
 using engine::AudioDevice;
 using engine::AudioPlay;
 using engine::AudioPlayLog;
-using engine::AudioSource;
 using engine::GameObject;
 using Events = MessageSystemEvents;
 
@@ -62,29 +61,7 @@ class AudioManagerTest : public ::testing::Test {
   AudioManager& Build() {
     // As in a scene builder: everything wired before anything wakes.
     engine::BuildScope build;
-    const auto clip = [](const char* name) { return AudioClip::Load(std::string("Sounds/") + name); };
-    auto& object = GameObject::Create("AudioManager");
-    auto& music = object.AddComponent<AudioSource>();
-    music.SetClip(clip("BgmLoop"));
-    music.SetLoop(true);
-    music.SetPlayOnAwake(true);
-    auto& audio = object.AddComponent<AudioManager>();
-    audio.BgmPlayer = &music;
-    audio.SoundPlayer = &object.AddComponent<AudioSource>();
-    audio.SprayLineSound = clip("SprayLineSound");
-    audio.ReelLineSound = clip("ReelLineSound");
-    audio.CommonClickSound = clip("CommonClickSound");
-    audio.CheersSound = clip("CheersSound");
-    audio.CoinSound = clip("CoinSound");
-    audio.HitSound = clip("HitSound");
-    audio.HitSound2 = clip("HitSound2");
-    audio.AcceSound = clip("AcceSound");
-    audio.DeceSound = clip("DeceSound");
-    audio.BallThrowOutSound = clip("BallThrowOutSound");
-    audio.BallPerfectThrowOutSound = clip("BallPerfectThrowOutSound");
-    audio.SpinSound = clip("SpinSound");
-    audio.MoneyReceive = clip("MoneyReceive");
-    return audio;
+    return AudioManagerBuilder::Build();
   }
 
   AudioManager& BuildAndStartMusic() {
