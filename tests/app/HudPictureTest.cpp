@@ -43,7 +43,8 @@ class HudPicture : public ::testing::TestWithParam<const char*> {
 
   // Frame 120 of a headless run in the test's language: two seconds into the level.
   Screenshot Shoot(const std::string& what, const std::string& copy) const {
-    const fs::path shot = apptest::ShootHeadless(what + " --lang " + GetParam(), dir);
+    // A fixed seed: the sky under the coin corner is drawn at random, and a dark one looks like a counter.
+    const fs::path shot = apptest::ShootHeadless(what + " --seed 1 --lang " + GetParam(), dir);
     if (const char* copies = std::getenv("HOOKLINE_PICTURES")) {
       std::error_code error;
       fs::copy_file(shot, fs::path(copies) / (copy + "-" + GetParam() + ".png"), fs::copy_options::overwrite_existing, error);

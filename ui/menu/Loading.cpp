@@ -87,7 +87,11 @@ void Loading::OnClosed() {
 
 engine::Routine Loading::LoadTarget(std::string sceneName) {
   auto load = engine::SceneManager::LoadSceneAsync(sceneName);
-  if (load) co_await engine::Until([load] { return load->isDone() || load->isCancelled(); });
+  if (load) {
+    // Named first: GCC 12 frees a capturing lambda written inside co_await too early.
+    const auto loaded = [load] { return load->isDone() || load->isCancelled(); };
+    co_await engine::Until(loaded);
+  }
   Open();
 }
 

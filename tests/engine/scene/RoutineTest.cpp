@@ -35,7 +35,8 @@ Routine EveryFrame(int* ticks, Journal* journal) {
 }
 
 Routine WaitFor(const bool* flag, std::vector<std::int64_t>* frames) {
-  co_await engine::Until([flag] { return *flag; });
+  const auto raised = [flag] { return *flag; };
+  co_await engine::Until(raised);
   frames->push_back(Time::frameCount());
 }
 
