@@ -1,21 +1,9 @@
 #include "level/map/builders/DecelerateAreaBuilder.h"
 
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/scene/GameObject.h"
 #include "gameplay/DecelerateArea.h"
-#include "level/map/builders/LaneArt.h"
-#include "level/map/builders/MapObjectSetup.h"
+#include "level/map/builders/SpeedAreaBuilder.h"
 
 engine::GameObject* DecelerateAreaBuilder::Build(const MapPartObject& object, MapBuildContext& context,
                                                  const MapObjectLooks& looks) {
-  const MapObjectSetup setup(object, context);
-  if (!setup.HasArea()) return nullptr;
-  engine::GameObject* made = setup.Create();
-  if (made == nullptr) return nullptr;
-  auto& zone = made->AddComponent<engine::BoxCollider2D>();
-  zone.SetSize(object.Size);
-  zone.SetIsTrigger(true);
-  made->AddComponent<DecelerateArea>();
-  LaneArt::Build(*made, looks.decelerateArea, object.Size, looks.layer, looks.laneOrder);
-  return made;
+  return BuildSpeedArea<DecelerateArea>(object, context, looks, looks.decelerateArea);
 }
