@@ -30,7 +30,9 @@ namespace eui = engine::ui;
 namespace {
 
 // Side buttons: pinned to the left edge of the safe area, pivot on their right edge, so the
-// hidden position (x = -36) puts them wholly beyond the screen.
+// hidden position (x = -36) puts them wholly beyond the screen. The boot builds the canvas
+// long before any scene wants them: they start switched off, so the boot screen shows none,
+// and the canvas switches each one on when a scene first asks it in (the menu as it opens).
 constexpr float kSideButtonSize = 136.0f;
 constexpr float kStoreButtonY = 120.0f;  // from the middle of the screen
 constexpr float kChallengeButtonY = -40.0f;
@@ -113,6 +115,7 @@ eui::RectTransform& SideButton(GameObject& safe, const char* name, const char* s
   UiWidgets::Picture(dot, "RedDot", UiStyle::Get().danger).SetRaycastTarget(false);
   dot.SetActive(false);
   *redPointOut = &dot;
+  button.gameObject().SetActive(false);
   return rect;
 }
 

@@ -174,6 +174,8 @@ void GlobalCanvas::SetChallengeButtonVisiable(bool visiable) {
 }
 
 void GlobalCanvas::Slide(const SideButton& button, bool visiable) {
+  // A button the scene built switched off shows from the first time it is asked in.
+  if (visiable && button.rect != nullptr) button.rect->gameObject().SetActive(true);
   if (button.visiable == visiable) return;
   engine::Vec2 target{kHiddenButtonX, button.origin.y};
   if (visiable) {

@@ -91,6 +91,8 @@ class GlobalCanvas : public engine::Cloneable<GlobalCanvas, MessageSystemBehavio
   void OnSetBallSkinsDialogVisiable(const EventMessage* msg);      // bool
 
   // Slide in (true) or out (false); a slide to where the button already goes does nothing.
+  // Sliding in also switches the button on: the boot builds it off, so that it shows only
+  // once a scene asks for it.
   void SetBallSkinStoreButtonVisiable(bool visiable);
   void SetChallengeButtonVisiable(bool visiable);
 

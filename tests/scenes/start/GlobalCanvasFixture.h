@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/EventManager.h"
+#include "core/MessageSystemEvents.h"
 #include "data/GameDataManager.h"
 #include "data/GameLanguagesManager.h"
 #include "data/GameSkinManager.h"
@@ -58,7 +60,8 @@ class GlobalCanvasScene : public AssemblyTest {
     ASSERT_TRUE(TableLoader::LoadAll());
   }
 
-  // The canvas (and the toast) as the boot makes them, in `scene`, after their first frame.
+  // The canvas (and the toast) as the boot makes them, in `scene`, after their first frame,
+  // with the side buttons asked in as the menu does when it opens.
   GlobalCanvas& Build(const char* scene = "Start") {
     engine::SceneManager::LoadScene(scene);
     loop->RunFrames(1);
@@ -69,6 +72,11 @@ class GlobalCanvasScene : public AssemblyTest {
       canvas = &GlobalCanvasBuilder::Build();
     }
     loop->RunFrames(2);
+    for (const EventName* name : {&MessageSystemEvents::GlobalCanvas::SetBallSkinStoreButtonVisiable,
+                                  &MessageSystemEvents::GlobalCanvas::SetChallengeButtonVisiable}) {
+      EventManager::instance().notify(*name, EventMessage(true));
+    }
+    loop->RunFrames(1);
     published.clear();
     return *canvas;
   }

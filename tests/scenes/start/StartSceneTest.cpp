@@ -1,7 +1,9 @@
 // The real boot, menu and game scenes run in one process on the virtual clock: the menu's
 // camera fits the screen, its flags from the game scene act once, its play button leads into
 // the game, and however often the player goes between the menu and the game, every object
-// that lives across scenes exists exactly once.
+// that lives across scenes exists exactly once. The global canvas's side buttons show on the
+// menu only: never over the boot screen or a level started straight from the command line,
+// never through the transition's cover.
 #include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
@@ -12,6 +14,8 @@
 #include "core/EventManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLanguagesManager.h"
+#include "data/GameSceneConfig.h"
+#include "data/LevelsManager.h"
 #include "data/StartSceneConfig.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/VirtualFrameSource.h"
@@ -29,6 +33,8 @@
 #include "engine/system/Clock.h"
 #include "engine/system/Log.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/AdsControllerInGame.h"
 #include "platform/GameAnalyticsForPlatform.h"
 #include "platform/GameRemoteConfig.h"
@@ -39,6 +45,7 @@
 #include "scenes/start/StartScene.h"
 #include "ui/game/ToastCanvas.h"
 #include "ui/menu/AudioManager.h"
+#include "ui/menu/GlobalCanvas.h"
 #include "ui/menu/Loading.h"
 #include "ui/menu/StartUIController.h"
 
@@ -99,6 +106,34 @@ class StartSceneRun : public ::testing::Test {
     return n;
   }
 
+  // The canvas's side buttons, store first.
+  static std::vector<engine::ui::RectTransform*> SideButtons() {
+    if (GlobalCanvas::Instance == nullptr) return {};
+    return {GlobalCanvas::Instance->BallSkinStoreButton, GlobalCanvas::Instance->ChallengeButton};
+  }
+  // Whether a finger at the button's middle lands on the button: it is on, on the screen and
+  // nothing lies over it.
+  static bool OnTop(const engine::ui::RectTransform* button) {
+    const engine::Vec2 middle = button->ScreenCentre();
+    if (middle.x < 0.0f || middle.x > static_cast<float>(engine::Screen::width())) return false;
+    const engine::ui::Graphic* hit = engine::ui::EventSystem::Raycast(middle);
+    return hit != nullptr && &hit->gameObject() == &button->gameObject();
+  }
+  // The frames of `count` in which some side button was on top, counted from 1.
+  std::vector<int> FramesWithAButtonOnTop(int count) {
+    std::vector<int> frames;
+    for (int frame = 1; frame <= count; ++frame) {
+      loop->RunFrames(1);
+      for (const engine::ui::RectTransform* button : SideButtons()) {
+        if (OnTop(button)) {
+          frames.push_back(frame);
+          break;
+        }
+      }
+    }
+    return frames;
+  }
+
   std::unique_ptr<engine::MainLoop> loop;
   std::vector<int> volumes;
 };
@@ -144,6 +179,47 @@ TEST_F(StartSceneRun, TheDecorativeBallCirclesItsNodeOnTheRope) {
   EXPECT_GT((later - start).Length(), 0.3f) << "it swings";
   EXPECT_EQ(menu.Line->GetPosition(0), node);
   EXPECT_EQ(menu.Line->GetPosition(1), later);
+}
+
+TEST_F(StartSceneRun, TheSideButtonsShowOnTheMenuAndNeverOverTheBootOrTheTransitionsCover) {
+  BootScene::Register(StartScene::kName, false);
+  engine::SceneManager::LoadScene(BootScene::kName);
+  ASSERT_EQ(SideButtons().size(), 2u);
+  // Frames 1 to 60 are the boot's; the menu's first frame is 61.
+  EXPECT_EQ(FramesWithAButtonOnTop(60), std::vector<int>{}) << "over the boot screen";
+  loop->RunFrames(30);
+  ASSERT_EQ(engine::SceneManager::GetActiveSceneName(), StartScene::kName);
+  for (const engine::ui::RectTransform* button : SideButtons()) EXPECT_TRUE(OnTop(button)) << button->gameObject().Path();
+
+  GameDataManager::Instance().SetIntValue(GameDataManager::DataKey::NextLevel, 3);
+  Menu().StartLevelsMode();
+  EXPECT_EQ(FramesWithAButtonOnTop(120), std::vector<int>{}) << "from the menu into the game";
+  ASSERT_EQ(engine::SceneManager::GetActiveSceneName(), GameScene::kName);
+  ASSERT_FALSE(Loading::Instance->IsTransitioning());
+  for (const engine::ui::RectTransform* button : SideButtons()) {
+    EXPECT_LE(button->ScreenRect().xMax(), 0.0f) << "slid out during the level: " << button->gameObject().Path();
+  }
+
+  Loading::LoadScene(StartScene::kName);
+  loop->RunFrames(20);  // the cover has closed
+  // The menu opens under the cover and asks the buttons in there; they show once it opens.
+  EXPECT_EQ(FramesWithAButtonOnTop(50), std::vector<int>{}) << "back to the menu, under the cover";
+  ASSERT_EQ(engine::SceneManager::GetActiveSceneName(), StartScene::kName);
+  loop->RunFrames(40);
+  for (const engine::ui::RectTransform* button : SideButtons()) EXPECT_TRUE(OnTop(button)) << button->gameObject().Path();
+}
+
+TEST_F(StartSceneRun, ALevelOpenedStraightFromTheBootShowsNoSideButton) {
+  // As --level 3 does: the level is chosen once the boot has read the tables.
+  BootScene::Register(GameScene::kName, true, [] {
+    GameSceneConfig& config = GameSceneConfig::Instance();
+    config.Mode = GameMode::LevelMode;
+    config.LevelIndex = 3;
+    config.LevelConfig = LevelsManager::Instance().GetLevelModeMapConfig(3);
+  });
+  engine::SceneManager::LoadScene(BootScene::kName);
+  EXPECT_EQ(FramesWithAButtonOnTop(120), std::vector<int>{});
+  EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), GameScene::kName);
 }
 
 TEST_F(StartSceneRun, TenVisitsOfTheMenuAndTheGameLeaveOneOfEachCrossSceneObject) {
