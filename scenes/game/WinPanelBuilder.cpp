@@ -31,7 +31,11 @@ namespace {
 // and the reward card in the middle, where the prize wheel takes its place once the coins are
 // taken.
 constexpr float kTitleY = 600.0f;
-constexpr Vec2 kTitleSize{680.0f, 120.0f};
+// The title springs in with an elastic ease that overshoots to 1.37 times its size for a few
+// frames: box and letters are sized so that even then the longest title ("Fase concluída!")
+// stays between the screen's sides (540 x 1.37 is 740 of the 750-wide canvas).
+constexpr Vec2 kTitleSize{540.0f, 120.0f};
+constexpr int kTitleFont = UiStyle::kTitleSize - 4;
 // Over the HUD's own coin counter, which the panel covers.
 constexpr Vec2 kCoinPill{190.0f, 72.0f};
 constexpr float kStripY = 440.0f;
@@ -179,7 +183,7 @@ void BuildRewardCoins(GameObject& panel, GameUIController& ui, MultilingualForGa
 
 void BuildLevelModePanel(GameObject& canvas, GameUIController& ui, MultilingualForGameScene& texts) {
   GameObject& panel = UiWidgets::Fill(canvas, "WinPanelForLevelsMode");
-  eui::Label& title = LightText(panel, "TitleInLevelsModeWinPanel", {0.0f, kTitleY}, kTitleSize, UiStyle::kTitleSize + 8);
+  eui::Label& title = LightText(panel, "TitleInLevelsModeWinPanel", {0.0f, kTitleY}, kTitleSize, kTitleFont);
   texts.WinDialogTitle = &title;
   ui.TitleInLevelsModeWinPanel = &title.gameObject();
   ui.CoinsTextInWinPanelCoinLable =

@@ -1,5 +1,9 @@
 #include "ui/menu/MultilingualLayoutCheck.h"
 
+#include <cmath>
+#include <utility>
+
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -10,9 +14,15 @@ std::string Size(float width, float height) {
   return std::to_string(static_cast<int>(width + 0.5f)) + " x " + std::to_string(static_cast<int>(height + 0.5f));
 }
 
-std::string Problem(const MultilingualBoundLabel& bound, engine::SystemLanguage language, const engine::ui::TextMeasure& m) {
-  std::string line = std::string(bound.field) + " (" + bound.label->gameObject().name() + ") in " +
-                     std::string(engine::SystemLanguageName(language)) + ", text \"" + std::string(bound.textId) + "\": ";
+std::string Heading(const MultilingualBoundLabel& bound, engine::SystemLanguage language) {
+  return std::string(bound.field) + " (" + bound.label->gameObject().name() + ") in " +
+         std::string(engine::SystemLanguageName(language)) + ", text \"" + std::string(bound.textId) + "\": ";
+}
+
+std::string OverflowProblem(const MultilingualBoundLabel& bound, engine::SystemLanguage language,
+                            const engine::ui::TextMeasure& m) {
+  if (m.fits()) return {};
+  std::string line = Heading(bound, language);
   if (m.fontMissing) return line + "the font " + bound.label->font() + " is missing";
   const engine::ui::RectTransform* rect = bound.label->rectTransform();
   const std::string box = rect ? Size(rect->size().x, rect->size().y) : std::string("no rectangle");
@@ -30,10 +40,45 @@ const std::string* TextIn(const LanguageConfig::Tables& texts, engine::SystemLan
   return text == table->second.end() ? nullptr : &text->second;
 }
 
-}  // namespace
+// Where a text of `measured` width runs across the screen, in screen pixels, as the label
+// draws it in its box now: the box's screen rectangle carries the label's scale and place.
+struct Span {
+  float left = 0.0f;
+  float right = 0.0f;
+};
 
-std::vector<std::string> MultilingualLayoutCheck::Overflows(std::span<const MultilingualBoundLabel> labels,
-                                                            const LanguageConfig::Tables& texts) {
+Span TextSpan(const engine::ui::Label& label, const engine::ui::TextMeasure& measured) {
+  const engine::ui::RectTransform* rect = label.rectTransform();
+  if (rect == nullptr || rect->size().x <= 0.0f) return {};
+  const engine::ui::UIRect box = rect->ScreenRect();
+  const float width = static_cast<float>(measured.width) * box.width / rect->size().x;
+  switch (label.horizontalAlign()) {
+    case engine::ui::HorizontalAlign::Left:
+      return {box.x, box.x + width};
+    case engine::ui::HorizontalAlign::Right:
+      return {box.xMax() - width, box.xMax()};
+    case engine::ui::HorizontalAlign::Center:
+      break;
+  }
+  const float centre = box.x + box.width / 2.0f;
+  return {centre - width / 2.0f, centre + width / 2.0f};
+}
+
+std::string OffScreenProblem(const MultilingualBoundLabel& bound, engine::SystemLanguage language,
+                             const engine::ui::TextMeasure& m) {
+  const int screen = engine::Screen::width();
+  const Span span = TextSpan(*bound.label, m);
+  // Half a pixel of anti-aliasing is not a cut.
+  if (span.left >= -0.5f && span.right <= static_cast<float>(screen) + 0.5f) return {};
+  return Heading(bound, language) + "runs from x " + std::to_string(static_cast<int>(std::floor(span.left))) + " to " +
+         std::to_string(static_cast<int>(std::ceil(span.right))) + " on a screen " + std::to_string(screen) + " wide";
+}
+
+using Check = std::string (*)(const MultilingualBoundLabel&, engine::SystemLanguage, const engine::ui::TextMeasure&);
+
+// Every label's text in every language through `check`, and a line for a text a language lacks.
+std::vector<std::string> EachText(std::span<const MultilingualBoundLabel> labels, const LanguageConfig::Tables& texts,
+                                  Check check) {
   std::vector<std::string> problems;
   for (const auto& [language, column] : LanguageConfig::Columns) {
     for (const MultilingualBoundLabel& bound : labels) {
@@ -44,9 +89,21 @@ std::vector<std::string> MultilingualLayoutCheck::Overflows(std::span<const Mult
                            ": no text \"" + std::string(bound.textId) + "\"");
         continue;
       }
-      const engine::ui::TextMeasure measure = bound.label->Measure(*text);
-      if (!measure.fits()) problems.push_back(Problem(bound, language, measure));
+      std::string problem = check(bound, language, bound.label->Measure(*text));
+      if (!problem.empty()) problems.push_back(std::move(problem));
     }
   }
   return problems;
+}
+
+}  // namespace
+
+std::vector<std::string> MultilingualLayoutCheck::Overflows(std::span<const MultilingualBoundLabel> labels,
+                                                            const LanguageConfig::Tables& texts) {
+  return EachText(labels, texts, OverflowProblem);
+}
+
+std::vector<std::string> MultilingualLayoutCheck::OffScreen(std::span<const MultilingualBoundLabel> labels,
+                                                            const LanguageConfig::Tables& texts) {
+  return EachText(labels, texts, OffScreenProblem);
 }

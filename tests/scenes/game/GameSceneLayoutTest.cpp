@@ -1,15 +1,21 @@
 // The game scene's fixed labels as the scene builds them: every field of its language binding
 // is wired to a label of the scene, and every label holds its text in English, Chinese and
 // Portuguese inside its own box (long texts wrap within it, no word sticks out), together
-// with the texts code puts into the HUD's message box and the key level's banner.
+// with the texts code puts into the HUD's message box and the key level's banner. The reward
+// panels' texts stay between the screen's sides at 450 x 975, also while they spring in.
+#include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "core/MessageSystemEvents.h"
 #include "data/GameLanguagesManager.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "level/LevelModeHighlight.h"
 #include "scenes/game/PanelFixture.h"
+#include "ui/game/GameChest.h"
 #include "ui/game/MultilingualForGameScene.h"
 #include "ui/menu/MultilingualLayoutCheck.h"
 
@@ -22,6 +28,26 @@ class GameSceneLayout : public PanelScene {
     auto* binding = engine::FindObjectOfType<MultilingualForGameScene>(true);
     EXPECT_NE(binding, nullptr) << "the canvas carries the game scene's binding";
     return *binding;
+  }
+
+  // The bound labels of the panels that show what a win pays, and the texts the chest's code
+  // puts under its content.
+  static std::vector<MultilingualBoundLabel> RewardLabels() {
+    static constexpr std::string_view kPanels[] = {"Canvas/WinPanelForLevelsMode/", "Canvas/NewSkinDialog/",
+                                                   "Canvas/GameChest/", "Canvas/CoinsResultDialogForSkin/",
+                                                   "Canvas/SpinResultDialogForSkin/", "Canvas/WinPanelForChallengeMode/"};
+    std::vector<MultilingualBoundLabel> rewards;
+    for (const MultilingualBoundLabel& bound : Binding().BoundLabels()) {
+      const std::string path = bound.label != nullptr ? bound.label->gameObject().Path() : std::string();
+      for (std::string_view panel : kPanels) {
+        if (path.starts_with(panel)) rewards.push_back(bound);
+      }
+    }
+    if (GameChest* chest = Ui().GameChestRef; chest != nullptr) {
+      rewards.push_back({chest->ContentDes, "gamechest_new_skin", "ContentDes"});
+      rewards.push_back({chest->ContentDes, "gamechest_reward_coins", "ContentDes"});
+    }
+    return rewards;
   }
 };
 
@@ -71,6 +97,25 @@ TEST_F(GameSceneLayout, EveryLabelHoldsItsTextInEachLanguage) {
       ADD_FAILURE() << line;
     }
   }
+}
+
+TEST_F(GameSceneLayout, RewardTextsStayOnTheScreenInEachLanguageAsTheyAppear) {
+  engine::Screen::SetSize(450, 975);
+  PlayLevel(4, 5);
+  const std::vector<MultilingualBoundLabel> labels = RewardLabels();
+  EXPECT_GT(labels.size(), 15u) << "the labels of every reward panel";
+  const LanguageConfig::Tables& texts = GameLanguagesManager::Instance().LanguageConfigs;
+  EventManager::instance().notify(MessageSystemEvents::Game::Win);
+  // The title springs in over a second and overshoots its own size early on: each frame of it,
+  // each label and language named once, at the first frame that cuts it.
+  std::map<std::string, std::string> cut;
+  for (int frame = 1; frame <= 70; ++frame) {
+    loop->RunFrames(1);
+    for (const std::string& line : MultilingualLayoutCheck::OffScreen(labels, texts)) {
+      cut.emplace(line.substr(0, line.find(", text")), "frame " + std::to_string(frame) + ": " + line);
+    }
+  }
+  for (const auto& [which, line] : cut) ADD_FAILURE() << line;
 }
 
 // The check itself must catch a box that is too small, or the test above proves nothing.
