@@ -1,5 +1,6 @@
 #include "gameplay/AccelerateBall.h"
 
+#include "core/MessageSystemEvents.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/tween/Tween.h"
@@ -7,7 +8,16 @@
 #include "gameplay/BallContact.h"
 
 void AccelerateBall::Awake() {
+  RegisterEvent(MessageSystemEvents::Game::ResetCamera, EventHandler::Of<&AccelerateBall::ComeBack>(this));
   if (ColliderRef == nullptr) ColliderRef = GetComponent<engine::Collider2D>();
+}
+
+void AccelerateBall::ComeBack(const EventMessage* /*msg*/) {
+  if (!used_) return;
+  used_ = false;
+  engine::Tween::KillAll(gameObject());
+  transform().SetLocalScale(scale_);
+  if (ColliderRef != nullptr) ColliderRef->SetEnabled(true);
 }
 
 void AccelerateBall::RemapReferences(const engine::CloneMap& map) { map.Remap(ColliderRef); }
@@ -25,6 +35,7 @@ void AccelerateBall::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void AccelerateBall::UseUp() {
   used_ = true;
+  scale_ = transform().localScale();
   if (ColliderRef != nullptr) ColliderRef->SetEnabled(false);
   engine::Tween::Scale(transform(), {0.0f, 0.0f}, ShrinkSeconds);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A one-shot booster orb: the first touch of the ball uses it up (its trigger goes off and it
 // shrinks away in 0.5 s). Unless the ball is in its perfect-release rise, the orb takes the
-// ball off its hook, holds it for 0.4 s and fires it straight up at MaxSpeed.
+// ball off its hook, holds it for 0.4 s and fires it straight up at MaxSpeed. A level started
+// again on the spot finds it in its place again.
+#include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
 #include "gameplay/AcceleratePush.h"
 
@@ -11,7 +13,7 @@ class Collider2D;
 }  // namespace engine
 class Ball;
 
-class AccelerateBall : public engine::Cloneable<AccelerateBall> {
+class AccelerateBall : public engine::Cloneable<AccelerateBall, MessageSystemBehaviour> {
  public:
   static constexpr float MaxSpeed = AcceleratePush::MaxSpeed;
   static constexpr float ShrinkSeconds = 0.5f;
@@ -25,9 +27,12 @@ class AccelerateBall : public engine::Cloneable<AccelerateBall> {
   void Awake() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void RemapReferences(const engine::CloneMap& map) override;
+  // Bus handler: "Game.ResetCamera".
+  void ComeBack(const EventMessage* msg);
 
  private:
   void UseUp();
 
   bool used_ = false;
+  engine::Vec2 scale_{1.0f, 1.0f};
 };

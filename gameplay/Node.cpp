@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Log.h"
+#include "core/MessageSystemEvents.h"
 #include "data/CustomConfig.h"
 #include "data/GameSceneConfig.h"
 #include "engine/anim/Animator.h"
@@ -44,6 +45,7 @@ float Node::NodeSizeToForce(int size) {
 }
 
 void Node::Awake() {
+  RegisterEvent(MessageSystemEvents::Game::ResetCamera, EventHandler::Of<&Node::ReturnToPlace>(this));
   NodeRigidbody = GetComponent<engine::Rigidbody2D>();
   Force = NodeSizeToForce(NodeSize);
   ShowStyle();
@@ -95,7 +97,16 @@ void Node::OnConnectBall(Ball* ball) {
   CurrentConnectBall = ball;
   ConsumeAngel = 0.0f;
   BallDirCache = ToBall();
-  if (Type == NodeType::Unstable) StartRoutine(FallAfterHook());
+  if (Type == NodeType::Unstable && !shaken_) {
+    shaken_ = true;
+    place_ = transform().position();
+    placeForce_ = Force;
+    if (NodeRigidbody != nullptr) {
+      placeBodyType_ = NodeRigidbody->bodyType();
+      placeMass_ = NodeRigidbody->mass();
+    }
+    StartRoutine(FallAfterHook());
+  }
   if (Type == NodeType::Snipe && ball != nullptr) PrepareSnipe(*ball);
   PlayHookFlash();
 }
@@ -159,6 +170,24 @@ void Node::UpdateSnipeSlowMotion() {
 Vec2 Node::ToBall() const {
   if (CurrentConnectBall == nullptr) return {};
   return CurrentConnectBall->transform().position() - transform().position();
+}
+
+void Node::ReturnToPlace(const EventMessage* /*msg*/) {
+  if (!shaken_) return;
+  // Without this a restarted level could lack the very hooks it is climbed by.
+  shaken_ = false;
+  StopAllRoutines();
+  isFalling = false;
+  Force = placeForce_;
+  if (NodeRigidbody != nullptr) {
+    NodeRigidbody->SetBodyType(placeBodyType_);
+    NodeRigidbody->SetMass(placeMass_);
+    NodeRigidbody->SetVelocity({0.0f, 0.0f});
+    NodeRigidbody->SetAngularVelocity(0.0f);
+  }
+  transform().SetPosition(place_);
+  transform().SetRotation(0.0f);
+  if (NodeAnic != nullptr) NodeAnic->SetTrigger("StopShake");
 }
 
 engine::Routine Node::FallAfterHook() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/MessageSystemBehaviour.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/system/Math.h"
@@ -58,6 +59,9 @@ class Node : public engine::Cloneable<Node, MessageSystemBehaviour> {
   void Awake() override;
   void Update() override;
   void RemapReferences(const engine::CloneMap& map) override;
+  // Bus handler: "Game.ResetCamera" (the level starts again on the spot). A shaky hook that
+  // shook or fell hangs in its place again, as at the level's start.
+  void ReturnToPlace(const EventMessage* msg);
 
  private:
   void ShowStyle();
@@ -69,4 +73,11 @@ class Node : public engine::Cloneable<Node, MessageSystemBehaviour> {
   void UpdateSnipeSlowMotion();
   engine::Vec2 ToBall() const;
   engine::Routine FallAfterHook();
+
+  // Where a shaky hook hung and how, taken when its first hook starts the fall.
+  bool shaken_ = false;
+  engine::Vec2 place_{};
+  float placeForce_ = 0.0f;
+  engine::RigidbodyType2D placeBodyType_ = engine::RigidbodyType2D::Kinematic;
+  float placeMass_ = 1.0f;
 };

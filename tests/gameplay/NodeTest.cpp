@@ -189,6 +189,27 @@ TEST_F(UnstableNode, FallRunsOnAfterTheBallLetsGo) {
   EXPECT_TRUE(node.isFalling);
 }
 
+// A level started again on the spot is climbed by the same hooks: a shaky hook that shook or
+// fell hangs in its place again, still and with its force, and shakes anew when next hooked.
+TEST_F(UnstableNode, ALevelStartedAgainFindsItInItsPlace) {
+  Node& node = Hook({0, -0.9f}, NodeType::Unstable);
+  const Vec2 place = node.transform().position();
+  const float force = node.Force;
+  const auto bodyType = node.NodeRigidbody->bodyType();
+  Publish(Events::Ball::OnAction);
+  loop->RunFrames(240);
+  ASSERT_TRUE(node.isFalling);
+  ASSERT_GT(Vec2::Distance(node.transform().position(), place), 0.1f);
+  Publish(Events::Game::ResetCamera);
+  loop->RunFrames(300);  // long past the time the old fall was due
+  EXPECT_FALSE(node.isFalling);
+  EXPECT_EQ(node.Force, force);
+  EXPECT_EQ(node.NodeRigidbody->bodyType(), bodyType);
+  EXPECT_LT(Vec2::Distance(node.transform().position(), place), 1e-4f);
+  node.OnConnectBall(nullptr);  // hooked again: it shakes and falls anew
+  EXPECT_TRUE(loop->RunUntil([&] { return node.isFalling; }, 240));
+}
+
 TEST_F(UnstableNode, HookFlashPlaysAtTheNodeAndGoes) {
   NodeEffectOnConnect* flash = nullptr;
   {

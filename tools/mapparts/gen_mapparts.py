@@ -137,15 +137,15 @@ def build_parts():
          ladder([(0.3, 1.0), (-0.5, 2.3), (0.5, 3.6), (-0.4, 4.9), (0.3, 6.2)], size=2),
          coins(-0.9, 3.0, 0.9, 3.0, 3))
     part(3, 8, "medium hooks, wider sideways steps",
-         ladder([(0, 1.0), (0.9, 2.4), (-0.9, 3.8), (0.8, 5.2), (-0.4, 6.6)], size=2),
+         ladder([(0, 1.0), (0.75, 2.4), (-0.75, 3.8), (0.7, 5.2), (-0.3, 6.6)], size=2),
          coins(0, 4.5, 0, 5.9, 2))
     # 4-6: small hooks, the gaps open up.
     part(4, 9, "small hooks, 1.6-1.8 apart",
          ladder([(0, 1.0), (-0.8, 2.7), (0.7, 4.4), (-0.6, 6.1), (0.4, 7.8)]),
          coins(0, 3.5, 0, 5.3, 3))
-    part(5, 10, "small hooks 1.8-2.0 apart; a slow-down on the way",
-         ladder([(0.4, 1.0), (-0.8, 2.9), (0.9, 4.8), (-0.5, 6.7), (0.6, 8.6)]),
-         slow_down(0, 5.8), coins(-1.6, 7.7, 1.6, 7.7, 3))
+    part(5, 9.3, "small hooks 1.7 apart; a slow-down on the way",
+         ladder([(0.3, 1.0), (-0.4, 2.7), (0.5, 4.4), (-0.3, 6.1), (0.3, 7.8)]),
+         slow_down(0, 5.3), coins(-1.6, 7.0, 1.6, 7.0, 3))
     part(6, 10, "small hooks 2.0-2.2 apart, wide sideways",
          ladder([(0, 1.0), (1.2, 3.1), (-1.2, 5.2), (1.0, 7.3), (-0.5, 9.2)]),
          coins(0, 4.2, 0, 6.3, 3))
@@ -157,11 +157,11 @@ def build_parts():
          node(0, 1.0, size=2), coins(0, 3.5, 0, 8.5, 6), flight=True)
     # 8-9: boost lanes (level 4). A free ball entering one is held a moment and shot up.
     part(8, 10, "a boost lane across the middle",
-         ladder([(0, 1.0), (-0.7, 2.5)]), boost_lane(0, 4.2, 3.0, 0.6),
-         ladder([(0.8, 6.8), (-0.6, 8.4)]), coins(0, 5.2, 0, 6.0, 2))
+         ladder([(0, 1.0), (-0.5, 2.5)]), boost_lane(0, 4.0, 5.0, 0.6),
+         ladder([(0.3, 6.6), (-0.3, 8.0), (0.2, 9.3)]), coins(0, 5.0, 0, 5.8, 2))
     part(9, 12, "booster highway: two lanes in a row",
-         ladder([(0.3, 1.0), (-0.6, 2.6)]), boost_lane(-0.3, 4.0, 2.4, 0.6), coins(-0.3, 5.0, -0.3, 6.4, 3),
-         ladder([(1.0, 7.2)]), boost_lane(0.6, 8.6, 2.4, 0.6), ladder([(-0.6, 10.6)]))
+         ladder([(0.3, 1.0), (-0.4, 2.6)]), boost_lane(-0.2, 4.0, 3.4, 0.6), coins(-0.2, 5.0, -0.2, 6.4, 3),
+         ladder([(0.2, 6.8), (-0.3, 7.6)]), boost_lane(0, 8.9, 3.6, 0.6), ladder([(0.3, 10.8)]))
     # 10-12: hooks of all three sizes (level 10).
     part(10, 9, "all three hook sizes",
          node(0, 1.0, 1), node(-0.9, 2.9, 2), node(0.9, 4.8, 3), node(-0.5, 6.7, 1), node(0.5, 8.2, 2),
@@ -174,27 +174,27 @@ def build_parts():
          node(0.2, 10.2, 2), coins(0, 7.8, 0, 9.6, 3))
     # 13-15: boost orbs (level 12). An orb takes the ball off its hook and fires it up.
     part(13, 10, "a boost orb above the second hook",
-         ladder([(0, 1.0), (-0.6, 2.7)]), orb(-0.6, 4.0), ladder([(0.7, 7.0), (-0.4, 8.8)]),
-         coins(-0.6, 5.0, -0.6, 6.2, 2))
+         ladder([(0, 1.0), (-0.5, 2.6)]), orb(-0.5, 3.9), ladder([(-0.1, 6.0), (-0.7, 7.7), (0, 9.2)]),
+         coins(-0.5, 4.8, -0.5, 5.4, 2))
     part(14, 11, "two orbs on the swing circles of their hooks",
-         node(0.2, 1.0, 2), node(-0.9, 2.9), orb(0.1, 3.0), node(0.9, 5.4, 2), orb(0.9, 6.7), node(-0.5, 9.5),
-         coins(0.9, 7.8, 0.9, 8.8, 2))
+         node(0.2, 1.0, 2), node(-0.6, 2.7), orb(-0.2, 3.9), node(0.3, 5.6, 2), orb(0.3, 6.9), node(0.7, 8.9),
+         node(0.1, 10.3), coins(0.3, 7.7, 0.3, 8.4, 2))
     part(15, 12, "orbs in a column between wide gaps",
-         ladder([(0, 1.0), (0.8, 2.8)]), orb(0.8, 4.1), node(-0.8, 6.4, 2), orb(-0.8, 7.6),
-         ladder([(0.6, 10.0), (-0.2, 11.4)]), coins(0, 5.0, 0, 9.0, 5))
+         ladder([(0, 1.0), (0.7, 2.7)]), orb(0.7, 4.0), node(0.3, 6.3, 2), orb(0.3, 7.6),
+         ladder([(0.6, 9.9), (-0.1, 11.3)]), coins(0.5, 4.8, 0.5, 5.6, 2), coins(0.4, 8.4, 0.4, 9.2, 2))
     # 16-18: one key each, in the ball's natural path; a key level lists one part per key.
-    part(16, 10, "key above a narrow boost lane",
-         ladder([(0, 1.0), (-0.5, 2.6)]), boost_lane(0, 4.0, 0.8, 0.5, name="KeyLane"), key(0, 5.4),
-         ladder([(0.7, 7.1), (-0.4, 8.8)]))
+    part(16, 9.2, "key under a narrow boost lane",
+         ladder([(0, 1.0), (-0.4, 2.4)]), key(-0.1, 3.2), boost_lane(0, 3.9, 1.6, 0.6, name="KeyLane"),
+         ladder([(0.3, 6.4), (-0.3, 8.0)]))
     part(17, 9, "key between two hooks at one height",
          ladder([(0, 1.0), (-0.9, 2.8), (0.9, 2.8)]), key(0, 3.3), ladder([(-0.4, 4.9), (0.6, 6.6), (-0.2, 8.1)]))
-    part(18, 10, "key just above a big hook",
-         ladder([(0, 1.0), (0.7, 2.7)]), node(-0.3, 4.5, 3), key(-0.3, 5.5),
-         ladder([(0.6, 7.0), (-0.4, 8.7)]), coins(0.6, 8.0, -0.4, 9.6, 2))
+    part(18, 10, "key between a hook and a big hook",
+         ladder([(0, 1.0), (0.5, 2.6)]), node(-0.2, 4.3, 3), key(0.15, 3.45),
+         ladder([(0.4, 6.0), (-0.3, 7.7), (0.2, 9.0)]), coins(0.4, 6.9, -0.3, 8.6, 2))
     # 19-21: obstacles (level 16).
     part(19, 10, "blocks to fly around",
-         ladder([(0, 1.0), (-0.9, 2.7)]), block(0.6, 3.9, 1.6, 0.3), node(-0.6, 5.0),
-         block(-0.9, 6.3, 1.4, 0.3, angle=15), ladder([(0.8, 7.2), (-0.2, 9.0)]))
+         ladder([(0, 1.0), (-0.6, 2.6)]), block(1.6, 3.9, 1.4, 0.3), node(0.2, 4.3),
+         node(-0.5, 6.0), block(-1.7, 6.6, 1.2, 0.3, angle=15), ladder([(0.5, 7.6), (-0.2, 9.2)]))
     part(20, 10, "a sliding block between hooks",
          ladder([(0, 1.0), (0.8, 2.6), (-0.8, 4.1)]),
          block(0, 5.4, 1.2, 0.3, velocity=1.2, edge=(-1.4, 1.4)),
@@ -207,12 +207,12 @@ def build_parts():
          node(0, 1.0), node(-0.7, 3.0, 2, "Snipe"), node(0.7, 5.4), node(-0.5, 7.8, 2, "Snipe"), node(0.3, 9.3),
          coins(-0.7, 4.2, -0.7, 6.6, 3))
     part(23, 11, "a snipe under a sliding block",
-         ladder([(0, 1.0), (0.8, 2.8)]), node(-0.6, 4.6, 2, "Snipe"),
-         block(0.9, 5.9, 1.0, 0.3, velocity=1.4, edge=(-0.6, 1.8)),
-         node(-0.4, 7.0, 1, "Snipe"), node(0.6, 8.9, 2), node(-0.3, 10.3))
+         ladder([(0, 1.0), (0.5, 2.7)]), node(-0.5, 4.5, 2, "Snipe"),
+         block(1.5, 5.6, 0.8, 0.3, velocity=1.4, edge=(1.1, 1.9)),
+         node(0.4, 6.3, 2, "Snipe"), node(-0.3, 8.0, 2), node(0.3, 9.6))
     part(24, 12, "snipe ladder with long flights",
-         node(0.2, 1.0), node(-0.8, 3.2, 2, "Snipe"), node(0.9, 5.6, 1, "Snipe"), block(-1.3, 6.6, 1.0, 0.3),
-         node(-0.6, 8.1, 2, "Snipe"), node(0.5, 10.6), coins(0, 7.0, 0, 9.4, 3))
+         node(0.2, 1.0), node(-0.5, 2.8, 2, "Snipe"), node(0.5, 4.6, 2, "Snipe"), block(-1.9, 5.6, 0.8, 0.3),
+         node(-0.4, 6.4, 2, "Snipe"), node(0.4, 8.2), node(-0.2, 9.9), node(0.3, 11.3), coins(0, 5.3, 0, 7.3, 3))
     # 25-26: boss arenas, the last part of a boss level. The boss spans the view, so the ball
     # must beat it: hooks sit just below it, and a swinging ball strikes it from beneath.
     # Beaten, it uncovers its lane (id 1), which fires the ball up to the destination.
@@ -226,64 +226,64 @@ def build_parts():
          ladder([(0.8, 5.1), (-1.4, 6.0), (1.4, 6.0), (0, 5.9)]),
          boss(0, 7.1, 5.0, 0.7, 8, lane=1), node(0.4, 10.8))
     # 27-28: coin-rich parts for reward levels (level 7).
-    part(27, 9, "coin shower on easy hooks",
-         ladder([(0, 1.0), (-0.7, 2.6), (0.7, 4.2), (-0.5, 5.8), (0.4, 7.4)]),
-         coins(-1.6, 1.9, 1.6, 1.9, 5), coins(-1.6, 3.4, 1.6, 3.4, 5), coins(-1.6, 5.0, 1.6, 5.0, 5),
-         coins(-1.6, 6.6, 1.6, 6.6, 5), coins(0, 8.2, 0, 8.8, 2))
-    part(28, 10, "coin column over a boost lane",
-         ladder([(0, 1.0), (0.7, 2.6)]), boost_lane(0, 3.9, 2.6, 0.5), coins(0, 4.6, 0, 7.6, 7),
-         coins(-1.5, 5.5, 1.5, 5.5, 4), ladder([(-0.7, 7.4), (0.3, 8.9)]))
+    part(27, 8.2, "coin shower on easy hooks",
+         ladder([(0, 1.0), (-0.6, 2.3), (0.6, 3.6), (-0.6, 4.9), (0.6, 6.2), (0, 7.5)], size=2),
+         coins(-1.6, 1.65, 1.6, 1.65, 5), coins(-1.6, 2.95, 1.6, 2.95, 5), coins(-1.6, 4.25, 1.6, 4.25, 5),
+         coins(-1.6, 5.55, 1.6, 5.55, 5), coins(-1.2, 6.85, 1.2, 6.85, 4))
+    part(28, 9.6, "coin column over a boost lane",
+         ladder([(0, 1.0), (0.5, 2.4)], size=2), boost_lane(0, 3.6, 5.0, 0.5), coins(0, 4.3, 0, 7.3, 7),
+         coins(-1.5, 5.2, 1.5, 5.2, 4), ladder([(0.3, 6.0), (-0.3, 7.6), (0.2, 9.0)], size=2))
     # 29-31: slow lanes (level 30): a rising ball loses half its speed.
     part(29, 10, "slow lane over the second hook",
          ladder([(0, 1.0), (-0.6, 2.6)]), slow_lane(-0.3, 3.9, 3.4, 0.5), ladder([(0.6, 5.0), (-0.7, 6.6)]),
          slow_lane(0.3, 7.6, 3.0, 0.5), ladder([(0.5, 8.6)]), coins(0, 9.3, 0, 9.8, 2))
     part(30, 11, "slow lane, then a boost lane",
-         ladder([(0.2, 1.0), (0.9, 2.6)]), slow_lane(0.4, 3.8, 3.2, 0.5), node(-0.7, 4.9, 2),
-         boost_lane(-0.4, 6.3, 2.2, 0.5), ladder([(0.7, 8.8), (-0.3, 10.2)]), coins(-0.4, 7.0, -0.4, 8.0, 2))
+         ladder([(0.2, 1.0), (0.6, 2.6)]), slow_lane(0.3, 3.6, 3.4, 0.5), node(-0.2, 4.6, 2),
+         boost_lane(0, 6.0, 3.6, 0.5), ladder([(0.3, 8.4), (-0.3, 9.9)]), coins(0, 6.7, 0, 7.7, 2))
     part(31, 12, "slow lanes between blocks",
-         ladder([(0, 1.0), (-0.9, 2.8)]), slow_lane(0, 4.0, 2.0, 0.5, angle=10), block(1.5, 4.2, 1.4, 0.3),
-         ladder([(0.8, 5.3), (-0.6, 7.0)]), slow_lane(-0.2, 8.2, 2.4, 0.5),
-         block(-1.6, 8.4, 1.2, 0.3), ladder([(0.7, 9.5), (-0.2, 11.1)]))
+         ladder([(0, 1.0), (-0.6, 2.6)]), slow_lane(0, 3.7, 2.4, 0.5, angle=10), block(1.9, 4.0, 1.0, 0.3),
+         ladder([(0.3, 4.6), (-0.4, 6.2)]), slow_lane(-0.1, 7.3, 2.6, 0.5),
+         block(-1.9, 7.6, 1.0, 0.3), ladder([(0.3, 8.1), (-0.2, 9.7), (0.3, 11.2)]))
     # 32-34: shaky hooks (level 40): they drop a few seconds after the first hook.
     part(32, 10, "shaky hooks: keep moving",
-         node(0, 1.0), node(-0.8, 2.8, 2, "Unstable"), node(0.8, 4.7, 1, "Unstable"), node(-0.6, 6.6),
-         node(0.5, 8.4, 2, "Unstable"), coins(0, 5.6, 0, 7.5, 3))
+         node(0, 1.0), node(-0.5, 2.6, 2, "Unstable"), node(0.5, 4.2, 1, "Unstable"), node(-0.4, 5.9),
+         node(0.4, 7.5, 2, "Unstable"), node(-0.2, 9.0), coins(0, 5.0, 0, 6.7, 3))
     part(33, 11, "shaky hooks and a sliding block",
-         ladder([(0.2, 1.0)]), node(-0.9, 2.8, 1, "Unstable"), node(0.9, 4.6, 2, "Unstable"),
-         block(0, 6.0, 1.0, 0.3, velocity=1.6, edge=(-1.6, 1.6)), node(-0.6, 7.1, 1, "Unstable"),
-         node(0.6, 9.2), node(-0.2, 10.5, 1, "Unstable"))
+         ladder([(0.1, 1.0)]), node(-0.5, 2.6, 1, "Unstable"), node(0.4, 4.2, 2),
+         block(1.6, 5.2, 0.8, 0.3, velocity=1.6, edge=(1.2, 1.9)), node(-0.4, 5.9, 1, "Unstable"),
+         node(0.3, 7.6), node(-0.3, 9.2, 1, "Unstable"), node(0.2, 10.5))
     part(34, 12, "shaky snipes over slow lanes",
-         node(0, 1.0), node(0.8, 2.9, 2, "Unstable"), slow_lane(-0.5, 4.2, 2.6, 0.5),
-         node(-0.8, 5.3, 2, "Snipe"), node(0.7, 7.3, 1, "Unstable"), orb(0.7, 8.5), node(-0.4, 10.5, 1, "Unstable"),
-         coins(0.7, 9.2, 0.7, 9.9, 2))
+         node(0, 1.0), node(0.5, 2.6, 2, "Unstable"), slow_lane(0, 3.7, 3.0, 0.5),
+         node(-0.3, 4.6, 2, "Snipe"), node(0.4, 6.4, 1, "Unstable"), orb(0.4, 7.7), node(0.1, 9.8),
+         node(-0.3, 11.3, 1, "Unstable"), coins(0.4, 8.4, 0.4, 9.1, 2))
     # 35-40: the hard end: everything mixed, longer flights, small hooks.
     part(35, 11, "mixed: blocks, snipes, shaky hooks",
-         node(0, 1.0), node(-1.0, 3.0, 1, "Snipe"), block(0.8, 4.0, 1.6, 0.3, angle=10),
-         node(0.9, 5.3, 1, "Unstable"), block(-0.9, 6.5, 1.2, 0.3, velocity=1.5, edge=(-1.6, 0.4)),
-         node(-0.5, 7.8), node(0.8, 9.6, 2, "Snipe"), coins(-1.8, 8.7, -1.8, 9.6, 2))
+         node(0, 1.0), node(-0.5, 2.8, 1, "Snipe"), block(1.7, 3.6, 1.2, 0.3, angle=10),
+         node(0.4, 4.6, 1, "Unstable"), block(-1.5, 5.7, 1.0, 0.3, velocity=1.5, edge=(-1.9, -1.0)),
+         node(-0.3, 6.4), node(0.4, 8.2, 2, "Snipe"), node(-0.1, 9.9), coins(-1.8, 8.7, -1.8, 9.6, 2))
     part(36, 12, "mixed: orbs, slow lanes, sliding blocks",
-         node(0.2, 1.0), node(-0.9, 3.1), orb(-0.9, 4.3), slow_lane(0.5, 5.6, 2.6, 0.5),
-         node(0.9, 6.6, 1, "Unstable"), block(-0.6, 7.8, 1.0, 0.3, velocity=1.8, edge=(-1.6, 1.4)),
-         node(-0.8, 9.0, 2, "Snipe"), node(0.6, 11.0), slow_down(1.8, 10.2))
+         node(0.2, 1.0), node(-0.4, 2.6), slow_lane(0, 3.6, 3.0, 0.5), node(0.3, 4.4), orb(0.3, 5.7),
+         node(0, 7.6, 1, "Unstable"), block(1.6, 8.4, 0.8, 0.3, velocity=1.8, edge=(1.2, 1.9)),
+         node(-0.4, 9.0, 2, "Snipe"), node(0.3, 10.6), slow_down(1.6, 10.0))
     part(37, 12, "mixed: long flights between small hooks",
-         node(0, 1.0), node(1.1, 3.2), block(-0.7, 4.2, 1.4, 0.3, angle=-15), node(-1.1, 5.4, 1, "Snipe"),
-         node(0.9, 7.7, 1, "Unstable"), slow_lane(0, 8.7, 2.0, 0.4), node(-0.6, 9.9), node(0.3, 11.4, 1, "Unstable"),
-         coins(0, 6.3, 0, 7.0, 2))
+         node(0, 1.0), node(0.5, 2.8), block(-1.8, 3.8, 1.0, 0.3, angle=-15), node(-0.4, 4.6, 2, "Snipe"),
+         node(0.4, 6.4, 1, "Unstable"), slow_lane(0, 7.3, 2.4, 0.4), node(-0.2, 8.0, 2), node(0.3, 9.7, 2, "Unstable"),
+         node(-0.2, 11.2), coins(0, 5.3, 0, 5.9, 2))
     part(38, 11, "mixed: boost lane into a block maze",
-         node(0, 1.0), node(-0.7, 2.8, 2), boost_lane(-0.7, 4.0, 1.2, 0.5),
-         block(0.9, 5.6, 1.6, 0.3), block(-1.5, 6.8, 1.0, 0.3, angle=25),
-         node(0.5, 7.4, 1, "Snipe"), block(0.2, 8.6, 0.9, 0.9, round_=True), node(-0.9, 9.6, 1, "Unstable"),
-         coins(-0.7, 5.0, -0.7, 6.2, 3))
+         node(0, 1.0), node(-0.5, 2.6, 2), boost_lane(-0.3, 3.9, 2.4, 0.5),
+         block(1.6, 5.4, 1.4, 0.3), block(-1.9, 6.6, 0.9, 0.3, angle=25),
+         node(-0.1, 6.4, 1, "Snipe"), block(1.5, 8.0, 0.8, 0.8, round_=True), node(-0.4, 8.1), node(0.3, 9.6, 1, "Unstable"),
+         coins(-0.3, 4.7, -0.3, 5.7, 2))
     part(39, 12, "mixed: two sliding blocks and a shaky climb",
-         node(0.3, 1.0), node(-0.8, 3.0, 1, "Unstable"), block(0.5, 4.2, 1.0, 0.3, velocity=2.0, edge=(-1.5, 1.5)),
-         node(0.9, 5.5, 1, "Unstable"), node(-0.9, 7.5, 2, "Snipe"),
-         block(-0.3, 8.8, 1.0, 0.3, velocity=-2.0, edge=(-1.5, 1.5)), node(0.7, 10.0, 1, "Unstable"),
-         node(-0.2, 11.4), slow_down(-1.8, 6.4))
+         node(0.2, 1.0), node(-0.4, 2.7, 1, "Unstable"), block(1.4, 3.9, 0.9, 0.3, velocity=2.0, edge=(0.8, 1.9)),
+         node(0.3, 4.4, 1, "Unstable"), node(-0.4, 6.1, 2, "Snipe"),
+         block(-1.4, 7.3, 0.9, 0.3, velocity=-2.0, edge=(-1.9, -0.8)), node(0.3, 7.8, 1, "Unstable"),
+         node(-0.2, 9.5), node(0.3, 11.0), slow_down(1.8, 6.4))
     part(40, 12, "mixed finale: every kind on the climb",
-         node(0, 1.0), node(1.0, 2.9, 1, "Snipe"), orb(1.0, 4.0), slow_lane(-0.6, 5.3, 2.4, 0.5),
-         node(-0.9, 6.3, 1, "Unstable"), block(0.7, 7.3, 1.4, 0.3, angle=-10, velocity=1.2, edge=(0.2, 1.6)),
-         node(0.8, 8.5, 2), boost_lane(-0.6, 9.6, 1.4, 0.5), node(-0.8, 10.8, 1, "Snipe"),
-         coins(-0.6, 10.3, 0.6, 11.5, 3))
+         node(0, 1.0), node(0.5, 2.7, 1, "Snipe"), orb(0.5, 3.9), slow_lane(0.3, 5.4, 3.0, 0.5),
+         node(0.1, 6.3, 1, "Unstable"), block(1.6, 7.0, 1.0, 0.3, angle=-10, velocity=1.2, edge=(1.2, 1.9)),
+         node(-0.4, 7.9, 2), boost_lane(-0.2, 9.0, 2.6, 0.5), node(0.1, 11.0, 1, "Snipe"),
+         coins(-0.2, 9.7, -0.2, 10.5, 2))
 
     # 41-52: challenge parts. A challenge plays with the line's reach at 1.0 and every hook
     # at its strongest push, so the ball swings a turn in about half a second and flies at 6
@@ -330,6 +330,34 @@ def build_parts():
          node(0, 1.0, 2), node(-0.3, 2.3, 1), node(0.3, 3.6, 2, "Snipe"), node(-0.3, 4.9, 1), node(0.3, 6.2, 2, "Unstable"),
          node(-0.2, 7.5, 2, "Snipe"), node(0.2, 8.8, 1), block(2.1, 4.4, 0.6, 0.3), block(-2.1, 5.8, 0.6, 0.3, angle=15),
          coins(-1.0, 6.85, 1.0, 6.85, 3))
+
+    # 53-55: more coin-rich parts for reward levels. A reward level gives no perfect releases,
+    # so no release gets the burst of speed: the hooks stand as close as the first lesson's
+    # (medium or big, 1.3 to 1.5 apart) and a lift carries the ball past its long gap.
+    part(53, 8, "coin rings around big hooks",
+         ladder([(0, 1.0), (-0.5, 2.5), (0.5, 4.0), (-0.5, 5.5), (0.2, 7.0)], size=3),
+         [coin(round(0.5 + 0.9 * math.cos(a * math.pi / 3), 2), round(4.0 + 0.9 * math.sin(a * math.pi / 3), 2))
+          for a in range(6)], coins(-1.5, 2.5, -1.5, 5.5, 3), coins(1.5, 2.5, 1.5, 5.5, 3))
+    part(54, 9.4, "a coin column behind a booster orb",
+         ladder([(0, 1.0), (-0.4, 2.4)], size=2), orb(-0.4, 3.7), coins(-0.4, 4.4, -0.4, 7.4, 6),
+         ladder([(-0.1, 5.2), (-0.6, 6.6), (0, 8.0)], size=2), coins(-1.4, 7.3, 1.4, 7.3, 4))
+    part(55, 8.4, "coin arcs over a wide zigzag",
+         ladder([(0, 1.0), (0.7, 2.4), (-0.7, 3.8), (0.7, 5.2), (-0.6, 6.6), (0, 7.8)], size=2),
+         [coin(round(0.7 * math.sin(t / 4 * math.pi), 2), round(1.7 + 1.4 * i + 0.3 * math.cos(t / 4 * math.pi), 2))
+          for i in range(4) for t in (-2, -1, 0, 1, 2)])
+
+
+def close_joins():
+    """Every climbing level part ends 0.6 above its top hook (or just above its highest
+    object), so the next part's first hook, 1.0 up, is 1.6 from it: no farther than the
+    hooks within the parts. The bot lost a share of its runs at every wider join. Flights,
+    boss arenas and the challenge parts (which end 0.3 above theirs) keep their heights."""
+    for pid, p in PARTS.items():
+        if p["flight"] or p["approach"] or pid in ("25", "26") or 41 <= int(pid) <= 52:
+            continue
+        top_hook = max(n.y for n in nodes_of(p))
+        top_object = max(o.y + half_extent(o)[1] for o in p["objects"])
+        p["height"] = max(6.0, round(top_hook + 0.6, 2), math.ceil((top_object + 0.05) * 10) / 10)
 
 
 # ---------------------------------------------------------------------------------------
@@ -539,6 +567,7 @@ def main(argv):
     args = parser.parse_args(argv)
 
     build_parts()
+    close_joins()
     ids = args.only or list(PARTS)
     unknown = [i for i in ids if i not in PARTS]
     if unknown:

@@ -30,6 +30,8 @@ constexpr std::string_view kWinSights[] = {"Canvas/WinPanelForLevelsMode", "Canv
 AutoPlayer::AutoPlayer(std::uint32_t seed, BotSkill skill)
     : skill_(skill), random_(seed), panels_(seed), log_(std::getenv("HOOKLINE_BOT_LOG") != nullptr) {
   view_.nodes.reserve(64);
+  view_.lifts.reserve(16);
+  view_.keys.reserve(8);
 }
 
 AutoPlayer::~AutoPlayer() {
@@ -102,11 +104,12 @@ void AutoPlayer::Decide(long long frame) {
   tapDueFrame_ = frame + ReactionFrames();
   hookedAtDecision_ = view_.hooked;
   if (log_) {
-    std::fprintf(stderr, "bot %lld: %s at (%.2f, %.2f) v (%.2f, %.2f) node (%.2f, %.2f) reach %.2f, lands %lld\n", frame,
+    std::fprintf(stderr, "bot %lld: %s at (%.2f, %.2f) v (%.2f, %.2f) node (%.2f, %.2f) reach %.2f, lands %lld, keys %zu lifts %zu\n", frame,
                  choice == TapDecider::Choice::Release ? "release" : choice == TapDecider::Choice::Throw ? "throw" : "rescue",
                  static_cast<double>(view_.ball.x), static_cast<double>(view_.ball.y), static_cast<double>(view_.velocity.x),
                  static_cast<double>(view_.velocity.y), static_cast<double>(view_.hookedNode.x),
-                 static_cast<double>(view_.hookedNode.y), static_cast<double>(view_.reach), tapDueFrame_);
+                 static_cast<double>(view_.hookedNode.y), static_cast<double>(view_.reach), tapDueFrame_,
+                 view_.keys.size(), view_.lifts.size());
   }
 }
 

@@ -1,15 +1,21 @@
 #include "app/cli/autoplay/BotEyes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "gameplay/AccelerateArea.h"
+#include "gameplay/AccelerateBall.h"
 #include "gameplay/Ball.h"
+#include "gameplay/Key.h"
 #include "gameplay/BallLine.h"
 #include "gameplay/Node.h"
 #include "data/GlobalConfig.h"
@@ -36,7 +42,7 @@ bool BotEyes::Look(BotView& view) {
   view.perfectAngle = rewards != nullptr && rewards->EnablePerfect ? GlobalConfig::PerfectAngle : 0.0f;
   LookAtBall(*ball, view);
   RememberHook(view);
-  LookAtNodes(view);
+  LookAround(view);
   return true;
 }
 
@@ -50,8 +56,15 @@ void BotEyes::LookAtBall(const Ball& ball, BotView& view) {
   view.gravity = engine::Physics2D::gravity() * scale;
   view.lineBusy = ball.Line != nullptr && ball.Line->Status == BallLine::LineStatus::Extending;
   view.reach = ball.Line != nullptr ? ball.Line->MaxLength : view.reach;
+  if (const auto* shape = ball.GetComponent<engine::CircleCollider2D>()) {
+    const Vec2 size = ball.transform().lossyScale();
+    view.ballRadius = shape->radius() * std::max(std::abs(size.x), std::abs(size.y));
+  }
   const Node* node = ball.ConnectedNode();
   view.hookedNodeUnstable = node != nullptr && node->Type == NodeType::Unstable;
+  view.hookedNodeSlowed = node != nullptr && node->IsSlowStatus;
+  view.slowWindow = Node::SnipeSlowWindow;
+  view.slowFactor = Node::SlowScaleBecauseOfSnipe;
   if (node != nullptr) view.hookedNode = node->transform().position();
 }
 
@@ -81,13 +94,24 @@ void BotEyes::RememberHook(BotView& view) {
   view.lastReleasedNode = lastReleased_;
 }
 
-void BotEyes::LookAtNodes(BotView& view) {
+void BotEyes::LookAround(BotView& view) {
   view.nodes.clear();
+  view.lifts.clear();
+  view.keys.clear();
   const Vec2 centre = view.view.centre();
   const float radius = view.view.size().Length() * 0.5f;
   engine::Physics2D::OverlapCircleNonAlloc(centre, radius, found_);
   for (engine::Collider2D* collider : found_) {
     engine::GameObject& object = collider->gameObject();
+    if (!collider->enabled() || !object.activeInHierarchy()) continue;
+    if (object.GetComponent<AccelerateArea>() != nullptr || object.GetComponent<AccelerateBall>() != nullptr) {
+      AddLift(*collider, view);
+      continue;
+    }
+    if (object.GetComponent<Key>() != nullptr) {
+      AddKey(*collider, view);
+      continue;
+    }
     if (!object.CompareTag("Node")) continue;
     const Node* node = object.GetComponent<Node>();
     const Vec2 at = object.transform().position();
@@ -95,4 +119,29 @@ void BotEyes::LookAtNodes(BotView& view) {
     if (node == nullptr || node->isFalling || !view.view.Contains(at)) continue;
     view.nodes.push_back(at);
   }
+}
+
+void BotEyes::AddKey(const engine::Collider2D& collider, BotView& view) {
+  const engine::Transform& transform = collider.gameObject().transform();
+  view.keys.push_back(transform.TransformPoint(collider.offset()));
+  if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&collider)) {
+    const Vec2 size = transform.lossyScale();
+    view.keyRadius = circle->radius() * std::max(std::abs(size.x), std::abs(size.y));
+  }
+}
+
+void BotEyes::AddLift(const engine::Collider2D& collider, BotView& view) {
+  const engine::Transform& transform = collider.gameObject().transform();
+  BotLift lift;
+  lift.centre = transform.TransformPoint(collider.offset());
+  if (const auto* box = dynamic_cast<const engine::BoxCollider2D*>(&collider)) {
+    lift.halfX = transform.TransformPoint(collider.offset() + Vec2{box->size().x * 0.5f, 0.0f}) - lift.centre;
+    lift.halfY = transform.TransformPoint(collider.offset() + Vec2{0.0f, box->size().y * 0.5f}) - lift.centre;
+  } else if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&collider)) {
+    const Vec2 scale = transform.lossyScale();
+    lift.radius = circle->radius() * std::max(std::abs(scale.x), std::abs(scale.y));
+  } else {
+    return;
+  }
+  view.lifts.push_back(lift);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Reads the screen for the bot: the ball, its line, the nodes in view. It keeps what a
+// Reads the screen for the bot: the ball, its line, the nodes, lanes, orbs and keys in view. It keeps what a
 // player remembers between frames: how long the ball has hung on this node and which node
 // it let go of last. It reads the scene and never changes it.
 #include <array>
@@ -24,9 +24,11 @@ class BotEyes {
  private:
   void LookAtBall(const Ball& ball, BotView& view);
   void RememberHook(BotView& view);
-  void LookAtNodes(BotView& view);
+  void LookAround(BotView& view);
+  static void AddLift(const engine::Collider2D& collider, BotView& view);
+  static void AddKey(const engine::Collider2D& collider, BotView& view);
 
-  std::vector<engine::Collider2D*> found_;  // the node query's buffer, reused every frame
+  std::vector<engine::Collider2D*> found_;  // the view query's buffer, reused every frame
   const Ball* ball_ = nullptr;
   bool wasHooked_ = false;
   engine::Vec2 hookedNode_{};

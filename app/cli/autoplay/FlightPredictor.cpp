@@ -17,6 +17,13 @@ FlightPredictor::State FlightPredictor::Boosted(State release, Vec2 gravity, flo
   return seconds <= kBoostSeconds ? top : Ballistic(top, gravity, seconds - kBoostSeconds);
 }
 
+FlightPredictor::State FlightPredictor::Lifted(State entry, Vec2 gravity, float seconds) {
+  const Vec2 drift = entry.velocity.Normalized() * kLiftDriftSpeed;
+  const float held = std::min(seconds, kLiftHoldSeconds);
+  const State fired{entry.position + drift * held, Vec2{0.0f, kLiftSpeed}};
+  return seconds <= kLiftHoldSeconds ? State{fired.position, drift} : Ballistic(fired, gravity, seconds - kLiftHoldSeconds);
+}
+
 float FlightPredictor::AngularSpeed(Vec2 node, State now) {
   const Vec2 r = now.position - node;
   const float r2 = r.SqrLength();

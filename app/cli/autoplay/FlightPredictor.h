@@ -17,6 +17,12 @@ class FlightPredictor {
   static State Boosted(State release, engine::Vec2 gravity, float seconds);
   static constexpr float kBoostSeconds = 1.0f;
   static constexpr float kBoostFactor = 1.5f;
+  // Caught by a boost lane or an orb in state `entry`: held, drifting on slowly, then fired
+  // straight up and free under gravity.
+  static State Lifted(State entry, engine::Vec2 gravity, float seconds);
+  static constexpr float kLiftHoldSeconds = 0.4f;
+  static constexpr float kLiftDriftSpeed = 3.0f;
+  static constexpr float kLiftSpeed = 14.0f;
   // The ball `seconds` on along its circle round `node`.
   static State Swing(engine::Vec2 node, State now, float seconds);
   // Radians per second round the node, positive anticlockwise.

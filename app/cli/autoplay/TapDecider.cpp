@@ -118,18 +118,32 @@ TapDecider::Choice TapDecider::DecideFree(const BotView& view, const BotSkill& s
   return saveNow > 0.0f && saveNow >= saveBest - 0.01f ? Choice::Rescue : Choice::Wait;
 }
 
-float TapDecider::ReleaseChance(const BotView& view, const BotSkill& skill, State release) {
+float TapDecider::ReleaseChance(const BotView& view, const BotSkill& skill, State release, bool* touchesKey) {
+  if (touchesKey != nullptr) *touchesKey = false;
   const Landing landing = LandingOf(skill);
   std::array<float, kMaxFlightSteps + 1> good{};
   const int steps = std::clamp(static_cast<int>(skill.flightSeconds / kFlightStep), 1, kMaxFlightSteps);
   const bool perfect = view.perfectAngle > 0.0f && ReleaseAngle(view.hookedNode, release) < view.perfectAngle;
+  // A lane or orb the flight runs into catches it (not during a perfect rise) and fires it up.
+  bool lifted = false;
+  float liftedAt = 0.0f;
+  State entry{};
   int count = 0;
   for (; count <= steps; ++count) {
     const float t = static_cast<float>(count) * kFlightStep;
-    const State at = perfect ? FlightPredictor::Boosted(release, view.gravity, t) : FlightPredictor::Ballistic(release, view.gravity, t);
+    State at = perfect ? FlightPredictor::Boosted(release, view.gravity, t) : FlightPredictor::Ballistic(release, view.gravity, t);
+    const bool rising = perfect && t < FlightPredictor::kBoostSeconds;
+    if (!lifted && !rising && TouchesLift(view, at.position)) {
+      lifted = true;
+      liftedAt = t;
+      entry = at;
+    }
+    if (lifted) at = FlightPredictor::Lifted(entry, view.gravity, t - liftedAt);
     if (at.position.y < view.view.min.y) break;
+    if (touchesKey != nullptr && TouchesKey(view, at.position)) *touchesKey = true;
+    const bool held = lifted && t - liftedAt < FlightPredictor::kLiftHoldSeconds;
     const int node = FlightPredictor::NearestNode(view.nodes, at.position, view.view.min.y);
-    bool ok = node >= 0;
+    bool ok = node >= 0 && !held;
     if (ok) {
       const Vec2 target = view.nodes[static_cast<std::size_t>(node)];
       ok = target.y >= view.hookedNode.y + skill.minClimb && InReach(view, skill, at.position, node) &&
@@ -145,6 +159,15 @@ float TapDecider::ReleaseChance(const BotView& view, const BotSkill& skill, Stat
   const int firstDecision = (kSettleFrames + kFlightStepFrames - 1) / kFlightStepFrames;
   for (int s = firstDecision; s + inSteps.first < count; ++s) best = std::max(best, shares.At(s));
   return best;
+}
+
+bool TapDecider::TouchesLift(const BotView& view, Vec2 at) {
+  return std::any_of(view.lifts.begin(), view.lifts.end(), [&](const BotLift& lift) { return lift.Touches(at, view.ballRadius); });
+}
+
+bool TapDecider::TouchesKey(const BotView& view, Vec2 at) {
+  return std::any_of(view.keys.begin(), view.keys.end(),
+                     [&](Vec2 key) { return Vec2::Distance(key, at) <= view.keyRadius + view.ballRadius; });
 }
 
 bool TapDecider::AnyNodeHigher(const BotView& view, const BotSkill& skill) {
@@ -180,21 +203,37 @@ TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill&
   const int ahead = std::min(revolution, kMaxAhead);
   constexpr std::size_t kSize = kMaxAhead + kMaxLanding + 1;
   std::array<float, kSize> chance{};
+  std::array<float, kSize> keyed{};
   const int count = ahead + landing.last + 1;
   for (int i = 0; i < count; ++i) {
-    const State release = FlightPredictor::Swing(view.hookedNode, now, static_cast<float>(i) * kFrame);
-    chance[static_cast<std::size_t>(i)] = ReleaseChance(view, skill, release);
+    State release = FlightPredictor::Swing(view.hookedNode, now, static_cast<float>(i) * kFrame);
+    // In a snipe's slow motion only the window is foreseen (the swing speeds up past it),
+    // and a release there flies at the full speed.
+    if (view.hookedNodeSlowed) {
+      if (ReleaseAngle(view.hookedNode, release) >= view.slowWindow) continue;
+      release.velocity = release.velocity * view.slowFactor;
+    }
+    bool key = false;
+    chance[static_cast<std::size_t>(i)] = ReleaseChance(view, skill, release, &key);
+    keyed[static_cast<std::size_t>(i)] = key ? 1.0f : 0.0f;
   }
   const WindowShares<kSize> shares(chance, count, landing);
+  const WindowShares<kSize> keyShares(keyed, count, landing);
+  const auto collects = [&](int k) { return keyShares.At(k) >= skill.hopefulShare; };
   const float nowShare = shares.At(0);
   float best = nowShare;
-  int bestSure = -1;  // the sure moment of the coming turn nearest the rising side
+  // The sure moment of the coming turn nearest the rising side, one that collects a key first.
+  int bestSure = -1;
   for (int k = 0; k <= ahead; ++k) {
     const float share = shares.At(k);
     best = std::max(best, share);
-    if (share >= skill.sureShare && (bestSure < 0 || angleAt(k) < angleAt(bestSure) - 0.5f)) bestSure = k;
+    if (share < skill.sureShare) continue;
+    const bool better = bestSure < 0 || collects(k) > collects(bestSure) ||
+                        (collects(k) == collects(bestSure) && angleAt(k) < angleAt(bestSure) - 0.5f);
+    if (better) bestSure = k;
   }
-  if (nowShare >= skill.sureShare && (bestSure == 0 || angleAt(0) <= skill.perfectAim)) return Choice::Release;
+  const bool keyLater = bestSure > 0 && collects(bestSure) && !collects(0);
+  if (nowShare >= skill.sureShare && (bestSure == 0 || (angleAt(0) <= skill.perfectAim && !keyLater))) return Choice::Release;
   if (bestSure >= 0) return Choice::Wait;
   // No sure moment this turn: after a while the best hopeful one will do.
   const bool bestNow = nowShare > 0.0f && nowShare >= best - 0.01f;

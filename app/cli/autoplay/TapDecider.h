@@ -5,7 +5,9 @@
 // better one comes soon. Free: throw when the node a throw would go for stays in reach and
 // above over the spread (or when only a throw can save a falling ball). Hooked: follow the
 // swing round and release where the flight after it leaves time for such a throw at a
-// higher node, preferring releases near the rising side, where a perfect release lies. With
+// higher node, preferring releases near the rising side, where a perfect release lies; a
+// flight into a boost lane or orb goes on as the straight shot up it becomes, and of equally
+// sure releases one whose flight collects a key comes first. With
 // no higher node in view it lets go straight up once the swing has gathered speed.
 #include "app/cli/autoplay/BotSkill.h"
 #include "app/cli/autoplay/BotView.h"
@@ -29,7 +31,9 @@ class TapDecider {
   static int ThrowTarget(const BotView& view, const BotSkill& skill, FlightPredictor::State at);
   // The share of landing times of the best throw the flight after letting go in state
   // `release` allows at a node higher than the one the ball hangs on (0: none).
-  static float ReleaseChance(const BotView& view, const BotSkill& skill, FlightPredictor::State release);
+  // `touchesKey`, when given, learns whether that flight collects a key on its way.
+  static float ReleaseChance(const BotView& view, const BotSkill& skill, FlightPredictor::State release,
+                             bool* touchesKey = nullptr);
   // The release angle the ball would report in state `at` (0 to 180 degrees).
   static float ReleaseAngle(engine::Vec2 node, FlightPredictor::State at);
 
@@ -38,5 +42,7 @@ class TapDecider {
   static Choice DecideHooked(const BotView& view, const BotSkill& skill);
   static bool InReach(const BotView& view, const BotSkill& skill, engine::Vec2 from, int node);
   static bool AnyNodeHigher(const BotView& view, const BotSkill& skill);
+  static bool TouchesLift(const BotView& view, engine::Vec2 at);
+  static bool TouchesKey(const BotView& view, engine::Vec2 at);
   static bool IsLastReleased(const BotView& view, int node);
 };

@@ -233,3 +233,84 @@ TEST(FlightPredictorTest, NearestNodeSkipsTheOnesBelowTheViewAndKeepsTheFirstOfA
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BotLiftTest, TouchesByShapeAndMargin) {
+  BotLift lane;  // 2 wide, 0.6 thick, at (0, 2)
+  lane.centre = {0.0f, 2.0f};
+  lane.halfX = {1.0f, 0.0f};
+  lane.halfY = {0.0f, 0.3f};
+  BotLift turned = lane;  // the same lane turned a quarter: 0.6 wide, 2 high
+  turned.halfX = {0.0f, 1.0f};
+  turned.halfY = {-0.3f, 0.0f};
+  BotLift orb;
+  orb.centre = {0.0f, 2.0f};
+  orb.radius = 0.25f;
+  struct Probe {
+    const BotLift* lift;
+    Vec2 at;
+    float margin;
+    bool touches;
+  };
+  const Probe probes[] = {
+      {&lane, {0.9f, 2.2f}, 0.0f, true},    {&lane, {1.1f, 2.0f}, 0.0f, false}, {&lane, {1.1f, 2.0f}, 0.2f, true},
+      {&lane, {1.15f, 2.45f}, 0.2f, false},  // past the corner by more than the margin
+      {&turned, {0.0f, 2.9f}, 0.0f, true},  {&turned, {0.5f, 2.0f}, 0.0f, false},
+      {&orb, {0.0f, 2.4f}, 0.2f, true},     {&orb, {0.0f, 2.5f}, 0.2f, false},
+  };
+  for (const Probe& p : probes) {
+    EXPECT_EQ(p.lift->Touches(p.at, p.margin), p.touches) << p.at.x << ", " << p.at.y << " margin " << p.margin;
+  }
+}
+
+// The only node is far above the ball's own flight; a boost lane on the way carries it there.
+TEST(TapDeciderTest, AFlightIntoABoostLaneIsForeseenAsTheShotUpItBecomes) {
+  BotView view = Hooked(0.0f, 4.0f, {{0.9f, 4.5f}});
+  const FlightPredictor::State release{{0.9f, 0.0f}, {0.0f, 4.0f}};
+  const float alone = TapDecider::ReleaseChance(view, BotSkill{}, release);
+  BotLift lane;
+  lane.centre = {0.9f, 0.8f};
+  lane.halfX = {1.5f, 0.0f};
+  lane.halfY = {0.0f, 0.3f};
+  view.lifts.push_back(lane);
+  const float lifted = TapDecider::ReleaseChance(view, BotSkill{}, release);
+  EXPECT_EQ(alone, 0.0f);
+  EXPECT_GT(lifted, 0.5f);
+  // Held 0.4 s drifting on at 3, then 14 straight up.
+  const auto held = FlightPredictor::Lifted(release, {0, -7.848f}, 0.2f);
+  EXPECT_NEAR(held.position.y, 0.6f, 1e-5f);
+  const auto fired = FlightPredictor::Lifted(release, {0, -7.848f}, 0.5f);
+  EXPECT_NEAR(fired.velocity.y, 14.0f - 0.7848f, 1e-4f);
+  EXPECT_NEAR(fired.position.y, 1.2f + 1.4f - 0.5f * 7.848f * 0.01f, 1e-4f);
+}
+
+// In a snipe's slow motion the swing crawls at a sixteenth of its speed; a release there
+// flies at the full speed, so the bot must judge it at that speed.
+TEST(TapDeciderTest, ASnipesSlowMotionIsJudgedAtTheFullSpeed) {
+  const std::vector<Vec2> above{{0.9f, 1.6f}};
+  BotView fast = Hooked(0.0f, 5.0f, above);
+  BotView slow = Hooked(0.0f, 5.0f / 16.0f, above);
+  slow.hookedSeconds = fast.hookedSeconds = 1.0f;
+  slow.swingSpeedChange = fast.swingSpeedChange = 0.0f;
+  ASSERT_EQ(TapDecider::Decide(fast, BotSkill{}), Choice::Release);
+  EXPECT_EQ(TapDecider::Decide(slow, BotSkill{}), Choice::Wait);  // as if the swing were that slow
+  slow.hookedNodeSlowed = true;
+  EXPECT_EQ(TapDecider::Decide(slow, BotSkill{}), Choice::Release);
+}
+
+TEST(TapDeciderTest, AReleaseLearnsWhetherItsFlightCollectsAKey) {
+  BotView view = Hooked(0.0f, 4.0f, {{0.9f, 1.6f}});
+  const FlightPredictor::State release{{0.9f, 0.0f}, {0.0f, 4.0f}};
+  bool key = true;
+  TapDecider::ReleaseChance(view, BotSkill{}, release, &key);
+  EXPECT_FALSE(key);
+  view.keys.push_back({0.9f, 0.6f});  // on the way up
+  TapDecider::ReleaseChance(view, BotSkill{}, release, &key);
+  EXPECT_TRUE(key);
+  view.keys = {{-1.5f, 0.6f}};  // off to the side
+  TapDecider::ReleaseChance(view, BotSkill{}, release, &key);
+  EXPECT_FALSE(key);
+}
+
+}  // namespace

@@ -110,6 +110,24 @@ TEST_F(SpeedAreas, AnOrbWorksOnce) {
   EXPECT_EQ(body().velocity(), (Vec2{0.0f, 4.0f}));
 }
 
+// A level started again on the spot finds a used orb in its place, working once more.
+TEST_F(SpeedAreas, AnOrbComesBackWhenTheLevelStartsAgain) {
+  GameObject& part = Part({Orb(1, kCatchAt)});
+  AccelerateBall& orb = Find<AccelerateBall>(part);
+  const Vec2 scale = orb.transform().localScale();
+  FreeBall({0.0f, 0.3f}, {0.0f, 4.0f});
+  ASSERT_TRUE(RunUntil([&] { return ball().BeAccelerated; }, 60));
+  loop->RunFrames(60);
+  ASSERT_TRUE(orb.IsUsed());
+  EventManager::instance().notify(MessageSystemEvents::Game::ResetCamera);
+  EXPECT_FALSE(orb.IsUsed());
+  EXPECT_EQ(orb.transform().localScale(), scale);
+  ball().BeAccelerated = false;
+  FreeBall({0.0f, 0.3f}, {0.0f, 4.0f});
+  ASSERT_TRUE(RunUntil([&] { return ball().BeAccelerated; }, 60));
+  EXPECT_EQ(Count("Ball.OnTouchAcceThing"), 2);
+}
+
 TEST_F(SpeedAreas, AnOrbTakesTheBallOffItsHook) {
   Hook({0.0f, -0.9f});
   loop->Frame();
