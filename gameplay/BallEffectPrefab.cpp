@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/BallEffect.h"
+#include "gameplay/BallHitSparks.h"
 
 using engine::AnimationClip;
 using engine::GameObject;
@@ -52,6 +53,48 @@ engine::ParticleSettings BallEffectPrefab::Settings::DefaultFireWave() {
   wave.space = engine::ParticleSpace::World;
   wave.stopAction = engine::ParticleStopAction::Destroy;
   return wave;
+}
+
+engine::ParticleSettings BallEffectPrefab::Settings::DefaultHitSparks() {
+  engine::ParticleSettings sparks;
+  sparks.looping = false;
+  sparks.playOnAwake = false;  // shot by each strike
+  sparks.burst = 0;
+  sparks.rate = 0.0f;
+  sparks.lifetime = {0.18f, 0.32f};
+  sparks.speed = {3.0f, 6.0f};
+  // Along the contact's normal (set per strike), fanned wide: off the face of the block.
+  sparks.spread = 150.0f;
+  sparks.gravity = {0.0f, -8.0f};
+  // Streaks drawn along their flight, shortening as they cool: dots read as dust or crumbs.
+  sparks.shape = engine::ParticleShape::Sprite;
+  sparks.alignToVelocity = true;
+  sparks.startSize = 0.28f;
+  sparks.endSize = 0.1f;
+  // White-hot, cooling to the primary orange; still mostly opaque when they go, since a
+  // half-clear orange over the blue and purple backgrounds turns beige.
+  sparks.startColor = Hex(0xFFFBE0);
+  sparks.endColor = Hex(0xFF9F1C, 0.85f);
+  sparks.space = engine::ParticleSpace::World;
+  return sparks;
+}
+
+engine::ParticleSettings BallEffectPrefab::Settings::DefaultHitFlash() {
+  engine::ParticleSettings flash;
+  flash.looping = false;
+  flash.playOnAwake = false;
+  flash.burst = 0;
+  flash.rate = 0.0f;
+  flash.lifetime = {0.14f, 0.14f};
+  flash.speed = {0.0f, 0.0f};
+  flash.startSize = 0.62f;
+  flash.endSize = 0.3f;
+  flash.startColor = Hex(0xFFFFFF);
+  flash.endColor = Hex(0xFFE08A, 0.0f);
+  flash.shape = engine::ParticleShape::Sprite;
+  flash.rotation = {0.0f, 90.0f};
+  flash.space = engine::ParticleSpace::World;
+  return flash;
 }
 
 BallEffect& BallEffectPrefab::Build(const Settings& settings, engine::Transform* parent) {
@@ -124,4 +167,30 @@ GameObject& BallEffectPrefab::AddPowerMask(GameObject& effect, const Settings& s
                                .Scale({{0, {1.0f, 1.0f}}, {hide, {1.35f, 1.35f}}})
                                .Alpha({{0, a}, {hide, 0.0f}}, "Glow"));
   return mask;
+}
+
+BallHitSparks& BallEffectPrefab::BuildHitSparks(GameObject& ball, const Settings& settings, engine::Transform* parent) {
+  // Roots of their own: the sparks stay where they were shot, whatever the ball does next.
+  GameObject& sparksObject = GameObject::Create("HitSparks", parent);
+  sparksObject.AddComponent<engine::SpriteRenderer>(engine::Sprite::Load(settings.hitSparkSprite)).SetEnabled(false);
+  auto& sparks = sparksObject.AddComponent<engine::ParticleSystem>();
+  sparks.settings() = settings.hitSparks;
+  sparks.SetMaxParticles(settings.hitSparkPool);
+  sparks.SetSortingLayerName(settings.frontLayer);
+
+  GameObject& flashObject = GameObject::Create("HitFlash", parent);
+  // Only the particles show the glint: the renderer lends them its picture.
+  flashObject.AddComponent<engine::SpriteRenderer>(engine::Sprite::Load(settings.hitFlashSprite)).SetEnabled(false);
+  auto& flash = flashObject.AddComponent<engine::ParticleSystem>();
+  flash.settings() = settings.hitFlash;
+  flash.SetMaxParticles(settings.hitFlashPool);
+  flash.SetSortingLayerName(settings.frontLayer);
+
+  auto& hits = ball.AddComponent<BallHitSparks>();
+  hits.Sparks = &sparks;
+  hits.Flash = &flash;
+  hits.SparksPerStrike = settings.hitSparksPerStrike;
+  hits.MinStrikeSpeed = settings.hitMinStrikeSpeed;
+  hits.CooldownSeconds = settings.hitCooldownSeconds;
+  return hits;
 }

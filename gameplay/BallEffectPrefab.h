@@ -1,8 +1,9 @@
 #pragma once
 // Puts the ball's effects together as the game scene holds them: the fire ray in a holder
 // whose x scale is its width, the power storm, the fire wave (a one-shot burst that the
-// effect copies at every boost) and the power mask, with their animator clips. The values
-// come from the scene (Settings); docs/feel.md says why they are what they are.
+// effect copies at every boost) and the power mask, with their animator clips; and the
+// sparks of a strike on a block (BuildHitSparks). The values come from the scene
+// (Settings); docs/feel.md says why they are what they are.
 #include <string>
 
 #include "engine/render/ParticleSystem.h"
@@ -15,6 +16,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 class BallEffect;
+class BallHitSparks;
 
 class BallEffectPrefab {
  public:
@@ -50,15 +52,34 @@ class BallEffectPrefab {
     engine::ParticleSettings fireWave = DefaultFireWave();
     std::string fireWaveSpark = "Res/Effects/HitSpark";
     int fireWaveParticles = 24;
+    // A strike on a block: a white glint at the contact point and a spray of small sparks
+    // thrown off the block, a fifth of a second in all, so that a knock reads at once and is
+    // gone before the next swing. Pools for a few strikes at once.
+    engine::ParticleSettings hitSparks = DefaultHitSparks();
+    std::string hitSparkSprite = "Res/Effects/HitStreak";
+    int hitSparksPerStrike = 14;
+    int hitSparkPool = 56;
+    engine::ParticleSettings hitFlash = DefaultHitFlash();
+    std::string hitFlashSprite = "Res/Effects/HitSpark";
+    int hitFlashPool = 4;
+    // Gentler touches (a ball resting or rolling on a block) and quick repeats show nothing.
+    float hitMinStrikeSpeed = 1.5f;
+    float hitCooldownSeconds = 0.1f;
     // Sorting: the ray and the storm behind the ball (and its trail), the rest in front.
     std::string backLayer = "Ball";
     int backOrder = -3;
     std::string frontLayer = "Effect";
 
     static engine::ParticleSettings DefaultFireWave();
+    static engine::ParticleSettings DefaultHitSparks();
+    static engine::ParticleSettings DefaultHitFlash();
   };
 
   static BallEffect& Build(const Settings& settings, engine::Transform* parent = nullptr);
+  // The strike sparks: their emitters under `parent` and the component on the ball's object
+  // that fires them.
+  static BallHitSparks& BuildHitSparks(engine::GameObject& ball, const Settings& settings,
+                                       engine::Transform* parent = nullptr);
 
  private:
   static engine::Animator& AddFireRay(engine::GameObject& effect, const Settings& settings);

@@ -1,6 +1,6 @@
 """Effect sprites the ball and the map still lacked, for resources/Res/Effects/ (the fire
 ray, power mask and storm live with the map objects, the hook flash with the nodes, the
-confetti strip with the destination).
+confetti strip with the destination), and the streaks of the sparks off a struck block.
 
 Each entry is (name, width, height, shader, None, use).
 """
@@ -58,7 +58,26 @@ def hit_spark(r):
     return paint
 
 
+def hit_streak(length, width):
+    """One spark of a strike, flying to the right: a round white head and a tail that thins
+    and fades behind it. Drawn along each spark's flight; tinted in code."""
+    head = length - width                               # the centre of the head's round end
+    tail = -length
+
+    def paint(x, y):
+        if x > head:
+            return solid(WHITE) if math.hypot(x - head, y) <= width else None
+        if x < tail:
+            return None
+        along = (x - tail) / (head - tail)               # 0 at the tail's tip, 1 at the head
+        if abs(y) > width * along ** 0.7:
+            return None
+        return solid(WHITE, 255 * (0.15 + 0.85 * along ** 1.5))
+    return paint
+
+
 def effects():
     return [("FireWave", 256, 256, fire_wave(126), None, "the boost's fire wave: a burst scaled up and faded in code"),
             ("Spark", 48, 48, spark(23), None, "one spark of the fire wave and other particle bursts"),
-            ("HitSpark", 128, 128, hit_spark(62), None, "the flash where the ball strikes a block or the boss")]
+            ("HitSpark", 128, 128, hit_spark(62), None, "the flash where the ball strikes a block or the boss"),
+            ("HitStreak", 64, 16, hit_streak(31, 7), None, "one spark flying off a struck block, drawn along its flight")]

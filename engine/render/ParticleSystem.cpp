@@ -152,6 +152,15 @@ Vec2 ParticleSystem::ToWorld(Vec2 position) const {
   return settings_.space == ParticleSpace::Local ? transform().TransformPoint(position) : position;
 }
 
+float ParticleSystem::DrawnDegrees(const Particle& particle) const {
+  if (!settings_.alignToVelocity) return particle.rotation;
+  const Vec2 flight = settings_.space == ParticleSpace::Local ? transform().TransformDirection(particle.velocity)
+                                                              : particle.velocity;
+  // A particle at rest keeps its own turn.
+  if (flight.x == 0.0f && flight.y == 0.0f) return particle.rotation;
+  return std::atan2(flight.y, flight.x) * kRadToDeg;
+}
+
 Vec2 ParticleSystem::ParticlePosition(int index) const {
   if (index < 0 || index >= particleCount()) return {};
   return ToWorld(particles_[static_cast<std::size_t>(index)].position);
@@ -269,7 +278,7 @@ void ParticleSystem::RenderSprites(Draw& draw) {
         Draw::ToSdl(Times(Color::Lerp(settings_.startColor, settings_.endColor, t), source->color()));
     if (!(width > 0.0f) || color.a == 0) continue;
     const Vec2 centre = mapping.ToScreen(ToWorld(p.position));
-    const float turn = mapping.ToScreenDegrees(p.rotation) * kDegToRad;
+    const float turn = mapping.ToScreenDegrees(DrawnDegrees(p)) * kDegToRad;
     const Vec2 across = Vec2{std::cos(turn), std::sin(turn)} * (width * 0.5f);
     const Vec2 down = Vec2{-std::sin(turn), std::cos(turn)} * (width * aspect * 0.5f);
     AddQuad(centre, across, down, color, uv0, uv1);

@@ -2,7 +2,8 @@
 // Sparks, bursts and confetti: particles shot from the object in a cone, pulled by gravity,
 // growing or shrinking and changing colour over their life, drawn as soft circles (quads of a
 // soft-disc picture) or as the sprite of the object's SpriteRenderer (disable that renderer
-// to show only the particles), all in one batch.
+// to show only the particles), turned by their own spin or along their flight, all in one
+// batch.
 //
 // A play runs `duration` seconds: `burst` particles at its start and `rate` a second during
 // it; a looping system starts over (with a new burst) at the end. Emit(n) shoots n at once,
@@ -62,6 +63,9 @@ struct ParticleSettings {
   // Sprite particles: starting turn and spin, in degrees and degrees a second.
   FloatRange rotation{0.0f, 0.0f};
   FloatRange spin{0.0f, 0.0f};
+  // Sprite particles: drawn with the sprite's +x along their flight instead of by rotation
+  // and spin, so an elongated picture makes streaks (sparks, rain).
+  bool alignToVelocity = false;
   // Circles: the part of the radius over which they fade to nothing (0: a hard disc with the
   // usual soft pixel, 1: a glow from the centre).
   float softness = 0.3f;
@@ -122,6 +126,8 @@ class ParticleSystem : public Cloneable<ParticleSystem, Renderable> {
   void RunEmission(float seconds);
   void FinishIfDone();
   Vec2 ToWorld(Vec2 position) const;
+  // The turn a sprite particle is drawn at, in world degrees.
+  float DrawnDegrees(const Particle& particle) const;
   float Pick(FloatRange range) { return random_.Range(std::min(range.min, range.max), std::max(range.min, range.max)); }
   void RenderCircles(Draw& draw);
   void RenderSprites(Draw& draw);

@@ -173,7 +173,9 @@ void Build() {
   BallPrefab::Parts ball = BallPrefab::Build(SwingTuning::Ball(), kBallStart);
   camera.gameObject().GetComponent<GameCamera>()->FollowTarget = &ball.ball->gameObject();
   rules.GuideCircleRef = ball.guide;
-  BallEffectPrefab::Build(BallEffectPrefab::Settings{});  // follows the ball through the bus
+  const BallEffectPrefab::Settings effects;
+  BallEffectPrefab::Build(effects);  // follows the ball through the bus
+  BallEffectPrefab::BuildHitSparks(ball.ball->gameObject(), effects);
   rules.Destination = &BuildDestination();
   rules.ConfettiLeft = &BuildConfetti("ConfettiLeft", 65.0f, {1.0f, 0.82f, 0.25f, 1.0f}, {1.0f, 0.42f, 0.42f, 0.0f});
   rules.ConfettiRight = &BuildConfetti("ConfettiRight", 115.0f, {0.72f, 0.95f, 0.36f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f});

@@ -326,5 +326,44 @@ TEST_F(ParticleSystemTest, SpriteParticlesUseTheObjectsSprite) {
   EXPECT_EQ(PixelAt(frame, 168, 150), kBlack);
 }
 
+TEST_F(ParticleSystemTest, StreaksTurnAlongTheirFlightWhenAskedToElseBySpin) {
+  struct Case {
+    const char* what;
+    bool align;
+    float rotation;
+    bool tall;  // the 3:1 picture drawn upright
+  };
+  const Case cases[] = {
+      {"flying up, aligned", true, 0.0f, true},
+      {"flying up, by its own turn", false, 0.0f, false},
+      {"flying up, aligned whatever its turn", true, 90.0f, true},
+      {"flying up, turned a quarter", false, 90.0f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& object = GameObject::Create("Sparks");
+    auto& picture = object.AddComponent<SpriteRenderer>(Sprite(SolidImage(30, 10, kGreen, "test/streak")));
+    picture.SetEnabled(false);
+    auto& system = object.AddComponent<ParticleSystem>();
+    ParticleSettings& s = system.settings();
+    s.playOnAwake = false;
+    s.rate = 0.0f;
+    s.shape = ParticleShape::Sprite;
+    s.direction = 90.0f;
+    s.spread = 0.0f;
+    s.speed = {1.0f, 1.0f};
+    s.rotation = {c.rotation, c.rotation};
+    s.startSize = s.endSize = 0.3f;
+    s.alignToVelocity = c.align;
+    system.Emit(1);
+    const Image frame = RenderFrame();
+    // 30 pixels long and 10 across, centred on world (0, 0) at pixel (100, 200).
+    EXPECT_EQ(Painted(frame, 100, 188), c.tall) << "along the flight";
+    EXPECT_EQ(Painted(frame, 112, 200), !c.tall) << "across it";
+    Destroy(object);
+    Frames(1);
+  }
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -1,9 +1,12 @@
 // Steady play among the map objects allocates nothing: sliding blocks, lanes and an orb
-// waiting, pickups watching the ball, a boss and the ball's mask watch running.
+// waiting, pickups watching the ball, a boss and the ball's mask watch running; strikes on a
+// block shooting their sparks.
 #include "ObjectWorld.h"
 #include "engine/scene/BuildScope.h"
 #include "gameplay/BallEffect.h"
 #include "gameplay/BallEffectPrefab.h"
+#include "gameplay/BallHitSparks.h"
+#include "engine/render/ParticleSystem.h"
 // The operators are installed by another file of this executable (SteadyPlayTest.cpp).
 #include "support/CountingScope.h"
 
@@ -44,6 +47,37 @@ TEST_F(ObjectsSteady, FramesAmongTheObjectsAllocateNothing) {
   loop->RunFrames(240);
   EXPECT_EQ(counting.Allocations(), 0);
   EXPECT_TRUE(engine::FindObjectOfType<BallEffect>()->PowerMaskShowing);
+}
+
+TEST_F(ObjectsSteady, StrikesOnABlockShootTheirSparksWithoutAllocating) {
+  Part({Object(1, "Obstacle", MapShape::Rectangle, {0, 1}, {2.0f, 0.3f})});
+  FreeBall({0.0f, 0.4f}, {0.0f, 4.0f});
+  const BallEffectPrefab::Settings settings;
+  BallHitSparks* hits = nullptr;
+  {
+    engine::BuildScope build;
+    hits = &BallEffectPrefab::BuildHitSparks(ball().gameObject(), settings);
+  }
+  // Every quarter of a second the ball is thrown at the block's underside again.
+  const auto strikes = [&](int count) {
+    int shots = 0;
+    for (int i = 0; i < count; ++i) {
+      ball().transform().SetPosition({0.0f, 0.4f});
+      body().SetVelocity({0.0f, 4.0f});
+      for (int frame = 0; frame < 15; ++frame) {
+        const int before = hits->Sparks->particleCount();
+        loop->Frame();
+        shots += hits->Sparks->particleCount() > before ? 1 : 0;
+      }
+    }
+    return shots;
+  };
+  ASSERT_EQ(strikes(2), 2) << "warming up";
+  EventManager::instance().SetPublishObserver(nullptr);
+  counting_new::Scope counting;
+  const int shots = strikes(8);
+  EXPECT_EQ(counting.Allocations(), 0);
+  EXPECT_EQ(shots, 8);
 }
 
 }  // namespace
