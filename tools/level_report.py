@@ -242,7 +242,9 @@ def run_all(args, binary):
             if not args.quiet and done % max(1, len(jobs) // 20) == 0:
                 print("level_report: %d of %d runs" % (done, len(jobs)), file=sys.stderr)
 
-    kinds = level_kinds()
+    # The kinds come from the table the runs played: the first --resources folder that has one.
+    tables = [os.path.join(folder, "Data", "CSV", os.path.basename(LEVEL_TABLE)) for folder in args.resources]
+    kinds = level_kinds(next((t for t in tables if os.path.exists(t)), LEVEL_TABLE))
     levels = [summarise("level", n, kinds.get(n, "common"), results[("level", n)]) for n in args.levels]
     challenges = [summarise("challenge", n, "challenge", results[("challenge", n)]) for n in args.challenges]
     name = lambda s: ("level %d" if s["mode"] == "level" else "challenge %d") % s["number"]

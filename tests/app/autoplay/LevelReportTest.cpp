@@ -102,6 +102,35 @@ TEST_F(LevelReport, BadOptionsAreNamed) {
   }
 }
 
+const fs::path kPartTool = kTool.parent_path() / "part_report.py";
+
+// Parts played one by one as levels of their own, in the kind asked for (a boss arena always
+// as a boss level), and the level table estimated from their rates.
+TEST_F(LevelReport, PartsAreMeasuredAloneInTheKindAsked) {
+  const std::string base = "python3 " + kPartTool.string() + " --binary " + HOOKLINE_BINARY + " --seeds 1 --jobs 2 --out " + dir_.string();
+  const Output common = RunCommand(base + " --parts 1,25");
+  ASSERT_EQ(common.code, 0) << common.text;
+  const Output reward = RunCommand(base + " --parts 27 --kind reward");
+  ASSERT_EQ(reward.code, 0) << reward.text;
+  std::ifstream in(dir_ / "common" / "parts.json");
+  const nlohmann::json parts = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(parts.is_object()) << common.text;
+  ASSERT_EQ(parts["parts"].size(), 2u);
+  EXPECT_EQ(parts["parts"][0]["part"], "1");
+  EXPECT_EQ(parts["parts"][0]["played_as"], "common");
+  EXPECT_EQ(parts["parts"][1]["played_as"], "boss");
+  for (const nlohmann::json& part : parts["parts"]) EXPECT_GE(part["attempts"].get<int>(), 1);
+  EXPECT_EQ(parts["parts"][0]["wins"], 1) << common.text;
+  std::ifstream rewardIn(dir_ / "reward" / "parts.json");
+  const nlohmann::json rewardParts = nlohmann::json::parse(rewardIn, nullptr, false);
+  ASSERT_TRUE(rewardParts.is_object()) << reward.text;
+  EXPECT_EQ(rewardParts["parts"][0]["played_as"], "reward");
+  const Output predicted = RunCommand("python3 " + kPartTool.string() + " --predict " + dir_.string());
+  ASSERT_EQ(predicted.code, 0) << predicted.text;
+  EXPECT_NE(predicted.text.find("level 7   reward"), std::string::npos) << predicted.text;
+  EXPECT_NE(predicted.text.find("not measured"), std::string::npos) << predicted.text;
+}
+
 TEST(AutoplayResult, TheBotPrintsItsRecordWhenTheRunEnds) {
   const fs::path data = fs::temp_directory_path() / ("hookline-autoplay-result-" + std::to_string(::getpid()));
   const Output out = RunCommand(std::string(HOOKLINE_BINARY) + " --headless --level 1 --autoplay --seed 3 --frames 240 --data-dir " +
