@@ -23,12 +23,16 @@ namespace eui = engine::ui;
 
 namespace {
 
-constexpr float kTopBarHeight = 220.0f;
 constexpr Vec2 kPillSize{190.0f, 72.0f};
 constexpr Vec2 kBadgeSize{190.0f, 64.0f};
+// Between the pause button and the coin pill, with a gap to each.
+constexpr Vec2 kTitleSize{300.0f, 72.0f};
 constexpr float kIconSize = 52.0f;
 constexpr Vec2 kProgressTrack{400.0f, 28.0f};
 constexpr Vec2 kProgressFill{388.0f, 18.0f};
+// The progress bar's row, below the margin: the bar and the ball's height at its right end.
+constexpr float kProgressRowY = 112.0f;
+constexpr float kProgressRowHeight = 40.0f;
 // Three lines of body text (Portuguese needs them); narrower and higher than a lesson dialog
 // in the middle of the screen, which covers it.
 constexpr Vec2 kMessageBox{600.0f, 176.0f};
@@ -77,14 +81,14 @@ void BuildTopBar(GameObject& hud, GameUIController& ui) {
   pause.onClick.AddListener([&ui] { ui.SetPause(true); });
   ui.PauseButton = &pause.gameObject();
 
-  ui.LevelTitle = &HudText(hud, "LevelTitle", {}, {420.0f, 72.0f}, UiStyle::kHeadingSize);
-  ui.LevelTitle->GetComponent<eui::RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -m - 40.0f}, {420.0f, 72.0f});
+  ui.LevelTitle = &HudText(hud, "LevelTitle", {}, kTitleSize, UiStyle::kHeadingSize);
+  ui.LevelTitle->GetComponent<eui::RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -m - 40.0f}, kTitleSize);
 
   GameObject& coins = Anchored(hud, "CoinCounter", {1.0f, 1.0f}, {-m - kPillSize.x / 2.0f, -m - kPillSize.y / 2.0f}, kPillSize);
   ui.CoinsTexts.push_back(&Counter(coins, "Icon-Coin"));
   ui.LevelModeUIObjs.push_back(&coins);
 
-  GameObject& bar = Anchored(hud, "ProgressBar", {0.5f, 1.0f}, {0.0f, -m - 112.0f}, kProgressTrack);
+  GameObject& bar = Anchored(hud, "ProgressBar", {0.5f, 1.0f}, {0.0f, -m - kProgressRowY}, kProgressTrack);
   UiWidgets::Picture(bar, "Progress-Track", engine::Color::White()).SetRaycastTarget(false);
   bar.GetComponent<eui::Image>()->SetPreserveAspect(false);
   GameObject& fill = UiWidgets::Node(bar, "Fill", {}, kProgressFill);
@@ -94,10 +98,10 @@ void BuildTopBar(GameObject& hud, GameUIController& ui) {
   progress.SetFilled(eui::FillMethod::Horizontal, eui::FillOrigin::Left, 0.0f);
   ui.ProgressHighlight = &progress;
 
-  ui.BallHightRef = &HudText(hud, "BallHeight", {}, {90.0f, 40.0f}, UiStyle::kSmallSize - 4);
+  ui.BallHightRef = &HudText(hud, "BallHeight", {}, {90.0f, kProgressRowHeight}, UiStyle::kSmallSize - 4);
   ui.BallHightRef->SetAlignment(eui::HorizontalAlign::Left);
   ui.BallHightRef->GetComponent<eui::RectTransform>()->Place(
-      {0.5f, 1.0f}, {kProgressTrack.x / 2.0f + 60.0f, -m - 112.0f}, {90.0f, 40.0f});
+      {0.5f, 1.0f}, {kProgressTrack.x / 2.0f + 60.0f, -m - kProgressRowY}, {90.0f, kProgressRowHeight});
 
   eui::Label& used = HudText(hud, "UsedTime", {}, {300.0f, 50.0f}, UiStyle::kBodySize);
   used.GetComponent<eui::RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -m - 165.0f}, {300.0f, 50.0f});
@@ -107,7 +111,9 @@ void BuildTopBar(GameObject& hud, GameUIController& ui) {
 
 void BuildBadges(GameObject& hud, GameUIController& ui) {
   const float m = UiStyle::kMargin;
-  const Vec2 at{-m - kBadgeSize.x / 2.0f, -m - kPillSize.y - UiStyle::kGap - kBadgeSize.y / 2.0f};
+  // Under the progress row, so the number at the bar's end (the ball's height) stays clear.
+  const float progressRowBottom = m + kProgressRowY + kProgressRowHeight / 2.0f;
+  const Vec2 at{-m - kBadgeSize.x / 2.0f, -progressRowBottom - UiStyle::kGap / 2.0f - kBadgeSize.y / 2.0f};
   GameObject& keys = Anchored(hud, "KeyCounter", {1.0f, 1.0f}, at, kBadgeSize);
   ui.CollectedKeysCountText = &Counter(keys, "Icon-Key");
   ui.CollectedKeysLable = &keys;
