@@ -6,14 +6,16 @@ and backgrounds, at 200 pixels per world unit. Standard library only.
     python3 tools/gen_map_objects.py [--out DIR] [--preview FILE]
 
 What is solid wears a dark ink outline (the ball bounces off it); what the ball passes
-through or collects wears the white rim of the nodes:
+through or collects wears the white rim of the nodes, except the coin, which must never be
+taken for a hook:
   Block-Cap, Block-Middle   an obstacle block: the left end and the middle, which the game
                             stretches between a cap and its mirror image (any length);
   Stone                     a round obstacle;
   Boost-Cap, Boost-Middle, Boost-Arrow   a boost lane: a translucent orange band, up arrows;
   Slow-Cap, Slow-Middle, Slow-Arrow      a slow lane: a translucent ice-blue band, down arrows;
   Booster                   a booster orb: an orange disc with a double up arrow;
-  Coin, Coin-Glow           a gold coin with a star, and the glow behind it;
+  Coin, Coin-Glow           a gold coin: amber milled edge, bevelled rim, embossed star and a
+                            glint (no white rim: that is the hooks'), and the glow behind it;
   SlowDown, SlowDown-Glow   the slow-down power-up: a lavender disc with an hourglass;
   Key                       a mint key;
   Boss-Cap, Boss-Middle, Boss-Face       the boss: a raspberry block and its angry eyes;
@@ -37,6 +39,7 @@ CREAM, CREAM_SHADE, CREAM_LIGHT = "FFF1DC", "F2CFA0", "FFFAF2"
 BOOST, BOOST_DEEP, BOOST_LIGHT = "FF9F1C", "FF7A00", "FFC46B"
 ICE, ICE_DEEP = "9ED8FF", "4FA8E8"
 GOLD, GOLD_DEEP, GOLD_LIGHT = "FFC531", "E0930C", "FFE58A"
+COIN_EDGE, COIN_EDGE_DARK = "C27400", "9A5A00"
 LAVENDER, LAVENDER_DEEP = "9B7BFF", "6A4BD6"
 MINT, MINT_DEEP = "3EE6C1", "17A88A"
 BOSS, BOSS_SHADE, BOSS_LIGHT = "E8436A", "B52D50", "FF7A96"
@@ -207,15 +210,29 @@ def booster_shader(r):
 
 
 def coin_shader(r):
+    """A coin, told from a hook at a glance: no white rim (the hooks' mark) but a deep amber
+    milled edge, a bevelled rim lit from the top left, an embossed star in deep gold, and a
+    glint across the top left of the face."""
     def paint(x, y):
-        c, d = disc_rim(r, x, y, rim=0.12)
-        if c != "inside":
-            return c
+        d = math.hypot(x, y)
+        if d > r:
+            return None
+        if d > r * 0.88:
+            # The edge, notched like a milled coin's.
+            notch = math.cos(math.atan2(y, x) * 24) > 0.55 and d > r * 0.95
+            return solid(COIN_EDGE_DARK if notch else COIN_EDGE)
         if d > r * 0.7:
-            # A rim lit from the top left.
-            return solid(GOLD_LIGHT if (x - y) < -r * 0.55 else GOLD_DEEP)
-        if star(x, y - r * 0.02, r * 0.5, r * 0.22):
-            return solid(GOLD_LIGHT)
+            lit = (y - x) / (math.sqrt(2) * d)          # 1 towards the top left, -1 opposite
+            return solid(mix(GOLD_DEEP, GOLD_LIGHT, 0.5 + 0.5 * lit))
+        sx, sy = x, y - r * 0.02
+        if star(sx, sy, r * 0.52, r * 0.23):
+            # Embossed: the star's lower right side in shadow, its upper left catching light.
+            if not star(sx + r * 0.05, sy - r * 0.05, r * 0.52, r * 0.23):
+                return solid(GOLD_LIGHT)
+            return solid(GOLD_DEEP)
+        glint = abs((x + y) / math.sqrt(2) - r * 0.02) < r * 0.09 and (y - x) > r * 0.45
+        if glint:
+            return solid(mix(GOLD, WHITE, 0.75))
         return solid(GOLD)
     return paint
 

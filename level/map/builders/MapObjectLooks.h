@@ -48,6 +48,10 @@ struct MapObjectLooks {
     float size = 0.3f;
     Picture glow;  // the decoration hidden when it is collected
     float glowSize = 0.55f;
+    // A coin turns on its upright axis now and then (squeezed to a sliver and back), which no
+    // hook ever does; 0 keeps the picture still.
+    float turnSeconds = 0.0f;
+    float turnEverySeconds = 0.0f;
   };
 
   struct KeyLooks {
@@ -85,7 +89,9 @@ struct MapObjectLooks {
   Lane decelerateArea{{{"Res/MapObjects/Slow-Cap", kPixelsPerUnit}, {"Res/MapObjects/Slow-Middle", kPixelsPerUnit}},
                       {"Res/MapObjects/Slow-Arrow", kPixelsPerUnit}};
   Orb accelerateBall;
-  Pickup coin{{"Res/MapObjects/Coin", kPixelsPerUnit}, 0.3f, {"Res/MapObjects/Coin-Glow", kPixelsPerUnit}, 0.56f};
+  // A coin is smaller than the smallest hook (0.24 across with its rim) and its glow stays
+  // close, so that a row of coins never reads as a row of hooks.
+  Pickup coin{{"Res/MapObjects/Coin", kPixelsPerUnit}, 0.22f, {"Res/MapObjects/Coin-Glow", kPixelsPerUnit}, 0.4f, 0.5f, 2.4f};
   Pickup slowDown{{"Res/MapObjects/SlowDown", kPixelsPerUnit}, 0.4f, {"Res/MapObjects/SlowDown-Glow", kPixelsPerUnit}, 0.72f};
   KeyLooks key;
   BossLooks boss;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/CollectableObj.h"
@@ -17,9 +18,31 @@ PickupBuilder::Made PickupBuilder::Build(const MapPartObject& object, MapBuildCo
   const float glow = pickup.glowSize;
   made.glow = &PictureChild::AddFitted(*made.object, "Glow", pickup.glow, {glow, glow}, looks.layer, looks.pickupOrder)
                    .gameObject();
-  PictureChild::AddFitted(*made.object, "Display", pickup.picture, {pickup.size, pickup.size}, looks.layer,
-                          looks.pickupOrder + 1);
+  AddDisplay(*made.object, pickup, looks);
   return made;
+}
+
+// The turn plays on a holder of the picture: the pickup's own scale is what it shrinks away
+// by as it flies to the ball, and the picture's scale fits it to its size.
+void PickupBuilder::AddDisplay(engine::GameObject& made, const MapObjectLooks::Pickup& pickup, const MapObjectLooks& looks) {
+  const engine::Vec2 size{pickup.size, pickup.size};
+  if (pickup.turnSeconds <= 0.0f || pickup.turnEverySeconds < pickup.turnSeconds) {
+    PictureChild::AddFitted(made, "Display", pickup.picture, size, looks.layer, looks.pickupOrder + 1);
+    return;
+  }
+  engine::GameObject& holder = engine::GameObject::Create("Display", &made.transform());
+  PictureChild::AddFitted(holder, "Picture", pickup.picture, size, looks.layer, looks.pickupOrder + 1);
+  auto& animator = holder.AddComponent<engine::Animator>();
+  const float rest = pickup.turnEverySeconds - pickup.turnSeconds;
+  const float half = pickup.turnSeconds / 2.0f;
+  // Still for a while, then the face narrows to a sliver and widens again, as a turning coin's.
+  animator.AddClip("Turn", engine::AnimationClip("Turn")
+                               .Scale({{0.0f, {1.0f, 1.0f}},
+                                       {rest, {1.0f, 1.0f}, engine::Ease::InSine},
+                                       {rest + half, {0.08f, 1.0f}, engine::Ease::OutSine},
+                                       {pickup.turnEverySeconds, {1.0f, 1.0f}}})
+                               .Loop());
+  animator.SetDefaultTrigger("Turn");
 }
 
 void PickupBuilder::ReadCollecting(CollectableObj& collectable, const MapObjectSetup& setup) {

@@ -1,7 +1,7 @@
 #pragma once
 // What coins and slow-downs share: a point with the CollectableObj behaviour read from the
 // pickup settings (Type, Range, MoveSpeed), a picture and a glow behind it that the pickup
-// hides when it is collected.
+// hides when it is collected; a coin's picture turns now and then (MapObjectLooks::Pickup).
 #include "level/map/MapObjectBuilders.h"
 #include "level/map/builders/MapObjectLooks.h"
 
@@ -22,4 +22,5 @@ class PickupBuilder {
 
  private:
   static void ReadCollecting(CollectableObj& collectable, const MapObjectSetup& setup);
+  static void AddDisplay(engine::GameObject& made, const MapObjectLooks::Pickup& pickup, const MapObjectLooks& looks);
 };

@@ -1,8 +1,10 @@
 // Coins, slow-downs and keys: when a pickup is collected (level with the ball wherever it is
 // sideways, or within its range), that it counts at once and once, its flight to the ball and
-// the frame it vanishes in; keys on contact.
+// the frame it vanishes in; keys on contact. A coin is told from a hook: smaller than the
+// smallest, and turning now and then, which nothing else round does.
 #include "ObjectWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/CollectableObj.h"
 
 namespace objectstest {
@@ -131,6 +133,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, Kinds,
                          ::testing::Values(KindCase{"Coin", "Game.CollectCoinInLevel"},
                                            KindCase{"SlowDown", "Game.CollectSlowDown"}),
                          [](const auto& param) { return std::string(param.param.kind); });
+
+TEST_F(Pickups, ACoinIsSmallerThanTheSmallestHookAndTurnsNowAndThenASlowDownStaysStill) {
+  GameObject& part = Part({Pickup("Coin", {-1.0f, 3.0f}), WithDefaults(Object(2, "SlowDown", MapShape::Point, {1.0f, 3.0f}))});
+  FreeBall({0.0f, -3.0f}, {0.0f, 0.0f});  // below them: neither is collected
+  const Node& hook = MakeNode({0.0f, 6.0f}, NodeType::Common, 1);
+  const GameObject* coin = part.FindChild("Coin/Display");
+  const GameObject* slowDown = part.FindChild("SlowDown/Display");
+  ASSERT_NE(coin, nullptr);
+  ASSERT_NE(slowDown, nullptr);
+  const auto* coinPicture = coin->GetComponentInChildren<engine::SpriteRenderer>();
+  const auto* hookPicture = hook.gameObject().FindChild("Display/Style-1")->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(coinPicture, nullptr);
+  EXPECT_LT(coinPicture->worldSize().x, hookPicture->worldSize().x);
+
+  const Vec2 slowDownScale = slowDown->transform().localScale();
+  float narrowest = 1.0f;
+  int turns = 0;
+  bool wasNarrow = false;
+  for (int frame = 0; frame < 300; ++frame) {  // five seconds
+    loop->Frame();
+    const Vec2 scale = coin->transform().localScale();
+    EXPECT_FLOAT_EQ(scale.y, 1.0f) << "it turns about its upright axis";
+    narrowest = std::min(narrowest, scale.x);
+    const bool narrow = scale.x < 0.5f;
+    turns += narrow && !wasNarrow ? 1 : 0;
+    wasNarrow = narrow;
+    EXPECT_EQ(slowDown->transform().localScale(), slowDownScale) << "frame " << frame;
+  }
+  EXPECT_LT(narrowest, 0.2f) << "edge on, a sliver";
+  EXPECT_EQ(turns, 2) << "a turn every 2.4 s";
+  EXPECT_EQ(Count("Game.CollectCoinInLevel"), 0);
+}
 
 TEST_F(Pickups, AKeyIsCollectedOnContactAndGone) {
   GameObject& part = Part({Object(1, "Key", MapShape::Point, {0.0f, 1.0f})});
