@@ -43,6 +43,11 @@ constexpr float kStillSecondsToReverse = 0.5f;
 constexpr float kStillTimeRounding = 1e-5f;
 constexpr float kGuideCircleScale = 0.29296875f * 0.9f;
 constexpr float kRewardTextHeight = 0.6f;
+// The text springs in to 1.15 times its size; it keeps this far inside the view's sides.
+constexpr float kRewardTextPeakScale = 1.15f;
+constexpr float kRewardTextSideMargin = 0.1f;
+// Before its first drawing a text's width is guessed from its length (bold, per character).
+constexpr float kGuessedCharacterWidth = 0.6f;
 constexpr float kPerfectTapWindow = 10.0f;
 constexpr float kPerfectTapTurn = 360.0f;
 constexpr Vec2 kReviveVelocity{0.0f, 5.5f};
@@ -369,7 +374,22 @@ void Ball::GenerateTextOnBall(const std::string& str, engine::Color color) {
     relay->OnAniEnd = [this, self] { RemoveRewardText(self); };
   }
   RewardTextOnBallObjs.push_back(&text);
-  text.transform().SetPosition(transform().position() + Vec2{0.0f, kRewardTextHeight});
+  text.transform().SetPosition(RewardTextPlace(text));
+}
+
+// Over the ball, but never past the view's sides, where a ball near an edge would cut it.
+Vec2 Ball::RewardTextPlace(const engine::GameObject& text) const {
+  Vec2 at = transform().position() + Vec2{0.0f, kRewardTextHeight};
+  const engine::Camera* camera = engine::Camera::main();
+  const engine::GameObject* label = text.FindChild("Text");
+  const auto* mesh = label != nullptr ? label->GetComponent<engine::TextMesh>() : nullptr;
+  if (camera == nullptr || mesh == nullptr) return at;
+  float width = mesh->size().x;
+  if (width <= 0.0f) width = kGuessedCharacterWidth * mesh->characterSize() * static_cast<float>(mesh->text().size());
+  const float half = width * 0.5f * kRewardTextPeakScale + kRewardTextSideMargin;
+  const engine::WorldRect view = camera->ViewRect();
+  if (view.min.x + half <= view.max.x - half) at.x = std::clamp(at.x, view.min.x + half, view.max.x - half);
+  return at;
 }
 
 void Ball::RemoveRewardText(engine::GameObject* text) {
@@ -378,8 +398,7 @@ void Ball::RemoveRewardText(engine::GameObject* text) {
 }
 
 void Ball::PlaceRewardTexts() {
-  const Vec2 at = transform().position() + Vec2{0.0f, kRewardTextHeight};
-  for (engine::GameObject* text : RewardTextOnBallObjs) text->transform().SetPosition(at);
+  for (engine::GameObject* text : RewardTextOnBallObjs) text->transform().SetPosition(RewardTextPlace(*text));
 }
 
 // ---- revives -----------------------------------------------------------------------------

@@ -106,6 +106,7 @@ class Ball : public engine::Cloneable<Ball, MessageSystemBehaviour> {
   void RefreshGuideCircle();
   void ReplaceCollider(const engine::Sprite& sprite);
   void PlaceRewardTexts();
+  engine::Vec2 RewardTextPlace(const engine::GameObject& text) const;
   void RemoveRewardText(engine::GameObject* text);
   void PlaceBelowView(engine::Vec2 at, engine::Vec2 velocity);
   float ReleaseAngle(engine::Vec2 nodePosition) const;

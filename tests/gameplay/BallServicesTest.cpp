@@ -1,7 +1,10 @@
 // What the ball does for the rest of the game: its position every frame, revives, floating
 // texts, the guidance sectors and the perfect-tap wait.
+#include <algorithm>
+
 #include "BallWorld.h"
 #include "core/AniEvent.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SectorRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "gameplay/GuideCircle.h"
@@ -91,6 +94,27 @@ TEST_F(BallServices, RewardTextFloatsWithTheBallUntilItsAnimationEnds) {
   loop->RunFrames(70);  // longer than the text's animation
   EXPECT_TRUE(ball().RewardTextOnBallObjs.empty());
   EXPECT_EQ(engine::GameObject::Find("RewardText"), nullptr);
+}
+
+// A text over a ball at a side of the view moves in so all of it shows, and goes back over
+// the ball when the ball comes away from the side.
+TEST_F(BallServices, RewardTextStaysInsideTheView) {
+  MakeBall({0, 0});
+  loop->Frame();
+  const engine::WorldRect view = engine::Camera::main()->ViewRect();
+  Publish(Events::Ball::GenerateRewardTextOnBall, std::string("Not bad!"));
+  engine::GameObject* text = ball().RewardTextOnBallObjs.at(0);
+  const auto* mesh = text->FindChild("Text")->GetComponent<engine::TextMesh>();
+  for (const float x : {view.max.x - 0.05f, view.min.x + 0.05f}) {
+    ball().transform().SetPosition({x, 1.0f});
+    loop->Frame();
+    const float half = std::max(mesh->size().x, 1.0f) * 0.5f;
+    EXPECT_LE(text->transform().position().x + half, view.max.x) << "ball at " << x;
+    EXPECT_GE(text->transform().position().x - half, view.min.x) << "ball at " << x;
+  }
+  ball().transform().SetPosition({0.2f, 1.0f});
+  loop->Frame();
+  EXPECT_FLOAT_EQ(text->transform().position().x, 0.2f);
 }
 
 TEST_F(BallServices, TextsGoWithTheBall) {
