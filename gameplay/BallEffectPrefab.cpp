@@ -25,17 +25,25 @@ void StartClear(engine::SpriteRenderer& renderer) {
   renderer.SetColor(c);
 }
 
+// A burst that plays only when told to, drawn with the sprite, left in the world.
+engine::ParticleSettings OneShot() {
+  engine::ParticleSettings shot;
+  shot.looping = false;
+  shot.playOnAwake = false;
+  shot.rate = 0.0f;
+  shot.shape = engine::ParticleShape::Sprite;
+  shot.space = engine::ParticleSpace::World;
+  return shot;
+}
+
 }  // namespace
 
 BallEffectPrefab::Settings::Settings() = default;
 
 engine::ParticleSettings BallEffectPrefab::Settings::DefaultFireWave() {
-  engine::ParticleSettings wave;
+  engine::ParticleSettings wave = OneShot();
   wave.duration = 0.6f;
-  wave.looping = false;
-  wave.playOnAwake = false;
   wave.burst = 24;
-  wave.rate = 0.0f;
   wave.lifetime = {0.32f, 0.45f};
   // Nearly one speed for all: the sparks spread as a ring, about 1.3 units across when they
   // fade, and leave the ball's start point within two frames.
@@ -47,27 +55,21 @@ engine::ParticleSettings BallEffectPrefab::Settings::DefaultFireWave() {
   // Light yellow first: it has to stand out on the berry and plum backgrounds as well.
   wave.startColor = Hex(0xFFF0A0);
   wave.endColor = Hex(0xFF7A3D, 0.0f);
-  wave.shape = engine::ParticleShape::Sprite;
   wave.rotation = {0.0f, 90.0f};
   wave.spin = {-240.0f, 240.0f};
-  wave.space = engine::ParticleSpace::World;
   wave.stopAction = engine::ParticleStopAction::Destroy;
   return wave;
 }
 
 engine::ParticleSettings BallEffectPrefab::Settings::DefaultHitSparks() {
-  engine::ParticleSettings sparks;
-  sparks.looping = false;
-  sparks.playOnAwake = false;  // shot by each strike
+  engine::ParticleSettings sparks = OneShot();  // shot by each strike
   sparks.burst = 0;
-  sparks.rate = 0.0f;
   sparks.lifetime = {0.18f, 0.32f};
   sparks.speed = {3.0f, 6.0f};
   // Along the contact's normal (set per strike), fanned wide: off the face of the block.
   sparks.spread = 150.0f;
   sparks.gravity = {0.0f, -8.0f};
   // Streaks drawn along their flight, shortening as they cool: dots read as dust or crumbs.
-  sparks.shape = engine::ParticleShape::Sprite;
   sparks.alignToVelocity = true;
   sparks.startSize = 0.28f;
   sparks.endSize = 0.1f;
@@ -75,25 +77,19 @@ engine::ParticleSettings BallEffectPrefab::Settings::DefaultHitSparks() {
   // half-clear orange over the blue and purple backgrounds turns beige.
   sparks.startColor = Hex(0xFFFBE0);
   sparks.endColor = Hex(0xFF9F1C, 0.85f);
-  sparks.space = engine::ParticleSpace::World;
   return sparks;
 }
 
 engine::ParticleSettings BallEffectPrefab::Settings::DefaultHitFlash() {
-  engine::ParticleSettings flash;
-  flash.looping = false;
-  flash.playOnAwake = false;
+  engine::ParticleSettings flash = OneShot();
   flash.burst = 0;
-  flash.rate = 0.0f;
   flash.lifetime = {0.14f, 0.14f};
   flash.speed = {0.0f, 0.0f};
   flash.startSize = 0.62f;
   flash.endSize = 0.3f;
   flash.startColor = Hex(0xFFFFFF);
   flash.endColor = Hex(0xFFE08A, 0.0f);
-  flash.shape = engine::ParticleShape::Sprite;
   flash.rotation = {0.0f, 90.0f};
-  flash.space = engine::ParticleSpace::World;
   return flash;
 }
 
