@@ -161,12 +161,13 @@ def summarise(mode, number, kind, runs):
 
 
 def spikes(levels):
-    """Level-mode levels more than 20 points below the mean of the ten after them."""
+    """Levels more than 20 points below the mean of the ten after them (of as many as follow,
+    when at least five do: the last few of a mode have no ten after them)."""
     rates = {s["number"]: s["win_rate"] for s in levels}
     found = []
     for n, rate in sorted(rates.items()):
         after = [rates[m] for m in range(n + 1, n + 11) if m in rates]
-        if len(after) == 10 and rate < sum(after) / 10 - 0.20:
+        if len(after) >= 5 and rate < sum(after) / len(after) - 0.20:
             found.append(n)
     return found
 
@@ -188,7 +189,9 @@ def markdown(report):
               "- levels 1 to 10 under 80 %%: %s" % (", ".join(map(str, checks["early_under_80"])) or "none"),
               "- under 25 %%: %s" % (", ".join(checks["under_25"]) or "none"),
               "- more than 20 points below the mean of the ten after: %s" % (
-                  ", ".join(map(str, checks["spikes"])) or "none"), ""]
+                  ", ".join(map(str, checks["spikes"])) or "none"),
+              "- challenges more than 20 points below the mean of the ten after: %s" % (
+                  ", ".join(map(str, checks.get("challenge_spikes", []))) or "none"), ""]
     return "\n".join(lines)
 
 
@@ -253,6 +256,7 @@ def run_all(args, binary):
         "early_under_80": [s["number"] for s in levels if s["number"] <= 10 and s["win_rate"] < 0.8],
         "under_25": [name(s) for s in levels + challenges if s["win_rate"] < 0.25],
         "spikes": spikes(levels),
+        "challenge_spikes": spikes(challenges),
     }
     report = {"seeds": args.seeds, "frames": args.frames, "difficulty": args.difficulty, "levels": levels,
               "challenges": challenges, "checks": checks}
