@@ -2,8 +2,9 @@
 // The game scene as it is built, on a level table of the test's own (every level one small
 // part with a hook the ball hangs on, so the level neither falls nor ends by itself), driven
 // by bus events and by clicks on object paths. GameSceneTest is the ground every panel test
-// of the game scene stands on; PanelScene adds the shipped texts and the video requests, for
-// the fail panel's and the props dialog's tests.
+// of the game scene stands on, with the finish of the last rewarded video asked for;
+// PanelScene adds the shipped texts and the video requests, for the fail panel's and the
+// props dialog's tests.
 #include <any>
 #include <functional>
 #include <map>
@@ -46,6 +47,16 @@ class GameSceneTest : public AssemblyTest {
     engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
     AssemblyTest::TearDown();
     engine::PlayerPrefs::Close();
+  }
+
+  // The finish action of the last rewarded-video request, or null.
+  std::function<void()> LastVideoFinish() const {
+    for (auto it = published.rbegin(); it != published.rend(); ++it) {
+      if (it->name != MessageSystemEvents::Ads::PlayRewardVideo.str()) continue;
+      const auto& table = std::any_cast<const PayloadTable&>(it->payload);
+      return std::any_cast<std::function<void()>>(table.at("OnRewardVideoFinish"));
+    }
+    return nullptr;
   }
 
   // `count` levels on part "h8", in the table's own line ends: each a common level unless
@@ -133,15 +144,6 @@ class PanelScene : public GameSceneTest {
   static const std::string& Lang(const char* id) { return GameLanguagesManager::Instance().GetTextByTextID(id); }
 
   int VideoRequests() const { return Count(MessageSystemEvents::Ads::PlayRewardVideo.str()); }
-  // The finish action of the last rewarded-video request, or null.
-  std::function<void()> LastVideoFinish() const {
-    for (auto it = published.rbegin(); it != published.rend(); ++it) {
-      if (it->name != MessageSystemEvents::Ads::PlayRewardVideo.str()) continue;
-      const auto& table = std::any_cast<const PayloadTable&>(it->payload);
-      return std::any_cast<std::function<void()>>(table.at("OnRewardVideoFinish"));
-    }
-    return nullptr;
-  }
   // Watches the last requested video to the end, as the host's answer does between frames.
   void FinishVideo() {
     std::function<void()> finish = LastVideoFinish();

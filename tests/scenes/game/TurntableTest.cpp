@@ -91,14 +91,6 @@ class Turntable : public GameSceneTest {
     }
     return shown;
   }
-  std::function<void()> LastVideoFinish() const {
-    for (auto it = published.rbegin(); it != published.rend(); ++it) {
-      if (it->name != MessageSystemEvents::Ads::PlayRewardVideo.str()) continue;
-      const auto& table = std::any_cast<const PayloadTable&>(it->payload);
-      return std::any_cast<std::function<void()>>(table.at("OnRewardVideoFinish"));
-    }
-    return nullptr;
-  }
   int Count(const EventName& name) const {
     int n = 0;
     for (const Published& p : published) n += p.name == name.str() ? 1 : 0;

@@ -70,15 +70,6 @@ class WinPanel : public GameSceneTest {
     EventManager::instance().notify(MessageSystemEvents::Game::Win);
     loop->RunFrames(1);
   }
-  // The finish action of the last rewarded-video request.
-  std::function<void()> LastVideoFinish() const {
-    for (auto it = published.rbegin(); it != published.rend(); ++it) {
-      if (it->name != MessageSystemEvents::Ads::PlayRewardVideo.str()) continue;
-      const auto& table = std::any_cast<const PayloadTable&>(it->payload);
-      return std::any_cast<std::function<void()>>(table.at("OnRewardVideoFinish"));
-    }
-    return nullptr;
-  }
   std::vector<std::string> AnalyticsEvents() const {
     std::vector<std::string> names;
     // The props dialog of levels from 7 on reports itself too; those are not the panel's.
