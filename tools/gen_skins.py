@@ -12,9 +12,10 @@ supersampled, which smooths every edge without per-shape anti-aliasing.
 import argparse
 import math
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pngfile import png_bytes  # noqa: E402
 
 RADIUS = 0.96      # the disc inside the picture, leaving room for the edge's smoothing
 RIM = 0.07         # width of the darker rim, in disc radii
@@ -341,15 +342,8 @@ def paint(design, rim_hex, size):
 
 
 def write_png(path, rows, size):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    raw = b"".join(b"\0" + row for row in rows)
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
     with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
-                chunk(b"IEND", b""))
+        f.write(png_bytes(size, size, rows))
 
 
 def main(argv):
