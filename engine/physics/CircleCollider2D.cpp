@@ -1,5 +1,6 @@
 #include "engine/physics/CircleCollider2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
@@ -15,6 +16,11 @@ void CircleCollider2D::SetRadius(float radius) {
   }
   radius_ = radius;
   ShapeChanged();
+}
+
+float CircleCollider2D::worldRadius() const {
+  const Vec2 scale = gameObject().transform().lossyScale();
+  return radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y));
 }
 
 Collider2D::ShapeKind CircleCollider2D::BuildShape(const Frame& frame, b2CircleShape& circle, b2PolygonShape&) const {

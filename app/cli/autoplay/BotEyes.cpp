@@ -1,6 +1,5 @@
 #include "app/cli/autoplay/BotEyes.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/app/Time.h"
@@ -56,10 +55,7 @@ void BotEyes::LookAtBall(const Ball& ball, BotView& view) {
   view.gravity = engine::Physics2D::gravity() * scale;
   view.lineBusy = ball.Line != nullptr && ball.Line->Status == BallLine::LineStatus::Extending;
   view.reach = ball.Line != nullptr ? ball.Line->MaxLength : view.reach;
-  if (const auto* shape = ball.GetComponent<engine::CircleCollider2D>()) {
-    const Vec2 size = ball.transform().lossyScale();
-    view.ballRadius = shape->radius() * std::max(std::abs(size.x), std::abs(size.y));
-  }
+  if (const auto* shape = ball.GetComponent<engine::CircleCollider2D>()) view.ballRadius = shape->worldRadius();
   const Node* node = ball.ConnectedNode();
   view.hookedNodeUnstable = node != nullptr && node->Type == NodeType::Unstable;
   view.hookedNodeSlowed = node != nullptr && node->IsSlowStatus;
@@ -124,10 +120,7 @@ void BotEyes::LookAround(BotView& view) {
 void BotEyes::AddKey(const engine::Collider2D& collider, BotView& view) {
   const engine::Transform& transform = collider.gameObject().transform();
   view.keys.push_back(transform.TransformPoint(collider.offset()));
-  if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&collider)) {
-    const Vec2 size = transform.lossyScale();
-    view.keyRadius = circle->radius() * std::max(std::abs(size.x), std::abs(size.y));
-  }
+  if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&collider)) view.keyRadius = circle->worldRadius();
 }
 
 void BotEyes::AddLift(const engine::Collider2D& collider, BotView& view) {
@@ -138,8 +131,7 @@ void BotEyes::AddLift(const engine::Collider2D& collider, BotView& view) {
     lift.halfX = transform.TransformPoint(collider.offset() + Vec2{box->size().x * 0.5f, 0.0f}) - lift.centre;
     lift.halfY = transform.TransformPoint(collider.offset() + Vec2{0.0f, box->size().y * 0.5f}) - lift.centre;
   } else if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&collider)) {
-    const Vec2 scale = transform.lossyScale();
-    lift.radius = circle->radius() * std::max(std::abs(scale.x), std::abs(scale.y));
+    lift.radius = circle->worldRadius();
   } else {
     return;
   }

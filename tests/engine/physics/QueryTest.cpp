@@ -72,6 +72,16 @@ TEST_F(Query, SeesAScaleWrittenSinceTheLastStep) {
   EXPECT_EQ(Names(Physics2D::OverlapCircleAll({1.2f, 0}, 0.1f)), std::vector<std::string>{"Block"});
 }
 
+// The radius a circle is queried with is its own times the larger axis of its object's scale.
+TEST_F(Query, ACirclesWorldRadiusFollowsTheLargerScale) {
+  GameObject& ball = Ball("Ball", {0, 0}, 0.25f);
+  ball.transform().SetLocalScale(Vec2{2.0f, -3.0f});
+  const auto* circle = ball.GetComponent<engine::CircleCollider2D>();
+  EXPECT_FLOAT_EQ(circle->worldRadius(), 0.75f);
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.7f, 0}, 0.01f)), std::vector<std::string>{"Ball"});
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({0.8f, 0}, 0.01f).empty());
+}
+
 // A 2 x 0.5 box on a child turned a quarter, under a body scaled by 2: a 1 x 4 upright box
 // centred 2 to the right of the body (at (12, 0)).
 TEST_F(Query, ShapeOnATurnedChildOfAScaledBodyIsWhereItIsDrawn) {
