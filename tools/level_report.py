@@ -37,7 +37,9 @@ import tempfile
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 DEFAULT_BINARY = os.path.join(ROOT, "build-levels", "hookline")
-LEVEL_TABLE = os.path.join(ROOT, "resources", "Data", "CSV", "BrivolCSV - LevelModeLevelsConfig.csv")
+# The level table within a resources folder, and the shipped one.
+TABLE_IN_RESOURCES = os.path.join("Data", "CSV", "BrivolCSV - LevelModeLevelsConfig.csv")
+LEVEL_TABLE = os.path.join(ROOT, "resources", TABLE_IN_RESOURCES)
 START_TIME = "2026-12-23T09:30:00"
 KINDS = {"0": "common", "1": "reward", "2": "boss", "3": "key"}
 RESULT_LINE = re.compile(r"^autoplay-result (\{.*\})\s*$", re.M)
@@ -246,7 +248,7 @@ def run_all(args, binary):
                 print("level_report: %d of %d runs" % (done, len(jobs)), file=sys.stderr)
 
     # The kinds come from the table the runs played: the first --resources folder that has one.
-    tables = [os.path.join(folder, "Data", "CSV", os.path.basename(LEVEL_TABLE)) for folder in args.resources]
+    tables = [os.path.join(folder, TABLE_IN_RESOURCES) for folder in args.resources]
     kinds = level_kinds(next((t for t in tables if os.path.exists(t)), LEVEL_TABLE))
     levels = [summarise("level", n, kinds.get(n, "common"), results[("level", n)]) for n in args.levels]
     challenges = [summarise("challenge", n, "challenge", results[("challenge", n)]) for n in args.challenges]

@@ -29,15 +29,13 @@ import sys
 import tempfile
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-LEVEL_TABLE = os.path.join(ROOT, "resources", "Data", "CSV", "BrivolCSV - LevelModeLevelsConfig.csv")
-TABLE_NAME = os.path.join("Data", "CSV", "BrivolCSV - LevelModeLevelsConfig.csv")
 FIRST_LEVEL = 21
 BOSS_PARTS = ("25", "26")
 MODES = {"common": "0", "reward": "1", "key": "3"}
 KIND_OF_MODE = {"1": "reward", "3": "key"}
 
 sys.path.insert(0, os.path.join(ROOT, "tools"))
-from level_report import parse_range  # noqa: E402  (the same range syntax)
+from level_report import LEVEL_TABLE, TABLE_IN_RESOURCES, parse_range  # noqa: E402
 
 
 def one_part_table(parts, kind):
@@ -60,7 +58,7 @@ def measure(args):
     parts = [str(p) for p in args.parts]
     work = tempfile.mkdtemp(prefix="part-report-")
     try:
-        table = os.path.join(work, TABLE_NAME)
+        table = os.path.join(work, TABLE_IN_RESOURCES)
         os.makedirs(os.path.dirname(table))
         with open(table, "w", encoding="utf-8", newline="") as f:
             f.write(one_part_table(parts, args.kind))
