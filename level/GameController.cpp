@@ -339,6 +339,7 @@ void GameController::FindAndHighLightNode() {
 void GameController::OnBallConnectNode(const EventMessage* /*msg*/) {
   if (GameDataManager::Instance().GetBoolValue(Key::IsVibratorOn)) TaziUtil::Vibrator(kVibrateMilliseconds);
   IsBallInAir = false;
+  if (BallRef != nullptr) LastHookedNode = BallRef->ConnectedNode();
   if (IncorrectDirCheckRoutine.IsRunning()) StopRoutine(IncorrectDirCheckRoutine);
   IncorrectDirCheckRoutine = {};
 }
@@ -421,6 +422,10 @@ GameController::DirCheck GameController::CheckThrowDirection() const {
   if (CurrentBallPosition.y < camera->transform().position().y - camera->orthographicSize()) return DirCheck::Done;
   const Node* node = BallRef->FindConnectTarget();
   if (node == nullptr) return DirCheck::Done;
+  // A throw at the node just let go of only hangs the ball back where it was, and the next
+  // release would stop the game again: low in a level started again on the spot, that loop
+  // never ends. The help waits for a node that moves the player on.
+  if (node == LastHookedNode) return DirCheck::Watching;
   const float distance = Vec2::Distance(node->transform().position(), CurrentBallPosition);
   if (distance > kHelpNodeDistance && CurrentBallPosition.y < kHelpBallY) return DirCheck::Wrong;
   return DirCheck::Watching;

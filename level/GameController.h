@@ -69,6 +69,8 @@ class GameController : public engine::Cloneable<GameController, MessageSystemBeh
   bool NeedHelpPlayerThrowAtRightDir = false;
   bool NeedRemindUserToHookNode = false;
   engine::RoutineHandle IncorrectDirCheckRoutine;
+  // The node the ball hung on last; compared, never followed (it may be gone).
+  const Node* LastHookedNode = nullptr;
   float UsedTime = 0.0f;
   FallCheck Fall;  // BallOutTime
   Node* HighLightNode = nullptr;
