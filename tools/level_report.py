@@ -21,7 +21,14 @@ The win rate of a level is its wins over its attempts. Level-mode runs start as 
 would at that level (difficulty 0: the line's longest reach) unless --difficulty says
 otherwise; challenges always play with the reach of 1.0 and the strongest hooks.
 
-The report lands in DIR/levels.md and DIR/levels.json; exit 1 when a level was never won.
+- skips: levels skipped for a video. A run is won only by the win of the level under test:
+  a skip, or any other level started before that win, makes the run a loss;
+- stuck: stretches of more than 10 s in which the ball got no higher (hanging on a node or
+  lying on a block); blind: releases with nothing in view above the ball to fly to (the
+  bot's own count, PlayWatch).
+
+The report lands in DIR/levels.md and DIR/levels.json; exit 1 when a level was never won, or
+a run was stuck or released blind.
 Standard library only.
 """
 import argparse
@@ -42,6 +49,7 @@ TABLE_IN_RESOURCES = os.path.join("Data", "CSV", "BrivolCSV - LevelModeLevelsCon
 LEVEL_TABLE = os.path.join(ROOT, "resources", TABLE_IN_RESOURCES)
 START_TIME = "2026-12-23T09:30:00"
 KINDS = {"0": "common", "1": "reward", "2": "boss", "3": "key"}
+STUCK_SECONDS = 10  # the bot's PlayWatch::kStuckSeconds
 RESULT_LINE = re.compile(r"^autoplay-result (\{.*\})\s*$", re.M)
 
 
@@ -75,14 +83,18 @@ def level_kinds(path=LEVEL_TABLE):
     return kinds
 
 
-def read_trace(path):
-    """What a run's trace tells: the frame of the first win, restarts, failures, perfects."""
-    result = {"win_frame": None, "restarts": 0, "fails": 0, "perfects": 0, "starts": 0}
+def read_trace(path, number=None):
+    """What a run's trace tells: the frame of the win of level `number` (the first win when
+    None), restarts, failures, perfects, starts and skips. A win only counts while the level
+    under test is the one in play: once any other level has started (a skip for a video, or
+    any other way on), a later win is another level's."""
+    result = {"win_frame": None, "restarts": 0, "fails": 0, "perfects": 0, "starts": 0, "skips": 0,
+              "left_level": False}
     try:
         with open(path, encoding="utf-8", errors="replace") as f:
             for line in f:
                 if '"Game.Win"' in line:
-                    if result["win_frame"] is None:
+                    if result["win_frame"] is None and not result["left_level"]:
                         result["win_frame"] = json.loads(line).get("frame")
                 elif '"Game.ResetCamera"' in line:
                     result["restarts"] += 1
@@ -90,8 +102,13 @@ def read_trace(path):
                     result["fails"] += 1
                 elif '"PerfectAngle"' in line:
                     result["perfects"] += 1
+                elif '"SkipLevelByAds"' in line:
+                    result["skips"] += 1
                 elif '"Analytics.LevelStart"' in line:
                     result["starts"] += 1
+                    started = str(json.loads(line).get("payload"))
+                    if number is not None and started != str(number) and result["win_frame"] is None:
+                        result["left_level"] = True
     except (OSError, ValueError):
         pass
     return result
@@ -123,7 +140,7 @@ def play(job):
             output, code = run.stdout.decode("utf-8", "replace"), run.returncode
         except subprocess.TimeoutExpired:
             output, code = "", "timeout"
-        trace_result = read_trace(trace)
+        trace_result = read_trace(trace, number)
         match = RESULT_LINE.search(output)
         bot = json.loads(match.group(1)) if match else {}
         won = trace_result["win_frame"] is not None
@@ -133,7 +150,9 @@ def play(job):
             attempts = 1 + trace_result["restarts"] + trace_result["fails"]
         return {"mode": mode, "number": number, "seed": seed, "won": won, "win_frame": trace_result["win_frame"],
                 "attempts": attempts, "perfects": trace_result["perfects"], "falls": bot.get("falls"),
-                "taps": bot.get("taps"), "exit": code}
+                "taps": bot.get("taps"), "skips": trace_result["skips"], "left_level": trace_result["left_level"],
+                "stuck": bot.get("stuck", 0), "longest_stuck": bot.get("longest_stuck", 0.0),
+                "blind": bot.get("blind", 0), "exit": code}
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -158,6 +177,10 @@ def summarise(mode, number, kind, runs):
         "seconds_to_win": mean([r["win_frame"] / 60.0 for r in wins]),
         "perfects": mean([r["perfects"] for r in runs]),
         "falls": mean([r["falls"] for r in runs if r["falls"] is not None]),
+        "skips": sum(r["skips"] for r in runs),
+        "stuck": sum(r["stuck"] for r in runs),
+        "longest_stuck": max([r["longest_stuck"] for r in runs] or [0.0]),
+        "blind": sum(r["blind"] for r in runs),
         "runs": runs,
     }
 
@@ -178,13 +201,15 @@ def markdown(report):
     lines = ["# Level report", "",
              "%d seeds a level (%s), at most %d frames a run; level mode at difficulty %s." % (
                  len(report["seeds"]), describe_range(report["seeds"]), report["frames"], report["difficulty"]), "",
-             "| level | kind | won | wins / attempts | win rate | attempts needed | time to win (s) | perfects | falls |",
-             "|---|---|---|---|---|---|---|---|---|"]
+             "| level | kind | won | wins / attempts | win rate | attempts needed | time to win (s) | perfects | falls "
+             "| stuck | longest still (s) | blind | skips |",
+             "|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
     for s in report["levels"] + report["challenges"]:
         name = ("level %d" if s["mode"] == "level" else "challenge %d") % s["number"]
-        lines.append("| %s | %s | %s | %d / %d | %d %% | %s | %s | %s | %s |" % (
+        lines.append("| %s | %s | %s | %d / %d | %d %% | %s | %s | %s | %s | %d | %.1f | %d | %d |" % (
             name, s["kind"], "yes" if s["won"] else "**no**", s["wins"], s["attempts"], round(100 * s["win_rate"]),
-            dash(s["attempts_needed"]), dash(s["seconds_to_win"]), dash(s["perfects"]), dash(s["falls"])))
+            dash(s["attempts_needed"]), dash(s["seconds_to_win"]), dash(s["perfects"]), dash(s["falls"]),
+            s["stuck"], s["longest_stuck"], s["blind"], s["skips"]))
     checks = report["checks"]
     lines += ["", "## Checks", "",
               "- never won: %s" % (", ".join(checks["never_won"]) or "none"),
@@ -193,7 +218,11 @@ def markdown(report):
               "- more than 20 points below the mean of the ten after: %s" % (
                   ", ".join(map(str, checks["spikes"])) or "none"),
               "- challenges more than 20 points below the mean of the ten after: %s" % (
-                  ", ".join(map(str, checks.get("challenge_spikes", []))) or "none"), ""]
+                  ", ".join(map(str, checks.get("challenge_spikes", []))) or "none"),
+              "- stuck (more than %d s without getting higher): %s" % (STUCK_SECONDS, ", ".join(checks["stuck"]) or "none"),
+              "- blind releases (nothing in view above the ball): %s" % (", ".join(checks["blind"]) or "none"),
+              "- runs that left the level under test (a skip or any other level started): %s" % (
+                  ", ".join(checks["left_level"]) or "none"), ""]
     return "\n".join(lines)
 
 
@@ -259,6 +288,9 @@ def run_all(args, binary):
         "under_25": [name(s) for s in levels + challenges if s["win_rate"] < 0.25],
         "spikes": spikes(levels),
         "challenge_spikes": spikes(challenges),
+        "stuck": [name(s) for s in levels + challenges if s["stuck"]],
+        "blind": [name(s) for s in levels + challenges if s["blind"]],
+        "left_level": [name(s) for s in levels + challenges if any(r["left_level"] for r in s["runs"])],
     }
     report = {"seeds": args.seeds, "frames": args.frames, "difficulty": args.difficulty, "levels": levels,
               "challenges": challenges, "checks": checks}
@@ -269,10 +301,22 @@ def run_all(args, binary):
     with open(os.path.join(args.out, "levels.md"), "w", encoding="utf-8") as f:
         f.write(markdown(report))
     for s in levels + challenges:
-        print("%-13s %-9s %s  %2d/%-3d %3d %%  %s s" % (name(s), s["kind"], "won " if s["won"] else "LOST", s["wins"],
-                                                    s["attempts"], round(100 * s["win_rate"]), dash(s["seconds_to_win"])))
+        print("%-13s %-9s %s  %2d/%-3d %3d %%  %s s%s" % (
+            name(s), s["kind"], "won " if s["won"] else "LOST", s["wins"], s["attempts"], round(100 * s["win_rate"]),
+            dash(s["seconds_to_win"]), unfair_note(s)))
     print("level_report: report in %s" % os.path.join(args.out, "levels.md"))
-    return 1 if checks["never_won"] else 0
+    return 1 if checks["never_won"] or checks["stuck"] or checks["blind"] else 0
+
+
+def unfair_note(summary):
+    notes = []
+    if summary["stuck"]:
+        notes.append("STUCK %d (longest %.1f s)" % (summary["stuck"], summary["longest_stuck"]))
+    if summary["blind"]:
+        notes.append("BLIND %d" % summary["blind"])
+    if summary["skips"]:
+        notes.append("skips %d" % summary["skips"])
+    return ("  " + ", ".join(notes)) if notes else ""
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "gameplay/Boss.h"
 
 namespace {
 
@@ -45,12 +46,13 @@ void AutoPlayer::Attach() {
 }
 
 std::string AutoPlayer::ResultLine() const {
-  char line[256];
+  const PlayWatch::Record& watched = watch_.record();
+  char line[320];
   std::snprintf(line, sizeof line,
                 "{\"frames\":%lld,\"wins\":%d,\"taps\":%d,\"hooks\":%d,\"climbs\":%d,\"falls\":%d,"
-                "\"perfects\":%d,\"clicks\":%d}",
+                "\"perfects\":%d,\"clicks\":%d,\"stuck\":%d,\"longest_stuck\":%.1f,\"blind\":%d}",
                 record_.frames, record_.wins, record_.taps, record_.hooks, record_.climbs, record_.falls,
-                record_.perfects, record_.clicks);
+                record_.perfects, record_.clicks, watched.stuck, static_cast<double>(watched.longestStuck), watched.blind);
   return line;
 }
 
@@ -64,13 +66,25 @@ void AutoPlayer::Step() {
   record_.frames = frame + 1;
   WatchForWin();
   // A panel in sight takes the hand; a tap meant for the swing under it would only hit the panel.
-  if (panels_.Step(frame)) {
+  const engine::Vec2 middle{static_cast<float>(engine::Screen::width()) * 0.5f,
+                           static_cast<float>(engine::Screen::height()) * 0.5f};
+  if (panels_.Step(frame) || PanelWalker::InTheWay(middle)) {
     record_.clicks = panels_.clicks();
     tapDueFrame_ = -1;
+    watch_.Pause();
     return;
   }
-  if (!eyes_.Look(view_)) return;
+  if (!eyes_.Look(view_)) {
+    watch_.Pause();
+    return;
+  }
   Follow();
+  const int stuckBefore = watch_.record().stuck;
+  watch_.See(view_, engine::Time::time());
+  if (log_ && watch_.record().stuck != stuckBefore) {
+    std::fprintf(stderr, "bot %lld: stuck at (%.2f, %.2f), %s\n", frame, static_cast<double>(view_.ball.x),
+                 static_cast<double>(view_.ball.y), view_.hooked ? "hooked" : "free");
+  }
   ExpectShortLine();
   if (tapDueFrame_ >= 0) {
     // The ball hooked or let go by itself meanwhile: the reason for the tap is gone, and the
@@ -88,6 +102,7 @@ void AutoPlayer::Step() {
 void AutoPlayer::LandTap(long long frame) {
   const float x = static_cast<float>(engine::Screen::width()) * 0.5f;
   const float y = static_cast<float>(engine::Screen::height()) * 0.5f;
+  if (view_.hooked) watch_.Release(view_, GoalAbove(view_));
   engine::Input::Tap({x, y});
   if (record_.lastTapFrame >= 0) record_.shortestTapGap = std::min(record_.shortestTapGap, frame - record_.lastTapFrame);
   if (record_.firstTapFrame < 0) record_.firstTapFrame = frame;
@@ -121,6 +136,18 @@ long long AutoPlayer::ReactionFrames() {
   const float frameSeconds = engine::Time::unscaledDeltaTime() > 0.0f ? engine::Time::unscaledDeltaTime() : kNominalFrameSeconds;
   const long long frames = static_cast<long long>(std::ceil(seconds / frameSeconds - 1e-4f));
   return std::max(1LL, frames) + random_.Range(0, std::max(0, skill_.jitterFrames) + 1);
+}
+
+bool AutoPlayer::GoalAbove(const BotView& view) {
+  // The finish and a boss are what the last release of a level flies at; looked up only at a
+  // release, as a player looks up at the top of the screen.
+  const auto above = [&view](const engine::GameObject* object) {
+    return object != nullptr && object->activeInHierarchy() && object->transform().position().y > view.ball.y &&
+           object->transform().position().y < view.view.max.y + 1.0f;
+  };
+  if (above(engine::GameObject::Find("Destination"))) return true;
+  const Boss* boss = engine::FindObjectOfType<Boss>();
+  return boss != nullptr && above(&boss->gameObject());
 }
 
 void AutoPlayer::ExpectShortLine() {

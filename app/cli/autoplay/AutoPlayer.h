@@ -4,6 +4,7 @@
 // the screen after a human reaction delay drawn from its own seeded stream, so the game's
 // random draws stay as they would be without it. It never calls the game: only
 // engine::Input::Tap, and between levels taps on the interface's controls (PanelWalker).
+// While a panel is open the play hand keeps still: only the panel walker acts there.
 // When it leaves the run it prints one line, "autoplay-result {...}", with its record.
 #include <cstdint>
 #include <limits>
@@ -14,6 +15,7 @@
 #include "app/cli/autoplay/BotSkill.h"
 #include "app/cli/autoplay/BotView.h"
 #include "app/cli/autoplay/PanelWalker.h"
+#include "app/cli/autoplay/PlayWatch.h"
 #include "app/cli/autoplay/TapDecider.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/system/Random.h"
@@ -49,6 +51,8 @@ class AutoPlayer {
   void Step();
 
   const Record& record() const { return record_; }
+  // What the run showed of the levels' fairness: stuck stretches, blind releases.
+  const PlayWatch::Record& watched() const { return watch_.record(); }
   // The record as one line of JSON after "autoplay-result ".
   std::string ResultLine() const;
   const BotSkill& skill() const { return skill_; }
@@ -59,6 +63,7 @@ class AutoPlayer {
   void Follow();
   void WatchForWin();
   void ExpectShortLine();
+  static bool GoalAbove(const BotView& view);
   long long ReactionFrames();
 
   BotSkill skill_;
@@ -66,6 +71,7 @@ class AutoPlayer {
   BotEyes eyes_;
   PanelWalker panels_;
   BotView view_;
+  PlayWatch watch_;
   Record record_;
   std::optional<engine::FrameHooks::Id> hook_;
   long long tapDueFrame_ = -1;  // a decided tap lands at the start of this frame

@@ -44,6 +44,15 @@ constexpr std::string_view kPaths[] = {
     "Canvas/TopInputLayer",
 };
 
+// Every panel and dialog of the game scene; while one is open the play hand keeps still.
+constexpr std::string_view kPanels[] = {
+    "Canvas/TutorialTextForNewPlayer",   "Canvas/TutorialForPerfect",       "Canvas/TutorialForLineRange",
+    "Canvas/TutorialForSlowDown",        "Canvas/SelectPropsDialog",        "Canvas/PauseDialog",
+    "Canvas/FailPanelForLevelsMode",     "Canvas/GameChest",                "Canvas/WinPanelForLevelsMode",
+    "Canvas/WinPanelForChallengeMode",   "Canvas/CoinsResultDialogForSkin", "Canvas/SpinResultDialogForSkin",
+    "Canvas/NewSkinDialog",
+};
+
 long long FramesOf(float seconds) {
   const float frame = engine::Time::unscaledDeltaTime() > 0.0f ? engine::Time::unscaledDeltaTime() : kNominalFrameSeconds;
   return std::max(1LL, static_cast<long long>(std::ceil(seconds / frame - 1e-4f)));
@@ -68,6 +77,14 @@ bool PanelWalker::TapPoint(std::string_view path, engine::Vec2& point) {
   // What lies on top there takes the finger: the control must be what the eye sees.
   const engine::ui::Graphic* top = engine::ui::EventSystem::Raycast(point);
   return top != nullptr && top->transform().IsChildOf(object->transform());
+}
+
+bool PanelWalker::InTheWay(engine::Vec2 point) {
+  for (std::string_view path : kPanels) {
+    const engine::GameObject* panel = engine::ui::EventSystem::FindByPath(path);
+    if (panel != nullptr && panel->activeInHierarchy()) return true;
+  }
+  return engine::ui::EventSystem::IsPointOverUI(point);
 }
 
 long long PanelWalker::ReactionFrames() { return FramesOf(random_.Range(kMinReadSeconds, kMaxReadSeconds)); }

@@ -25,6 +25,10 @@ class PanelWalker {
   static const std::string_view* Paths(int& count);
   // Where the control at `path` can be tapped now (its centre, with it on top there), if it can.
   static bool TapPoint(std::string_view path, engine::Vec2& point);
+  // Whether a play tap at `point` would meet the interface instead of the swing: a panel or
+  // dialog is open (even before its own controls show, as the fail panel's replay waits two
+  // seconds beside an offer to skip for a video), or a control lies under the point.
+  static bool InTheWay(engine::Vec2 point);
 
  private:
   long long ReactionFrames();

@@ -102,6 +102,36 @@ TEST_F(LevelReport, BadOptionsAreNamed) {
   }
 }
 
+// Key levels reached without their keys fail, and the fail panel offers a skip for a video
+// two seconds before its replay: the bot never takes it, and a run is only won by the win of
+// the level under test.
+TEST_F(LevelReport, AFailedKeyLevelIsReplayedNeverSkipped) {
+  const Output out = Report("--levels 24 --seeds 31-34 --jobs 4 --frames 7200");
+  ASSERT_TRUE(out.code == 0 || out.code == 1) << out.text;
+  const nlohmann::json report = ReadReport();
+  ASSERT_TRUE(report.is_object()) << out.text;
+  EXPECT_TRUE(report["checks"]["left_level"].empty()) << report["checks"].dump();
+  int failed = 0;
+  for (const nlohmann::json& run : report["levels"][0]["runs"]) {
+    EXPECT_EQ(run["skips"], 0) << "seed " << run["seed"];
+    failed += run["attempts"].get<int>() - 1;
+  }
+  EXPECT_GE(failed, 1) << "no run met the fail panel";
+}
+
+// Level 1's help for a release in the wrong direction, low in a level started again on the
+// spot, used to stop the game after every release and throw back at the hook just left.
+TEST_F(LevelReport, TheFirstLevelStartedAgainOnTheSpotIsWon) {
+  const Output out = Report("--levels 1 --seeds 41,43 --jobs 2 --frames 14400 --difficulty 0.5");
+  ASSERT_TRUE(out.code == 0 || out.code == 1) << out.text;
+  const nlohmann::json report = ReadReport();
+  ASSERT_TRUE(report.is_object()) << out.text;
+  for (const nlohmann::json& run : report["levels"][0]["runs"]) {
+    EXPECT_TRUE(run["won"].get<bool>()) << "seed " << run["seed"];
+    EXPECT_GE(run["attempts"].get<int>(), 2) << "seed " << run["seed"] << " never started again";
+  }
+}
+
 const fs::path kPartTool = kTool.parent_path() / "part_report.py";
 
 // Parts played one by one as levels of their own, in the kind asked for (a boss arena always
