@@ -4,9 +4,13 @@ the Tiled editor opens and saves as they are. Standard library only; the same ru
 writes the same bytes.
 
     python3 tools/mapparts/gen_mapparts.py [--out DIR] [--only ID ...] [--tmx DIR] [--list]
+    python3 tools/mapparts/gen_mapparts.py --check [--table CSV]
 
 --tmx DIR also writes every part as a Tiled TMX map (the editor's own format), which
-tools/mapparts/roundtrip.py uses; --list prints each part's height and contents.
+tools/mapparts/roundtrip.py uses; --list prints each part's height and contents. --check
+writes nothing: it checks every part, and every level of the level table as its parts are
+stacked (a node must have a higher one within reach of the eye across the joins too), and
+exits 1 naming each problem.
 
 Parts are laid out here in world units: x from -2.5 (left) to 2.5 (right) across the 5-unit
 view, y from 0 (the part's bottom) up to its height; a rectangle is given by its centre,
@@ -194,14 +198,14 @@ def build_parts():
          ladder([(0.4, 6.0), (-0.3, 7.7), (0.2, 9.0)]), coins(0.4, 6.9, -0.3, 8.6, 2))
     # 19-21: obstacles (level 16).
     part(19, 9.8, "blocks to fly around",
-         ladder([(0, 1.0), (-0.6, 2.6)]), block(1.6, 3.9, 1.4, 0.3), node(0.2, 4.3),
-         node(-0.5, 6.0), block(-1.7, 6.6, 1.2, 0.3, angle=15), ladder([(0.5, 7.6), (-0.2, 9.2)]))
+         ladder([(0, 1.0), (-0.6, 2.6)]), block(2, 3.9, 0.6, 0.3), node(0.2, 4.3),
+         node(-0.5, 6.0), block(-2.1, 6.8, 0.4, 0.3, angle=15), ladder([(0.5, 7.6), (-0.2, 9.2)]))
     part(20, 10, "a sliding block between hooks",
          ladder([(0, 1.0), (0.8, 2.6), (-0.8, 4.1)]),
-         block(0, 5.4, 1.2, 0.3, velocity=1.2, edge=(-1.4, 1.4)),
+         block(-2.15, 5.4, 0.7, 0.3),
          ladder([(0.7, 6.5), (-0.5, 8.3), (0.2, 9.4)]), coins(0, 6.1, 0, 7.3, 2))
     part(21, 10.9, "tilted walls and a round stone",
-         ladder([(0, 1.0), (-1.0, 2.8)]), block(0.9, 3.8, 1.8, 0.3, angle=-20), node(0.6, 5.0, 2),
+         ladder([(0, 1.0), (-1.0, 2.8)]), block(1.57, 3.5, 0.45, 0.3, angle=-20), node(0.6, 5.0, 2),
          block(-1.0, 6.2, 0.6, 0.6, round_=True), ladder([(0.9, 7.3), (-0.7, 9.0), (0.3, 10.3)]))
     # 22-24: snipe hooks (level 22): the swing slows down at the release point.
     part(22, 9.9, "snipe hooks for perfect releases",
@@ -209,10 +213,10 @@ def build_parts():
          coins(-0.7, 4.2, -0.7, 6.6, 3))
     part(23, 10.2, "a snipe under a sliding block",
          ladder([(0, 1.0), (0.5, 2.7)]), node(-0.5, 4.5, 2, "Snipe"),
-         block(1.5, 5.6, 0.8, 0.3, velocity=1.4, edge=(1.1, 1.9)),
+         block(1.5, 4.8, 0.8, 0.3, velocity=1.4, edge=(1.5, 1.9)),
          node(0.4, 6.3, 2, "Snipe"), node(-0.3, 8.0, 2), node(0.3, 9.6))
     part(24, 11.9, "snipe ladder with long flights",
-         node(0.2, 1.0), node(-0.5, 2.8, 2, "Snipe"), node(0.5, 4.6, 2, "Snipe"), block(-1.9, 5.6, 0.8, 0.3),
+         node(0.2, 1.0), node(-0.5, 2.8, 2, "Snipe"), node(0.5, 4.6, 2, "Snipe"), block(-2.05, 5.6, 0.5, 0.3),
          node(-0.4, 6.4, 2, "Snipe"), node(0.4, 8.2), node(-0.2, 9.9), node(0.3, 11.3), coins(0, 5.3, 0, 7.3, 3))
     # 25-26: boss arenas, the last part of a boss level. The boss spans the view, so the ball
     # must beat it: hooks sit just below it, and a swinging ball strikes it from beneath.
@@ -223,7 +227,7 @@ def build_parts():
          boss(0, 5.6, 5.0, 0.7, 5, lane=1), node(0, 9.4), coins(0, 7.0, 0, 8.4, 3))
     lane26 = boost_lane(0, 7.1, 5.0, 1.0, name="BossLane")
     part(26, 12, "boss arena behind a sliding block",
-         lane26, ladder([(0, 1.0), (-0.8, 2.7)]), block(0.4, 4.0, 1.2, 0.3, velocity=1.0, edge=(-1.2, 1.2)),
+         lane26, ladder([(0, 1.0), (-0.8, 2.7)]), block(2.2, 4, 0.4, 0.3),
          ladder([(0.8, 5.1), (-1.4, 6.0), (1.4, 6.0), (0, 5.9)]),
          boss(0, 7.1, 5.0, 0.7, 8, lane=1), node(0.4, 10.8))
     # 27-28: coin-rich parts for reward levels (level 7).
@@ -242,7 +246,7 @@ def build_parts():
          ladder([(0.2, 1.0), (0.6, 2.6)]), slow_lane(0.3, 3.6, 3.4, 0.5), node(-0.2, 4.6, 2),
          boost_lane(0, 6.0, 3.6, 0.5), ladder([(0.3, 8.4), (-0.3, 9.9)]), coins(0, 6.7, 0, 7.7, 2))
     part(31, 11.8, "slow lanes between blocks",
-         ladder([(0, 1.0), (-0.6, 2.6)]), slow_lane(0, 3.7, 2.4, 0.5, angle=10), block(1.9, 4.0, 1.0, 0.3),
+         ladder([(0, 1.0), (-0.6, 2.6)]), slow_lane(0, 3.7, 2.4, 0.5, angle=10), block(2.08, 4, 0.65, 0.3),
          ladder([(0.3, 4.6), (-0.4, 6.2)]), slow_lane(-0.1, 7.3, 2.6, 0.5),
          block(-1.9, 7.6, 1.0, 0.3), ladder([(0.3, 8.1), (-0.2, 9.7), (0.3, 11.2)]))
     # 32-34: shaky hooks (level 40): they drop a few seconds after the first hook.
@@ -251,7 +255,7 @@ def build_parts():
          node(0.4, 7.5, 2, "Unstable"), node(-0.2, 9.0), coins(0, 5.0, 0, 6.7, 3))
     part(33, 11.1, "shaky hooks and a sliding block",
          ladder([(0.1, 1.0)]), node(-0.5, 2.6, 1, "Unstable"), node(0.4, 4.2, 2),
-         block(1.6, 5.2, 0.8, 0.3, velocity=1.6, edge=(1.2, 1.9)), node(-0.4, 5.9, 1, "Unstable"),
+         block(1.6, 5.7, 0.8, 0.3, velocity=1.6, edge=(1.5, 1.9)), node(-0.4, 5.9, 1, "Unstable"),
          node(0.3, 7.6), node(-0.3, 9.2, 1, "Unstable"), node(0.2, 10.5))
     part(34, 11.9, "shaky snipes over slow lanes",
          node(0, 1.0), node(0.5, 2.6, 2, "Unstable"), slow_lane(0, 3.7, 3.0, 0.5),
@@ -259,30 +263,30 @@ def build_parts():
          node(-0.3, 11.3, 1, "Unstable"), coins(0.4, 8.4, 0.4, 9.1, 2))
     # 35-40: the hard end: everything mixed, longer flights, small hooks.
     part(35, 10.5, "mixed: blocks, snipes, shaky hooks",
-         node(0, 1.0), node(-0.5, 2.8, 1, "Snipe"), block(1.7, 3.6, 1.2, 0.3, angle=10),
-         node(0.4, 4.6, 1, "Unstable"), block(-1.5, 5.7, 1.0, 0.3, velocity=1.5, edge=(-1.9, -1.0)),
+         node(0, 1.0), node(-0.5, 2.8, 1, "Snipe"), block(1.98, 3.6, 0.65, 0.3, angle=10),
+         node(0.4, 4.6, 1, "Unstable"), block(-2.1, 5.7, 0.8, 0.3),
          node(-0.3, 6.4), node(0.4, 8.2, 2, "Snipe"), node(-0.1, 9.9), coins(-1.8, 8.7, -1.8, 9.6, 2))
     part(36, 11.2, "mixed: orbs, slow lanes, sliding blocks",
          node(0.2, 1.0), node(-0.4, 2.6), slow_lane(0, 3.6, 3.0, 0.5), node(0.3, 4.4), orb(0.3, 5.7),
-         node(0, 7.6, 1, "Unstable"), block(1.6, 8.4, 0.8, 0.3, velocity=1.8, edge=(1.2, 1.9)),
+         node(0, 7.6, 1, "Unstable"), block(1.6, 8.8, 0.8, 0.3, velocity=1.8, edge=(1.5, 1.9)),
          node(-0.4, 9.0, 2, "Snipe"), node(0.3, 10.6), slow_down(1.6, 10.0))
     part(37, 11.8, "mixed: long flights between small hooks",
-         node(0, 1.0), node(0.5, 2.8), block(-1.8, 3.8, 1.0, 0.3, angle=-15), node(-0.4, 4.6, 2, "Snipe"),
+         node(0, 1.0), node(0.5, 2.8), block(-2.02, 3.8, 0.55, 0.3, angle=-15), node(-0.4, 4.6, 2, "Snipe"),
          node(0.4, 6.4, 1, "Unstable"), slow_lane(0, 7.3, 2.4, 0.4), node(-0.2, 8.0, 2), node(0.3, 9.7, 2, "Unstable"),
          node(-0.2, 11.2), coins(0, 5.3, 0, 5.9, 2))
     part(38, 10.2, "mixed: boost lane into a block maze",
          node(0, 1.0), node(-0.5, 2.6, 2), boost_lane(-0.3, 3.9, 2.4, 0.5),
-         block(1.6, 5.4, 1.4, 0.3), block(-1.9, 6.6, 0.9, 0.3, angle=25),
-         node(-0.1, 6.4, 1, "Snipe"), block(1.5, 8.0, 0.8, 0.8, round_=True), node(-0.4, 8.1), node(0.3, 9.6, 1, "Unstable"),
+         block(1.73, 5.4, 1.15, 0.3), block(-2, 6.6, 0.7, 0.3, angle=25),
+         node(-0.1, 6.4, 1, "Snipe"), block(1.55, 8, 0.7, 0.7, round_=True), node(-0.4, 8.1), node(0.3, 9.6, 1, "Unstable"),
          coins(-0.3, 4.7, -0.3, 5.7, 2))
     part(39, 11.6, "mixed: two sliding blocks and a shaky climb",
-         node(0.2, 1.0), node(-0.4, 2.7, 1, "Unstable"), block(1.4, 3.9, 0.9, 0.3, velocity=2.0, edge=(0.8, 1.9)),
+         node(0.2, 1.0), node(-0.4, 2.7, 1, "Unstable"), block(1.55, 2.9, 0.9, 0.3, velocity=2, edge=(1.55, 1.9)),
          node(0.3, 4.4, 1, "Unstable"), node(-0.4, 6.1, 2, "Snipe"),
-         block(-1.4, 7.3, 0.9, 0.3, velocity=-2.0, edge=(-1.9, -0.8)), node(0.3, 7.8, 1, "Unstable"),
+         block(-1.95, 7.3, 0.9, 0.3), node(0.3, 7.8, 1, "Unstable"),
          node(-0.2, 9.5), node(0.3, 11.0), slow_down(1.8, 6.4))
     part(40, 11.6, "mixed finale: every kind on the climb",
          node(0, 1.0), node(0.5, 2.7, 1, "Snipe"), orb(0.5, 3.9), slow_lane(0.3, 5.4, 3.0, 0.5),
-         node(0.1, 6.3, 1, "Unstable"), block(1.6, 7.0, 1.0, 0.3, angle=-10, velocity=1.2, edge=(1.2, 1.9)),
+         node(0.1, 6.3, 1, "Unstable"), block(1.6, 8.5, 1, 0.3, angle=-10, velocity=1.2, edge=(1.55, 1.9)),
          node(-0.4, 7.9, 2), boost_lane(-0.2, 9.0, 2.6, 0.5), node(0.1, 11.0, 1, "Snipe"),
          coins(-0.2, 9.7, -0.2, 10.5, 2))
 
@@ -323,7 +327,7 @@ def build_parts():
          node(0, 7.5, 2), slow_down(-1.2, 5.5), coins(0, 2.95, 0, 5.55, 3))
     part(50, 8.8, "challenge: snipe hooks between blocks at the edges",
          [node(x, y, 2, "Snipe") for x, y in [(0, 1.0), (-0.5, 2.5), (0.5, 4.0), (-0.4, 5.5), (0.4, 7.0), (-0.2, 8.5)]],
-         block(-2.1, 3.3, 0.6, 0.3), block(2.1, 4.8, 0.6, 0.3), block(-2.1, 6.3, 0.6, 0.6, round_=True))
+         block(-2.15, 3.3, 0.5, 0.3), block(2.15, 4.8, 0.5, 0.3), block(-2.12, 6.3, 0.55, 0.55, round_=True))
     part(51, 9, "challenge: a boost lane, then a shaky hook",
          ladder([(0, 1.0), (0.3, 2.3), (-0.3, 3.6)], size=2), boost_lane(0, 4.6, 5.0, 0.6),
          node(0.3, 7.4, 2, "Unstable"), node(-0.2, 8.7, 2), coins(0, 5.6, 0, 7.0, 3))
@@ -372,6 +376,7 @@ def check(pid, p):
         return problems
     if min(math.hypot(n.x, n.y) for n in nodes) > 1.3:
         problems.append("no hook within 1.3 of the origin for the automatic first hook")
+    problems += block_in_swing(p)
     if p["flight"]:
         return problems
     lifts = [o for o in p["objects"] if o.cls in ("AccelerateArea", "AccelerateBall")]
@@ -394,6 +399,87 @@ def check(pid, p):
             problems.append("height %s: a level part ends at %s (0.6 above its top hook, or above its top object)"
                             % (num(height), num(joined)))
     return problems
+
+
+# The longest line (the easiest setting) sweeps this circle round a hook; a block in it stops
+# the swing or pins the ball under the hook.
+LONGEST_LINE = 1.5
+# How far above the ball a player sees: the camera centres on the ball's highest point and
+# shows 5.4 units above it on a phone's screen (450 x 975).
+VIEW_ABOVE = 5.4
+CLIMB = 0.3  # a node counts as a step up when it is at least this much higher
+
+
+def block_in_swing(p):
+    """Blocks (at any point of their slide) that reach into a hook's swing circle."""
+    problems = []
+    blocks = [o for o in p["objects"] if o.cls == "Obstacle"]
+    for n in nodes_of(p):
+        for b in blocks:
+            if distance_to_block(n.x, n.y, b) < LONGEST_LINE - 1e-6:
+                problems.append("a block at (%s, %s) inside the swing circle of the hook at (%s, %s)"
+                                % (num(b.x), num(b.y), num(n.x), num(n.y)))
+    return problems
+
+
+def distance_to_block(x, y, b):
+    """The distance from a point to a block, the nearest its slide brings it."""
+    centres = [b.x]
+    for name, _, value in b.props:
+        if name == "MoveEdge":
+            low, high = (float(v) for v in str(value).split("|"))
+            centres = [min(max(x, low), high), low, high]
+    return min(distance_to_box(x, y, cx, b.y, b.w, b.h, b.angle) for cx in centres)
+
+
+def distance_to_box(x, y, cx, cy, w, h, angle):
+    # Round blocks are measured as their box: the nearer of the two for the swing's sake.
+    r = math.radians(-angle)
+    dx, dy = x - cx, y - cy
+    lx, ly = dx * math.cos(r) - dy * math.sin(r), dx * math.sin(r) + dy * math.cos(r)
+    ox, oy = max(abs(lx) - w / 2, 0.0), max(abs(ly) - h / 2, 0.0)
+    return math.hypot(ox, oy)
+
+
+def stacked(part_ids):
+    """A level's hooks and lifts in level coordinates: the parts one above the other."""
+    nodes, lifts, base = [], [], 0.0
+    for pid in part_ids:
+        p = PARTS[pid]
+        # A flight part's one hook sends the ball to the top by itself (its release is held).
+        nodes += [(n.x, base + n.y, pid) for n in nodes_of(p) if not p["flight"]]
+        lifts += [base + o.y + half_extent(o)[1] for o in p["objects"] if o.cls in ("AccelerateArea", "AccelerateBall")]
+        base += p["height"]
+    return sorted(nodes, key=lambda n: n[1]), lifts, base
+
+
+def check_level(level, part_ids):
+    """Every hook of a level has a higher hook (or a lane or orb) in view above it, across the
+    joins of its parts, until the finish is in view."""
+    missing = [pid for pid in part_ids if pid not in PARTS]
+    if missing:
+        return ["level %s: no part %s" % (level, ", ".join(missing))]
+    nodes, lifts, top = stacked(part_ids)
+    problems = []
+    for x, y, pid in nodes:
+        if top - y <= VIEW_ABOVE:
+            continue  # the finish is in view
+        ahead = [ny for _, ny, _ in nodes if y + CLIMB <= ny <= y + VIEW_ABOVE]
+        lifted = [ly for ly in lifts if y < ly <= y + VIEW_ABOVE]
+        if not ahead and not lifted:
+            problems.append("level %s: nothing in view above the hook at (%s, %s) of part %s"
+                            % (level, num(x), num(y), pid))
+    return problems
+
+
+def level_table_parts(path):
+    """Level number -> its part ids, from the level table (CSV)."""
+    import csv
+    levels = {}
+    with open(path, newline="", encoding="utf-8") as f:
+        for row in csv.DictReader(f):
+            levels[row["level_index"]] = [pid for pid in row["mapparts_config"].strip().split("|") if pid]
+    return levels
 
 
 def check_approach(p):
@@ -556,15 +642,44 @@ def describe(pid, p):
                                          " ".join("%s x%d" % (k, v) for k, v in sorted(counts.items())))
 
 
+TABLES = os.path.join(ROOT, "resources", "Data", "CSV")
+LEVEL_TABLE = os.path.join(TABLES, "BrivolCSV - LevelModeLevelsConfig.csv")
+CHALLENGE_TABLE = os.path.join(TABLES, "BrivolCSV - ChallengeModeLevelsConfig.csv")
+
+
+def check_all(tables):
+    """`tables`: (what a row is called, path) pairs."""
+    problems = ["part %s: %s" % (pid, problem) for pid in PARTS for problem in check(pid, PARTS[pid])]
+    rows = 0
+    for what, table in tables:
+        try:
+            levels = level_table_parts(table)
+        except (OSError, KeyError) as error:
+            problems.append("cannot read the table %s: %s" % (table, error))
+            continue
+        rows += len(levels)
+        for level, part_ids in levels.items():
+            problems += [problem.replace("level ", what + " ", 1) for problem in check_level(level, part_ids)]
+    for problem in problems:
+        print("gen_mapparts: %s" % problem, file=sys.stderr)
+    print("gen_mapparts: %d part(s) and %d level(s) checked, %d problem(s)" % (len(PARTS), rows, len(problems)))
+    return 1 if problems else 0
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--out", default=DEFAULT_OUT, help="folder for <id>.json (default: resources/MapParts)")
     parser.add_argument("--only", nargs="+", metavar="ID", help="write only these parts")
     parser.add_argument("--tmx", metavar="DIR", help="also write <id>.tmx maps into DIR")
     parser.add_argument("--list", action="store_true", help="print each part's height and contents")
+    parser.add_argument("--check", action="store_true", help="check the parts and the level table; write nothing")
+    parser.add_argument("--table", default=LEVEL_TABLE, help="the level table --check reads")
+    parser.add_argument("--challenge-table", default=CHALLENGE_TABLE, help="the challenge table --check reads")
     args = parser.parse_args(argv)
 
     build_parts()
+    if args.check:
+        return check_all([("level", args.table), ("challenge", args.challenge_table)])
     ids = args.only or list(PARTS)
     unknown = [i for i in ids if i not in PARTS]
     if unknown:

@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""The map-part checks refuse what strands a ball: a block in a hook's swing circle (at any
+point of its slide) and a hook with nothing in view above it across the joins of a level's
+parts. Run by CTest; standard library only."""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_mapparts as g  # noqa: E402
+
+
+def part(*objects, height=8.0, flight=False):
+    return {"height": height, "note": "", "objects": list(objects), "flight": flight, "approach": False}
+
+
+class SwingCircle(unittest.TestCase):
+    def test_blocks_near_a_hook_are_refused_where_their_slide_brings_them(self):
+        cases = [
+            ("a ledge under the hook", g.block(0.0, 3.2, 1.0, 0.3), True),
+            ("a ledge at the wall", g.block(2.2, 4.0, 0.5, 0.3), False),
+            ("a slide that passes under the hook", g.block(2.0, 3.2, 0.6, 0.3, velocity=1.0, edge=(-1.9, 1.9)), True),
+            ("a slide kept at the wall", g.block(2.0, 4.0, 0.5, 0.3, velocity=1.0, edge=(2.0, 2.2)), False),
+        ]
+        for what, block, refused in cases:
+            with self.subTest(what):
+                problems = g.block_in_swing(part(g.node(0.0, 4.0), block))
+                self.assertEqual(bool(problems), refused, problems)
+
+
+class LevelOrder(unittest.TestCase):
+    def setUp(self):
+        self.saved = dict(g.PARTS)
+        g.PARTS.clear()
+
+    def tearDown(self):
+        g.PARTS.clear()
+        g.PARTS.update(self.saved)
+
+    def test_a_join_without_a_hook_in_view_is_named(self):
+        g.PARTS["a"] = part(g.node(0.0, 1.0), g.node(0.3, 2.3), height=6.0)
+        g.PARTS["empty"] = part(g.node(0.0, 1.0), height=12.0)  # one hook low, 11 units of nothing
+        g.PARTS["lane"] = part(g.node(0.0, 1.0), g.boost_lane(0.0, 4.0, 1.0, 1.0), height=12.0)
+        self.assertEqual(g.check_level("1", ["a", "a"]), [])
+        problems = g.check_level("2", ["a", "empty", "a"])
+        self.assertEqual(len(problems), 1, problems)
+        self.assertIn("level 2: nothing in view above the hook at (0, 7) of part empty", problems[0])
+        self.assertEqual(g.check_level("3", ["a", "lane", "a"]), [], "a lane in view carries the ball on")
+        self.assertEqual(g.check_level("4", ["a", "missing"]), ["level 4: no part missing"])
+
+    def test_the_shipped_parts_and_tables_pass(self):
+        g.PARTS.update(self.saved)
+        self.assertEqual(g.check_all([("level", g.LEVEL_TABLE), ("challenge", g.CHALLENGE_TABLE)]), 0)
+
+
+if __name__ == "__main__":
+    g.build_parts()
+    unittest.main()
