@@ -339,7 +339,6 @@ void GameController::FindAndHighLightNode() {
 void GameController::OnBallConnectNode(const EventMessage* /*msg*/) {
   if (GameDataManager::Instance().GetBoolValue(Key::IsVibratorOn)) TaziUtil::Vibrator(kVibrateMilliseconds);
   IsBallInAir = false;
-  if (BallRef != nullptr) LastHookedNode = BallRef->ConnectedNode();
   if (IncorrectDirCheckRoutine.IsRunning()) StopRoutine(IncorrectDirCheckRoutine);
   IncorrectDirCheckRoutine = {};
 }
@@ -409,7 +408,10 @@ engine::Routine GameController::IncorrectDirCheck() {
   co_await engine::NextFrame();
   for (;;) {
     const DirCheck seen = CheckThrowDirection();
-    if (seen == DirCheck::Wrong) StopBecauseOfDir();
+    if (seen == DirCheck::Wrong) {
+    HelpedTowards.push_back(BallRef->FindConnectTarget());
+    StopBecauseOfDir();
+  }
     if (seen != DirCheck::Watching || CurrentGameStatus == GameStatus::Win) break;
     co_await engine::NextFrame();
   }
@@ -422,10 +424,10 @@ GameController::DirCheck GameController::CheckThrowDirection() const {
   if (CurrentBallPosition.y < camera->transform().position().y - camera->orthographicSize()) return DirCheck::Done;
   const Node* node = BallRef->FindConnectTarget();
   if (node == nullptr) return DirCheck::Done;
-  // A throw at the node just let go of only hangs the ball back where it was, and the next
-  // release would stop the game again: low in a level started again on the spot, that loop
-  // never ends. The help waits for a node that moves the player on.
-  if (node == LastHookedNode) return DirCheck::Watching;
+  // The help throws at a node once: low in a level started again on the spot every release
+  // is below its height, and throwing the ball back at the hooks it had just left stopped the
+  // game after every release, a loop the player could not leave.
+  if (std::find(HelpedTowards.begin(), HelpedTowards.end(), node) != HelpedTowards.end()) return DirCheck::Watching;
   const float distance = Vec2::Distance(node->transform().position(), CurrentBallPosition);
   if (distance > kHelpNodeDistance && CurrentBallPosition.y < kHelpBallY) return DirCheck::Wrong;
   return DirCheck::Watching;
@@ -507,6 +509,7 @@ void GameController::AddFailCount() const {
 void GameController::GameFailButCanRestartAtOnce() {
   const bool counted = CameraY() > kEarlyCameraY;  // read before the camera glides back
   CurrentGameStatus = GameStatus::StandBy;
+  HelpedTowards.clear();  // each attempt may be helped again
   Publish(Events::Game::ResetCamera);
   if (BallRef != nullptr) BallRef->gameObject().SetActive(false);
   StartRoutine(CoroutineHelper::CoroutineDelay(kRestartDelay, [this] { FinishRestart(); }));

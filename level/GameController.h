@@ -11,6 +11,7 @@
 // PayloadTable {"FailReason": FailReason, "ContinueCount": int}, the props as
 // `std::map<PropsType, bool>` and the skin as `const BallSkin*`.
 #include <functional>
+#include <vector>
 #include <optional>
 
 #include "core/EventMessage.h"
@@ -69,8 +70,8 @@ class GameController : public engine::Cloneable<GameController, MessageSystemBeh
   bool NeedHelpPlayerThrowAtRightDir = false;
   bool NeedRemindUserToHookNode = false;
   engine::RoutineHandle IncorrectDirCheckRoutine;
-  // The node the ball hung on last; compared, never followed (it may be gone).
-  const Node* LastHookedNode = nullptr;
+  // Nodes the wrong-direction help has thrown at; compared, never followed (they may be gone).
+  std::vector<const Node*> HelpedTowards;
   float UsedTime = 0.0f;
   FallCheck Fall;  // BallOutTime
   Node* HighLightNode = nullptr;

@@ -120,9 +120,10 @@ TEST_F(LevelReport, AFailedKeyLevelIsReplayedNeverSkipped) {
 }
 
 // Level 1's help for a release in the wrong direction, low in a level started again on the
-// spot, used to stop the game after every release and throw back at the hook just left.
+// spot, used to stop the game after every release and throw back at the hook just left (or
+// the one below it). These seeds fall high up and start again on the spot at difficulty 0.5.
 TEST_F(LevelReport, TheFirstLevelStartedAgainOnTheSpotIsWon) {
-  const Output out = Report("--levels 1 --seeds 41,43 --jobs 2 --frames 14400 --difficulty 0.5");
+  const Output out = Report("--levels 1 --seeds 45,48 --jobs 2 --frames 14400 --difficulty 0.5");
   ASSERT_TRUE(out.code == 0 || out.code == 1) << out.text;
   const nlohmann::json report = ReadReport();
   ASSERT_TRUE(report.is_object()) << out.text;
