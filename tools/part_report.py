@@ -3,6 +3,7 @@
 
     python3 tools/part_report.py --parts 1-40 [--kind common|reward|key] [--seeds 1-20]
                                  [--jobs N] [--out DIR] [--binary PATH] [--resources DIR]
+                                 [--difficulty D]
     python3 tools/part_report.py --predict DIR [--table CSV]
 
 Each part is played alone as a level of its own: a level table of one-part levels (part
@@ -66,7 +67,7 @@ def measure(args):
         report = os.path.join(work, "report")
         command = [sys.executable, os.path.join(ROOT, "tools", "level_report.py"), "--levels",
                    "%d-%d" % (FIRST_LEVEL, last), "--seeds", args.seeds, "--jobs", str(args.jobs),
-                   "--out", report, "--resources", work, "--quiet"]
+                   "--out", report, "--resources", work, "--quiet", "--difficulty", args.difficulty]
         for folder in args.resources:
             command += ["--resources", folder]
         if args.binary:
@@ -150,6 +151,7 @@ def main(argv):
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) - 1))
     parser.add_argument("--out", default="part-report")
     parser.add_argument("--binary")
+    parser.add_argument("--difficulty", default="0", help="level mode's difficulty value, 0 to 1, for the runs")
     parser.add_argument("--resources", action="append", default=[], help="your own parts, looked up first")
     parser.add_argument("--predict", metavar="DIR", help="estimate the table's levels from DIR's measurements")
     parser.add_argument("--table", default=LEVEL_TABLE, help="the level table --predict reads")

@@ -21,7 +21,7 @@ Spacing follows the ball's reach: its line grows to 1.5 units on the easiest set
 down to 0.76 at the hardest (1.0 in challenge mode); the ball flies between hooks, so the
 gap between hooks may be larger than the reach. Every part has a hook within 1.3 of its
 origin, so whichever part begins a level, the ball's automatic first hook finds it, and a
-part's top hook is close enough to the next part's first (a climbing level part ends 0.6
+part's top hook is close enough to the next part's first (a climbing level part ends 0.3
 above its top hook, which the checks hold it to).
 """
 import argparse
@@ -131,27 +131,30 @@ def build_parts():
     # it appears, 1 unit below the view: these hooks are where it can catch on and climb to
     # the first part's first hook (at 1.0). Rows 1.3 apart, so whatever the camera's height
     # in the forgiven range (below 2), the lowest hook in view is within reach of the rise.
+    # The top row stands at the sides, out of the automatic first hook's way, so the step
+    # up to the first part's first hook is 1.7, not 2.4: at the shortest reach and without
+    # a perfect release (reward levels) the wider step lost most climbs back after a fall.
     part("Approach", 5, "under every map: hooks for a ball thrown in from below",
-         ladder([(0, 1.1), (-0.6, 2.4), (0.6, 3.7)], size=2), approach=True)
+         ladder([(0, 1.1), (-0.6, 2.4), (0.6, 3.7), (-1.1, 4.7), (1.1, 4.7)], size=2), approach=True)
     # 1-3: the first lesson. Medium hooks close together, a gentle zigzag: the ball barely
     # has to fly before the next hook is in reach.
-    part(1, 7.9, "first hooks: medium, 1.3 apart",
+    part(1, 7.6, "first hooks: medium, 1.3 apart",
          ladder([(0, 1.0), (-0.6, 2.3), (0.6, 3.6), (-0.6, 4.9), (0.6, 6.2), (0, 7.3)], size=2),
          coins(0, 2.95, 0, 5.55, 3))
-    part(2, 6.8, "medium hooks, 1.2-1.4 apart",
+    part(2, 6.5, "medium hooks, 1.2-1.4 apart",
          ladder([(0.3, 1.0), (-0.5, 2.3), (0.5, 3.6), (-0.4, 4.9), (0.3, 6.2)], size=2),
          coins(-0.9, 3.0, 0.9, 3.0, 3))
-    part(3, 7.2, "medium hooks, wider sideways steps",
+    part(3, 6.9, "medium hooks, wider sideways steps",
          ladder([(0, 1.0), (0.75, 2.4), (-0.75, 3.8), (0.7, 5.2), (-0.3, 6.6)], size=2),
          coins(0, 4.5, 0, 5.9, 2))
     # 4-6: small hooks, the gaps open up.
-    part(4, 8.4, "small hooks, 1.6-1.8 apart",
+    part(4, 8.1, "small hooks, 1.6-1.8 apart",
          ladder([(0, 1.0), (-0.8, 2.7), (0.7, 4.4), (-0.6, 6.1), (0.4, 7.8)]),
          coins(0, 3.5, 0, 5.3, 3))
-    part(5, 8.4, "small hooks 1.7 apart; a slow-down on the way",
+    part(5, 8.1, "small hooks 1.7 apart; a slow-down on the way",
          ladder([(0.3, 1.0), (-0.4, 2.7), (0.5, 4.4), (-0.3, 6.1), (0.3, 7.8)]),
          slow_down(0, 5.3), coins(-1.6, 7.0, 1.6, 7.0, 3))
-    part(6, 9.8, "small hooks 2.0-2.2 apart, wide sideways",
+    part(6, 9.5, "small hooks 2.0-2.2 apart, wide sideways",
          ladder([(0, 1.0), (1.2, 3.1), (-1.2, 5.2), (1.0, 7.3), (-0.5, 9.2)]),
          coins(0, 4.2, 0, 6.3, 3))
     # 7: the perfect-release lesson (level 2). The ball hooks the one hook by itself, swings
@@ -161,62 +164,62 @@ def build_parts():
     part(7, 10, "perfect-release lesson: one hook, a clear flight to the top",
          node(0, 1.0, size=2), coins(0, 3.5, 0, 8.5, 6), flight=True)
     # 8-9: boost lanes (level 4). A free ball entering one is held a moment and shot up.
-    part(8, 9.9, "a boost lane across the middle",
+    part(8, 9.6, "a boost lane across the middle",
          ladder([(0, 1.0), (-0.5, 2.5)]), boost_lane(0, 4.0, 5.0, 0.6),
          ladder([(0.3, 6.6), (-0.3, 8.0), (0.2, 9.3)]), coins(0, 5.0, 0, 5.8, 2))
-    part(9, 11.4, "booster highway: two lanes in a row",
+    part(9, 11.1, "booster highway: two lanes in a row",
          ladder([(0.3, 1.0), (-0.4, 2.6)]), boost_lane(-0.2, 4.0, 3.4, 0.6), coins(-0.2, 5.0, -0.2, 6.4, 3),
          ladder([(0.2, 6.8), (-0.3, 7.6)]), boost_lane(0, 8.9, 3.6, 0.6), ladder([(0.3, 10.8)]))
     # 10-12: hooks of all three sizes (level 10).
-    part(10, 8.8, "all three hook sizes",
+    part(10, 8.5, "all three hook sizes",
          node(0, 1.0, 1), node(-0.9, 2.9, 2), node(0.9, 4.8, 3), node(-0.5, 6.7, 1), node(0.5, 8.2, 2),
          coins(0, 3.8, 0, 5.8, 3))
-    part(11, 9.6, "big hooks carry over wide gaps, small ones need care",
+    part(11, 9.3, "big hooks carry over wide gaps, small ones need care",
          node(0.3, 1.0, 3), node(-1.0, 3.2, 1), node(0.8, 5.1, 3), node(-0.8, 7.1, 2), node(0.2, 9.0, 1),
          coins(-1.8, 6.0, 1.8, 6.0, 3))
-    part(12, 10.8, "sizes mixed, sideways swings",
+    part(12, 10.5, "sizes mixed, sideways swings",
          node(0, 1.0, 2), node(1.3, 2.9, 1), node(-1.1, 4.8, 2), node(1.0, 6.8, 3), node(-1.3, 8.7, 1),
          node(0.2, 10.2, 2), coins(0, 7.8, 0, 9.6, 3))
     # 13-15: boost orbs (level 12). An orb takes the ball off its hook and fires it up.
-    part(13, 9.8, "a boost orb above the second hook",
+    part(13, 9.5, "a boost orb above the second hook",
          ladder([(0, 1.0), (-0.5, 2.6)]), orb(-0.5, 3.9), ladder([(-0.1, 6.0), (-0.7, 7.7), (0, 9.2)]),
          coins(-0.5, 4.8, -0.5, 5.4, 2))
-    part(14, 10.9, "two orbs on the swing circles of their hooks",
+    part(14, 10.6, "two orbs on the swing circles of their hooks",
          node(0.2, 1.0, 2), node(-0.6, 2.7), orb(-0.2, 3.9), node(0.3, 5.6, 2), orb(0.3, 6.9), node(0.7, 8.9),
          node(0.1, 10.3), coins(0.3, 7.7, 0.3, 8.4, 2))
-    part(15, 11.9, "orbs in a column between wide gaps",
+    part(15, 11.6, "orbs in a column between wide gaps",
          ladder([(0, 1.0), (0.7, 2.7)]), orb(0.7, 4.0), node(0.3, 6.3, 2), orb(0.3, 7.6),
          ladder([(0.6, 9.9), (-0.1, 11.3)]), coins(0.5, 4.8, 0.5, 5.6, 2), coins(0.4, 8.4, 0.4, 9.2, 2))
     # 16-18: one key each, in the ball's natural path; a key level lists one part per key.
-    part(16, 8.6, "key under a narrow boost lane",
+    part(16, 8.3, "key under a narrow boost lane",
          ladder([(0, 1.0), (-0.4, 2.4)]), key(-0.1, 3.2), boost_lane(0, 3.9, 1.6, 0.6, name="KeyLane"),
          ladder([(0.3, 6.4), (-0.3, 8.0)]))
-    part(17, 8.7, "key between two hooks at one height",
+    part(17, 8.4, "key between two hooks at one height",
          ladder([(0, 1.0), (-0.9, 2.8), (0.9, 2.8)]), key(0, 3.3), ladder([(-0.4, 4.9), (0.6, 6.6), (-0.2, 8.1)]))
-    part(18, 9.6, "key between a hook and a big hook",
+    part(18, 9.3, "key between a hook and a big hook",
          ladder([(0, 1.0), (0.5, 2.6)]), node(-0.2, 4.3, 3), key(0.15, 3.45),
          ladder([(0.4, 6.0), (-0.3, 7.7), (0.2, 9.0)]), coins(0.4, 6.9, -0.3, 8.6, 2))
     # 19-21: obstacles (level 16).
-    part(19, 9.8, "blocks to fly around",
-         ladder([(0, 1.0), (-0.6, 2.6)]), block(2, 3.9, 0.6, 0.3), node(0.2, 4.3),
+    part(19, 9.5, "blocks to fly around",
+         ladder([(0, 1.0), (-0.6, 2.6)]), block(2, 3.9, 0.6, 0.3, angle=10), node(0.2, 4.3),
          node(-0.5, 6.0), block(-2.1, 6.8, 0.4, 0.3, angle=15), ladder([(0.5, 7.6), (-0.2, 9.2)]))
-    part(20, 10, "a sliding block between hooks",
+    part(20, 9.7, "a sliding block between hooks",
          ladder([(0, 1.0), (0.8, 2.6), (-0.8, 4.1)]),
-         block(-2.15, 5.4, 0.7, 0.3),
+         block(-2.2, 5.4, 0.5, 0.5, round_=True),
          ladder([(0.7, 6.5), (-0.5, 8.3), (0.2, 9.4)]), coins(0, 6.1, 0, 7.3, 2))
-    part(21, 10.9, "tilted walls and a round stone",
+    part(21, 10.6, "tilted walls and a round stone",
          ladder([(0, 1.0), (-1.0, 2.8)]), block(1.57, 3.5, 0.45, 0.3, angle=-20), node(0.6, 5.0, 2),
          block(-1.0, 6.2, 0.6, 0.6, round_=True), ladder([(0.9, 7.3), (-0.7, 9.0), (0.3, 10.3)]))
     # 22-24: snipe hooks (level 22): the swing slows down at the release point.
-    part(22, 9.9, "snipe hooks for perfect releases",
+    part(22, 9.6, "snipe hooks for perfect releases",
          node(0, 1.0), node(-0.7, 3.0, 2, "Snipe"), node(0.7, 5.4), node(-0.5, 7.8, 2, "Snipe"), node(0.3, 9.3),
          coins(-0.7, 4.2, -0.7, 6.6, 3))
-    part(23, 10.2, "a snipe under a sliding block",
+    part(23, 9.9, "a snipe under a sliding block",
          ladder([(0, 1.0), (0.5, 2.7)]), node(-0.5, 4.5, 2, "Snipe"),
-         block(1.5, 4.8, 0.8, 0.3, velocity=1.4, edge=(1.5, 1.9)),
+         block(1.5, 4.8, 0.8, 0.3, angle=10, velocity=1.4, edge=(1.5, 1.9)),
          node(0.4, 6.3, 2, "Snipe"), node(-0.3, 8.0, 2), node(0.3, 9.6))
-    part(24, 11.9, "snipe ladder with long flights",
-         node(0.2, 1.0), node(-0.5, 2.8, 2, "Snipe"), node(0.5, 4.6, 2, "Snipe"), block(-2.05, 5.6, 0.5, 0.3),
+    part(24, 11.6, "snipe ladder with long flights",
+         node(0.2, 1.0), node(-0.5, 2.8, 2, "Snipe"), node(0.5, 4.6, 2, "Snipe"), block(-2.05, 5.6, 0.5, 0.3, angle=-10),
          node(-0.4, 6.4, 2, "Snipe"), node(0.4, 8.2), node(-0.2, 9.9), node(0.3, 11.3), coins(0, 5.3, 0, 7.3, 3))
     # 25-26: boss arenas, the last part of a boss level. The boss spans the view, so the ball
     # must beat it: hooks sit just below it, and a swinging ball strikes it from beneath.
@@ -227,64 +230,67 @@ def build_parts():
          boss(0, 5.6, 5.0, 0.7, 5, lane=1), node(0, 9.4), coins(0, 7.0, 0, 8.4, 3))
     lane26 = boost_lane(0, 7.1, 5.0, 1.0, name="BossLane")
     part(26, 12, "boss arena behind a sliding block",
-         lane26, ladder([(0, 1.0), (-0.8, 2.7)]), block(2.2, 4, 0.4, 0.3),
+         lane26, ladder([(0, 1.0), (-0.8, 2.7)]), block(2.2, 4, 0.4, 0.3, angle=10),
          ladder([(0.8, 5.1), (-1.4, 6.0), (1.4, 6.0), (0, 5.9)]),
          boss(0, 7.1, 5.0, 0.7, 8, lane=1), node(0.4, 10.8))
     # 27-28: coin-rich parts for reward levels (level 7).
-    part(27, 8.1, "coin shower on easy hooks",
-         ladder([(0, 1.0), (-0.6, 2.3), (0.6, 3.6), (-0.6, 4.9), (0.6, 6.2), (0, 7.5)], size=2),
-         coins(-1.6, 1.65, 1.6, 1.65, 5), coins(-1.6, 2.95, 1.6, 2.95, 5), coins(-1.6, 4.25, 1.6, 4.25, 5),
-         coins(-1.6, 5.55, 1.6, 5.55, 5), coins(-1.2, 6.85, 1.2, 6.85, 4))
-    part(28, 9.6, "coin column over a boost lane",
+    # Reward levels have no perfect releases, so no burst of speed: their hooks stand close
+    # enough (about 1.0 apart) to climb on the swing alone at every reach the game sets.
+    part(27, 7.6, "coin shower on easy hooks",
+         ladder([(0, 1.0), (-0.35, 1.9), (0.35, 2.8), (-0.35, 3.7), (0.35, 4.6), (-0.35, 5.5), (0.35, 6.4), (0, 7.3)],
+                size=2),
+         coins(-1.6, 1.45, 1.6, 1.45, 5), coins(-1.6, 3.25, 1.6, 3.25, 5), coins(-1.6, 5.05, 1.6, 5.05, 5),
+         coins(-1.2, 6.85, 1.2, 6.85, 4))
+    part(28, 9.3, "coin column over a boost lane",
          ladder([(0, 1.0), (0.5, 2.4)], size=2), boost_lane(0, 3.6, 5.0, 0.5), coins(0, 4.3, 0, 7.3, 7),
          coins(-1.5, 5.2, 1.5, 5.2, 4), ladder([(0.3, 6.0), (-0.3, 7.6), (0.2, 9.0)], size=2))
     # 29-31: slow lanes (level 30): a rising ball loses half its speed.
     part(29, 9.9, "slow lane over the second hook",
          ladder([(0, 1.0), (-0.6, 2.6)]), slow_lane(-0.3, 3.9, 3.4, 0.5), ladder([(0.6, 5.0), (-0.7, 6.6)]),
          slow_lane(0.3, 7.6, 3.0, 0.5), ladder([(0.5, 8.6)]), coins(0, 9.3, 0, 9.8, 2))
-    part(30, 10.5, "slow lane, then a boost lane",
+    part(30, 10.2, "slow lane, then a boost lane",
          ladder([(0.2, 1.0), (0.6, 2.6)]), slow_lane(0.3, 3.6, 3.4, 0.5), node(-0.2, 4.6, 2),
          boost_lane(0, 6.0, 3.6, 0.5), ladder([(0.3, 8.4), (-0.3, 9.9)]), coins(0, 6.7, 0, 7.7, 2))
-    part(31, 11.8, "slow lanes between blocks",
-         ladder([(0, 1.0), (-0.6, 2.6)]), slow_lane(0, 3.7, 2.4, 0.5, angle=10), block(2.08, 4, 0.65, 0.3),
+    part(31, 11.5, "slow lanes between blocks",
+         ladder([(0, 1.0), (-0.6, 2.6)]), slow_lane(0, 3.7, 2.4, 0.5, angle=10), block(2.08, 4, 0.65, 0.3, angle=10),
          ladder([(0.3, 4.6), (-0.4, 6.2)]), slow_lane(-0.1, 7.3, 2.6, 0.5),
-         block(-1.9, 7.6, 1.0, 0.3), ladder([(0.3, 8.1), (-0.2, 9.7), (0.3, 11.2)]))
+         block(-1.9, 7.6, 1, 0.3, angle=-10), ladder([(0.3, 8.1), (-0.2, 9.7), (0.3, 11.2)]))
     # 32-34: shaky hooks (level 40): they drop a few seconds after the first hook.
-    part(32, 9.6, "shaky hooks: keep moving",
+    part(32, 9.3, "shaky hooks: keep moving",
          node(0, 1.0), node(-0.5, 2.6, 2, "Unstable"), node(0.5, 4.2, 1, "Unstable"), node(-0.4, 5.9),
          node(0.4, 7.5, 2, "Unstable"), node(-0.2, 9.0), coins(0, 5.0, 0, 6.7, 3))
-    part(33, 11.1, "shaky hooks and a sliding block",
+    part(33, 10.8, "shaky hooks and a sliding block",
          ladder([(0.1, 1.0)]), node(-0.5, 2.6, 1, "Unstable"), node(0.4, 4.2, 2),
-         block(1.6, 5.7, 0.8, 0.3, velocity=1.6, edge=(1.5, 1.9)), node(-0.4, 5.9, 1, "Unstable"),
+         block(1.65, 5.7, 0.7, 0.3, angle=10, velocity=1.6, edge=(1.5, 1.9)), node(-0.4, 5.9, 1, "Unstable"),
          node(0.3, 7.6), node(-0.3, 9.2, 1, "Unstable"), node(0.2, 10.5))
-    part(34, 11.9, "shaky snipes over slow lanes",
+    part(34, 11.6, "shaky snipes over slow lanes",
          node(0, 1.0), node(0.5, 2.6, 2, "Unstable"), slow_lane(0, 3.7, 3.0, 0.5),
          node(-0.3, 4.6, 2, "Snipe"), node(0.4, 6.4, 1, "Unstable"), orb(0.4, 7.7), node(0.1, 9.8),
          node(-0.3, 11.3, 1, "Unstable"), coins(0.4, 8.4, 0.4, 9.1, 2))
     # 35-40: the hard end: everything mixed, longer flights, small hooks.
-    part(35, 10.5, "mixed: blocks, snipes, shaky hooks",
+    part(35, 10.2, "mixed: blocks, snipes, shaky hooks",
          node(0, 1.0), node(-0.5, 2.8, 1, "Snipe"), block(1.98, 3.6, 0.65, 0.3, angle=10),
-         node(0.4, 4.6, 1, "Unstable"), block(-2.1, 5.7, 0.8, 0.3),
+         node(0.4, 4.6, 1, "Unstable"), block(-2.2, 5.7, 0.5, 0.5, round_=True),
          node(-0.3, 6.4), node(0.4, 8.2, 2, "Snipe"), node(-0.1, 9.9), coins(-1.8, 8.7, -1.8, 9.6, 2))
-    part(36, 11.2, "mixed: orbs, slow lanes, sliding blocks",
+    part(36, 10.9, "mixed: orbs, slow lanes, sliding blocks",
          node(0.2, 1.0), node(-0.4, 2.6), slow_lane(0, 3.6, 3.0, 0.5), node(0.3, 4.4), orb(0.3, 5.7),
-         node(0, 7.6, 1, "Unstable"), block(1.6, 8.8, 0.8, 0.3, velocity=1.8, edge=(1.5, 1.9)),
+         node(0, 7.6, 1, "Unstable"), block(1.62, 8.8, 0.75, 0.3, angle=10, velocity=1.8, edge=(1.5, 1.9)),
          node(-0.4, 9.0, 2, "Snipe"), node(0.3, 10.6), slow_down(1.6, 10.0))
-    part(37, 11.8, "mixed: long flights between small hooks",
+    part(37, 11.5, "mixed: long flights between small hooks",
          node(0, 1.0), node(0.5, 2.8), block(-2.02, 3.8, 0.55, 0.3, angle=-15), node(-0.4, 4.6, 2, "Snipe"),
          node(0.4, 6.4, 1, "Unstable"), slow_lane(0, 7.3, 2.4, 0.4), node(-0.2, 8.0, 2), node(0.3, 9.7, 2, "Unstable"),
          node(-0.2, 11.2), coins(0, 5.3, 0, 5.9, 2))
-    part(38, 10.2, "mixed: boost lane into a block maze",
+    part(38, 9.9, "mixed: boost lane into a block maze",
          node(0, 1.0), node(-0.5, 2.6, 2), boost_lane(-0.3, 3.9, 2.4, 0.5),
-         block(1.73, 5.4, 1.15, 0.3), block(-2, 6.6, 0.7, 0.3, angle=25),
+         block(1.73, 5.4, 1.15, 0.3, angle=10), block(-2, 6.6, 0.7, 0.3, angle=25),
          node(-0.1, 6.4, 1, "Snipe"), block(1.55, 8, 0.7, 0.7, round_=True), node(-0.4, 8.1), node(0.3, 9.6, 1, "Unstable"),
          coins(-0.3, 4.7, -0.3, 5.7, 2))
-    part(39, 11.6, "mixed: two sliding blocks and a shaky climb",
-         node(0.2, 1.0), node(-0.4, 2.7, 1, "Unstable"), block(1.55, 2.9, 0.9, 0.3, velocity=2, edge=(1.55, 1.9)),
+    part(39, 11.3, "mixed: two sliding blocks and a shaky climb",
+         node(0.2, 1.0), node(-0.4, 2.7, 1, "Unstable"), block(1.55, 2.9, 0.9, 0.3, angle=10, velocity=2, edge=(1.55, 1.9)),
          node(0.3, 4.4, 1, "Unstable"), node(-0.4, 6.1, 2, "Snipe"),
-         block(-1.95, 7.3, 0.9, 0.3), node(0.3, 7.8, 1, "Unstable"),
+         block(-2, 7.3, 0.9, 0.3, angle=-10), node(0.3, 7.8, 1, "Unstable"),
          node(-0.2, 9.5), node(0.3, 11.0), slow_down(1.8, 6.4))
-    part(40, 11.6, "mixed finale: every kind on the climb",
+    part(40, 11.3, "mixed finale: every kind on the climb",
          node(0, 1.0), node(0.5, 2.7, 1, "Snipe"), orb(0.5, 3.9), slow_lane(0.3, 5.4, 3.0, 0.5),
          node(0.1, 6.3, 1, "Unstable"), block(1.6, 8.5, 1, 0.3, angle=-10, velocity=1.2, edge=(1.55, 1.9)),
          node(-0.4, 7.9, 2), boost_lane(-0.2, 9.0, 2.6, 0.5), node(0.1, 11.0, 1, "Snipe"),
@@ -321,35 +327,36 @@ def build_parts():
          coins(0, 3.7, 0, 7.2, 3))
     part(48, 7.8, "challenge: wider zigzag between blocks at the edges",
          ladder([(0, 1.0), (-0.4, 2.3), (0.4, 3.6), (-0.4, 4.9), (0.4, 6.2), (0, 7.5)], size=2),
-         block(-2.1, 3.0, 0.6, 0.3), block(2.1, 4.3, 0.6, 0.3), block(-2.1, 5.6, 0.6, 0.3), block(2.1, 6.9, 0.6, 0.3))
+         block(-2.1, 3, 0.6, 0.3, angle=-10), block(2.1, 4.3, 0.6, 0.3, angle=10), block(-2.1, 5.6, 0.6, 0.3, angle=-10), block(2.1, 6.9, 0.6, 0.3, angle=10))
     part(49, 7.8, "challenge: one shaky hook on the climb, a slow-down",
          node(0, 1.0, 2), node(-0.3, 2.3, 2), node(0.3, 3.6, 2, "Unstable"), node(-0.3, 4.9, 2), node(0.3, 6.2, 2),
          node(0, 7.5, 2), slow_down(-1.2, 5.5), coins(0, 2.95, 0, 5.55, 3))
     part(50, 8.8, "challenge: snipe hooks between blocks at the edges",
          [node(x, y, 2, "Snipe") for x, y in [(0, 1.0), (-0.5, 2.5), (0.5, 4.0), (-0.4, 5.5), (0.4, 7.0), (-0.2, 8.5)]],
-         block(-2.15, 3.3, 0.5, 0.3), block(2.15, 4.8, 0.5, 0.3), block(-2.12, 6.3, 0.55, 0.55, round_=True))
+         block(-2.15, 3.3, 0.5, 0.3, angle=-10), block(2.15, 4.8, 0.5, 0.3, angle=10), block(-2.12, 6.3, 0.55, 0.55, round_=True))
     part(51, 9, "challenge: a boost lane, then a shaky hook",
          ladder([(0, 1.0), (0.3, 2.3), (-0.3, 3.6)], size=2), boost_lane(0, 4.6, 5.0, 0.6),
          node(0.3, 7.4, 2, "Unstable"), node(-0.2, 8.7, 2), coins(0, 5.6, 0, 7.0, 3))
     part(52, 9.1, "challenge: every kind on one climb",
          node(0, 1.0, 2), node(-0.3, 2.3, 1), node(0.3, 3.6, 2, "Snipe"), node(-0.3, 4.9, 1), node(0.3, 6.2, 2, "Unstable"),
-         node(-0.2, 7.5, 2, "Snipe"), node(0.2, 8.8, 1), block(2.1, 4.4, 0.6, 0.3), block(-2.1, 5.8, 0.6, 0.3, angle=15),
+         node(-0.2, 7.5, 2, "Snipe"), node(0.2, 8.8, 1), block(2.1, 4.4, 0.6, 0.3, angle=10), block(-2.1, 5.8, 0.6, 0.3, angle=15),
          coins(-1.0, 6.85, 1.0, 6.85, 3))
 
     # 53-55: more coin-rich parts for reward levels. A reward level gives no perfect releases,
     # so no release gets the burst of speed: the hooks stand as close as the first lesson's
     # (medium or big, 1.3 to 1.5 apart) and a lift carries the ball past its long gap.
-    part(53, 7.6, "coin rings around big hooks",
-         ladder([(0, 1.0), (-0.5, 2.5), (0.5, 4.0), (-0.5, 5.5), (0.2, 7.0)], size=3),
-         [coin(round(0.5 + 0.9 * math.cos(a * math.pi / 3), 2), round(4.0 + 0.9 * math.sin(a * math.pi / 3), 2))
+    part(53, 7.7, "coin rings around big hooks",
+         ladder([(0, 1.0), (-0.4, 2.1), (0.4, 3.2), (-0.4, 4.3), (0.4, 5.4), (-0.2, 6.5), (0.2, 7.4)], size=3),
+         [coin(round(0.4 + 0.9 * math.cos(a * math.pi / 3), 2), round(3.2 + 0.9 * math.sin(a * math.pi / 3), 2))
           for a in range(6)], coins(-1.5, 2.5, -1.5, 5.5, 3), coins(1.5, 2.5, 1.5, 5.5, 3))
-    part(54, 8.6, "a coin column behind a booster orb",
+    part(54, 8.3, "a coin column behind a booster orb",
          ladder([(0, 1.0), (-0.4, 2.4)], size=2), orb(-0.4, 3.7), coins(-0.4, 4.4, -0.4, 7.4, 6),
          ladder([(-0.1, 5.2), (-0.6, 6.6), (0, 8.0)], size=2), coins(-1.4, 7.3, 1.4, 7.3, 4))
-    part(55, 8.4, "coin arcs over a wide zigzag",
-         ladder([(0, 1.0), (0.7, 2.4), (-0.7, 3.8), (0.7, 5.2), (-0.6, 6.6), (0, 7.8)], size=2),
-         [coin(round(0.7 * math.sin(t / 4 * math.pi), 2), round(1.7 + 1.4 * i + 0.3 * math.cos(t / 4 * math.pi), 2))
-          for i in range(4) for t in (-2, -1, 0, 1, 2)])
+    part(55, 7.5, "coin arcs over a zigzag",
+         ladder([(0, 1.0), (0.4, 1.95), (-0.4, 2.9), (0.4, 3.85), (-0.4, 4.8), (0.4, 5.75), (-0.3, 6.7), (0, 7.2)],
+                size=2),
+         [coin(round(1.2 * math.sin(t / 4 * math.pi), 2), round(1.9 + 1.9 * i + 0.3 * math.cos(t / 4 * math.pi), 2))
+          for i in range(3) for t in (-2, -1, 0, 1, 2)])
 
 
 # ---------------------------------------------------------------------------------------
@@ -376,7 +383,7 @@ def check(pid, p):
         return problems
     if min(math.hypot(n.x, n.y) for n in nodes) > 1.3:
         problems.append("no hook within 1.3 of the origin for the automatic first hook")
-    problems += block_in_swing(p)
+    problems += block_in_swing(p) + resting_places(p)
     if p["flight"]:
         return problems
     lifts = [o for o in p["objects"] if o.cls in ("AccelerateArea", "AccelerateBall")]
@@ -388,19 +395,21 @@ def check(pid, p):
     top_gap = height - nodes[-1].y + nodes[0].y
     if top_gap > 2.6:
         problems.append("%.1f from the top hook to the next part's first hook" % top_gap)
-    # A climbing level part ends 0.6 above its top hook (or just above its highest object),
-    # so the next part's first hook, 1.0 up, is 1.6 from it: no farther than the hooks within
-    # the parts. The bot lost a share of its runs at every wider join. Boss arenas and the
+    # A climbing level part ends JOIN_ABOVE_TOP above its top hook (or just above its highest
+    # object), so the next part's first hook, 1.0 up, is 1.3 from it: no farther than the
+    # hooks within the parts. The joins were 1.6 and, at the shorter reaches a player whom the
+    # difficulty has moved up meets and without perfect releases, the hardest steps of a level. Boss arenas and the
     # challenge parts (which end 0.3 above theirs) keep heights of their own.
     if pid not in ("25", "26") and not 41 <= int(pid) <= 52:
         top_object = max(o.y + half_extent(o)[1] for o in p["objects"])
-        joined = max(6.0, round(nodes[-1].y + 0.6, 2), math.ceil((top_object + 0.05) * 10) / 10)
+        joined = max(6.0, round(nodes[-1].y + JOIN_ABOVE_TOP, 2), math.ceil((top_object + 0.05) * 10) / 10)
         if abs(height - joined) > 1e-6:
-            problems.append("height %s: a level part ends at %s (0.6 above its top hook, or above its top object)"
-                            % (num(height), num(joined)))
+            problems.append("height %s: a level part ends at %s (%s above its top hook, or above its top object)"
+                            % (num(height), num(joined), num(JOIN_ABOVE_TOP)))
     return problems
 
 
+JOIN_ABOVE_TOP = 0.3
 # The longest line (the easiest setting) sweeps this circle round a hook; a block in it stops
 # the swing or pins the ball under the hook.
 LONGEST_LINE = 1.5
@@ -408,6 +417,17 @@ LONGEST_LINE = 1.5
 # shows 5.4 units above it on a phone's screen (450 x 975).
 VIEW_ABOVE = 5.4
 CLIMB = 0.3  # a node counts as a step up when it is at least this much higher
+
+
+# A ball rolls off a block tilted this much (degrees); on a flatter one it can come to rest
+# out of every hook's reach, where no tap moves it and it never falls.
+LEDGE_TILT = 5.0
+
+
+def resting_places(p):
+    return ["a flat block at (%s, %s): a ball can come to rest on it; tilt it at least %s degrees"
+            % (num(o.x), num(o.y), num(LEDGE_TILT)) for o in p["objects"]
+            if o.cls == "Obstacle" and o.shape == "rectangle" and abs(o.angle) < LEDGE_TILT]
 
 
 def block_in_swing(p):

@@ -28,6 +28,15 @@ class SwingCircle(unittest.TestCase):
                 self.assertEqual(bool(problems), refused, problems)
 
 
+class Ledges(unittest.TestCase):
+    def test_a_ball_must_roll_off_every_block(self):
+        cases = [("flat", g.block(2.1, 4.0, 0.6, 0.3), 1), ("tilted", g.block(2.1, 4.0, 0.6, 0.3, angle=10), 0),
+                 ("round", g.block(2.2, 4.0, 0.5, 0.5, round_=True), 0)]
+        for what, block, problems in cases:
+            with self.subTest(what):
+                self.assertEqual(len(g.resting_places(part(block))), problems)
+
+
 class LevelOrder(unittest.TestCase):
     def setUp(self):
         self.saved = dict(g.PARTS)
