@@ -133,6 +133,34 @@ TEST_F(LevelReport, TheFirstLevelStartedAgainOnTheSpotIsWon) {
   }
 }
 
+const fs::path kGameTool = kTool.parent_path() / "game_report.py";
+
+// A whole game from a fresh store: the bot plays from launch through the menu and the panels,
+// level after level, with the difficulty adjustment live; the report follows the levels in
+// order with the difficulty at each start, and a game cut short is named as not at the end.
+TEST_F(LevelReport, AWholeGameIsFollowedLevelByLevel) {
+  const Output out = RunCommand("python3 " + kGameTool.string() + " --binary " + HOOKLINE_BINARY + " --seeds 3 --jobs 1 --frames 30000 --out " +
+                                dir_.string());
+  EXPECT_EQ(out.code, 1) << out.text;  // 30000 frames do not reach level 60
+  std::ifstream in(dir_ / "games.json");
+  const nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(report.is_object()) << out.text;
+  EXPECT_EQ(report["checks"]["not_at_end"], nlohmann::json::array({3}));
+  EXPECT_TRUE(report["checks"]["skipped"].empty());
+  const nlohmann::json& game = report["games"][0];
+  ASSERT_GE(game["levels"].size(), 4u) << out.text;
+  EXPECT_GE(game["last_won"].get<int>(), 3);
+  for (std::size_t i = 0; i < game["levels"].size(); ++i) {
+    const nlohmann::json& level = game["levels"][i];
+    EXPECT_EQ(level["level"], static_cast<int>(i) + 1);
+    ASSERT_TRUE(level["difficulty"].is_number()) << level.dump();
+    EXPECT_GE(level["difficulty"].get<double>(), 0.0);
+    EXPECT_LE(level["difficulty"].get<double>(), 1.0);
+  }
+  EXPECT_EQ(game["levels"][0]["difficulty"], 0.0) << "a new player starts at 0";
+  EXPECT_GT(game["levels"][3]["difficulty"].get<double>(), 0.0) << "wins move the difficulty up";
+}
+
 const fs::path kPartTool = kTool.parent_path() / "part_report.py";
 
 // Parts played one by one as levels of their own, in the kind asked for (a boss arena always
