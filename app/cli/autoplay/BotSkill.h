@@ -36,6 +36,9 @@ struct BotSkill {
   // After this long on one node with no release that reaches anything, let go straight up
   // anyway: what the eye cannot plan for (a speed lane, a booster) may carry the ball on.
   float stuckSeconds = 5.0f;
+  // After this long on one node a player tries anything: the let-go nearest the rising side
+  // the swing offers this turn (with no swing left, any moment), rather than hang on forever.
+  float giveUpSeconds = 8.0f;
   // On an unstable node: when it starts shaking (2.5 s after the hook; it drops 1 s later).
   float unstableStuckSeconds = 2.5f;
   // A falling ball this close above the bottom of the view throws at whatever is in reach.

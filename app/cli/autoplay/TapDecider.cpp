@@ -183,7 +183,8 @@ float TapDecider::ReleaseAngle(Vec2 node, State at) {
 TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill& skill) {
   const State now{view.ball, view.velocity};
   const float omega = std::abs(FlightPredictor::AngularSpeed(view.hookedNode, now));
-  if (omega < 0.05f) return Choice::Wait;
+  const bool givingUp = view.hookedSeconds >= skill.giveUpSeconds;
+  if (omega < 0.05f) return givingUp ? Choice::Release : Choice::Wait;
   // Just hooked, the push is still building the swing's speed; the look-ahead keeps the speed
   // of the moment, so a player first watches the swing settle.
   const bool settling = view.hookedSeconds < skill.settleSeconds ||
@@ -195,12 +196,21 @@ TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill&
   const auto angleAt = [&](int k) {
     return ReleaseAngle(view.hookedNode, FlightPredictor::Swing(view.hookedNode, now, static_cast<float>(k + middle) * kFrame));
   };
-  // Nothing higher to go for: the way on is straight up, with the speed the turns have built.
-  if (!AnyNodeHigher(view, skill)) {
-    return view.hookedSeconds >= patience && angleAt(0) <= skill.perfectAim ? Choice::Release : Choice::Wait;
-  }
   const int revolution = static_cast<int>(kTwoPi / omega / kFrame) + 1;
   const int ahead = std::min(revolution, kMaxAhead);
+  // Given up: the moment of this turn nearest the rising side, when it is now.
+  const auto nearestRisingNow = [&] {
+    const float nowAngle = angleAt(0);
+    for (int k = 1; k <= ahead; ++k) {
+      if (angleAt(k) < nowAngle - 0.5f) return false;
+    }
+    return true;
+  };
+  // Nothing higher to go for: the way on is straight up, with the speed the turns have built.
+  if (!AnyNodeHigher(view, skill)) {
+    if (givingUp && nearestRisingNow()) return Choice::Release;
+    return view.hookedSeconds >= patience && angleAt(0) <= skill.perfectAim ? Choice::Release : Choice::Wait;
+  }
   constexpr std::size_t kSize = kMaxAhead + kMaxLanding + 1;
   std::array<float, kSize> chance{};
   std::array<float, kSize> keyed{};
@@ -242,5 +252,6 @@ TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill&
   const float stuckAfter = view.hookedNodeUnstable ? skill.unstableStuckSeconds : skill.stuckSeconds;
   if (bestNow && view.hookedSeconds >= stuckAfter) return Choice::Release;
   const bool stuck = best <= 0.0f && view.hookedSeconds >= stuckAfter;
-  return stuck && angleAt(0) <= skill.perfectAim ? Choice::Release : Choice::Wait;
+  if (stuck && angleAt(0) <= skill.perfectAim) return Choice::Release;
+  return givingUp && nearestRisingNow() ? Choice::Release : Choice::Wait;
 }

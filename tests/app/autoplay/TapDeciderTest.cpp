@@ -112,6 +112,17 @@ std::vector<Case> Cases() {
     BotView view = Hooked(0.0f, 6.0f, {{0.9f, 2.2f}});
     view.velocity = {0, 0};
     cases.push_back({"hooked and standing still: wait", view, Choice::Wait});
+    view.hookedSeconds = BotSkill{}.giveUpSeconds + 0.1f;
+    cases.push_back({"hooked and standing still past giving up: let go", view, Choice::Release});
+  }
+  {
+    // A swing that never comes within the perfect aim of the rising side (it turns at 30
+    // degrees short of it): past giving up, the let-go nearest that side is taken.
+    BotView view = Hooked(30.0f, 2.0f, {{0.9f, 2.2f}});
+    view.hookedSeconds = BotSkill{}.stuckSeconds + 0.1f;
+    cases.push_back({"hooked for long, short of the rising side: wait", view, Choice::Wait});
+    view.hookedSeconds = BotSkill{}.giveUpSeconds + 0.1f;
+    cases.push_back({"hooked past giving up, nearest the rising side this turn: let go", view, Choice::Release});
   }
   return cases;
 }
