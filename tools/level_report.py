@@ -197,6 +197,13 @@ def spikes(levels):
     return found
 
 
+def dips(levels):
+    """Levels more than 20 points below both their neighbours."""
+    rates = {s["number"]: s["win_rate"] for s in levels}
+    return [n for n, rate in sorted(rates.items())
+            if n - 1 in rates and n + 1 in rates and rate < min(rates[n - 1], rates[n + 1]) - 0.20]
+
+
 def markdown(report):
     lines = ["# Level report", "",
              "%d seeds a level (%s), at most %d frames a run; level mode at difficulty %s." % (
@@ -217,6 +224,7 @@ def markdown(report):
               "- under 25 %%: %s" % (", ".join(checks["under_25"]) or "none"),
               "- more than 20 points below the mean of the ten after: %s" % (
                   ", ".join(map(str, checks["spikes"])) or "none"),
+              "- more than 20 points below both neighbours: %s" % (", ".join(map(str, checks["dips"])) or "none"),
               "- challenges more than 20 points below the mean of the ten after: %s" % (
                   ", ".join(map(str, checks.get("challenge_spikes", []))) or "none"),
               "- stuck (more than %d s without getting higher): %s" % (STUCK_SECONDS, ", ".join(checks["stuck"]) or "none"),
@@ -288,6 +296,7 @@ def run_all(args, binary):
         "under_25": [name(s) for s in levels + challenges if s["win_rate"] < 0.25],
         "spikes": spikes(levels),
         "challenge_spikes": spikes(challenges),
+        "dips": dips(levels),
         "stuck": [name(s) for s in levels + challenges if s["stuck"]],
         "blind": [name(s) for s in levels + challenges if s["blind"]],
         "left_level": [name(s) for s in levels + challenges if any(r["left_level"] for r in s["runs"])],

@@ -198,17 +198,18 @@ TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill&
   };
   const int revolution = static_cast<int>(kTwoPi / omega / kFrame) + 1;
   const int ahead = std::min(revolution, kMaxAhead);
-  // Given up: the moment of this turn nearest the rising side, when it is now.
+  // Given up: the moment of this turn nearest the rising side, when it is now (the last
+  // frames of the turn are the next turn's start, a frame's step off).
   const auto nearestRisingNow = [&] {
     const float nowAngle = angleAt(0);
-    for (int k = 1; k <= ahead; ++k) {
-      if (angleAt(k) < nowAngle - 0.5f) return false;
+    for (int k = 1; k < ahead - 1; ++k) {
+      if (angleAt(k) < nowAngle) return false;
     }
     return true;
   };
+  if (givingUp && nearestRisingNow()) return Choice::Release;
   // Nothing higher to go for: the way on is straight up, with the speed the turns have built.
   if (!AnyNodeHigher(view, skill)) {
-    if (givingUp && nearestRisingNow()) return Choice::Release;
     return view.hookedSeconds >= patience && angleAt(0) <= skill.perfectAim ? Choice::Release : Choice::Wait;
   }
   constexpr std::size_t kSize = kMaxAhead + kMaxLanding + 1;
@@ -252,6 +253,5 @@ TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill&
   const float stuckAfter = view.hookedNodeUnstable ? skill.unstableStuckSeconds : skill.stuckSeconds;
   if (bestNow && view.hookedSeconds >= stuckAfter) return Choice::Release;
   const bool stuck = best <= 0.0f && view.hookedSeconds >= stuckAfter;
-  if (stuck && angleAt(0) <= skill.perfectAim) return Choice::Release;
-  return givingUp && nearestRisingNow() ? Choice::Release : Choice::Wait;
+  return stuck && angleAt(0) <= skill.perfectAim ? Choice::Release : Choice::Wait;
 }
