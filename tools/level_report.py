@@ -150,7 +150,7 @@ def play(job):
             attempts = 1 + trace_result["restarts"] + trace_result["fails"]
         return {"mode": mode, "number": number, "seed": seed, "won": won, "win_frame": trace_result["win_frame"],
                 "attempts": attempts, "perfects": trace_result["perfects"], "falls": bot.get("falls"),
-                "taps": bot.get("taps"), "skips": trace_result["skips"], "left_level": trace_result["left_level"],
+                "taps": bot.get("taps"), "fails": trace_result["fails"], "skips": trace_result["skips"], "left_level": trace_result["left_level"],
                 "stuck": bot.get("stuck", 0), "longest_stuck": bot.get("longest_stuck", 0.0),
                 "blind": bot.get("blind", 0), "exit": code}
     finally:

@@ -106,7 +106,7 @@ TEST_F(LevelReport, BadOptionsAreNamed) {
 // two seconds before its replay: the bot never takes it, and a run is only won by the win of
 // the level under test.
 TEST_F(LevelReport, AFailedKeyLevelIsReplayedNeverSkipped) {
-  const Output out = Report("--levels 24 --seeds 31-34 --jobs 4 --frames 7200");
+  const Output out = Report("--levels 24 --seeds 31-38 --jobs 8 --frames 7200");
   ASSERT_TRUE(out.code == 0 || out.code == 1) << out.text;
   const nlohmann::json report = ReadReport();
   ASSERT_TRUE(report.is_object()) << out.text;
@@ -114,7 +114,7 @@ TEST_F(LevelReport, AFailedKeyLevelIsReplayedNeverSkipped) {
   int failed = 0;
   for (const nlohmann::json& run : report["levels"][0]["runs"]) {
     EXPECT_EQ(run["skips"], 0) << "seed " << run["seed"];
-    failed += run["attempts"].get<int>() - 1;
+    failed += run["fails"].get<int>();
   }
   EXPECT_GE(failed, 1) << "no run met the fail panel";
 }
