@@ -27,7 +27,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from level_report import (DEFAULT_BINARY, LEVEL_TABLE, RESULT_LINE, START_TIME, TABLE_IN_RESOURCES,  # noqa: E402
-                          level_kinds, parse_range)
+                          level_kinds, parse_range, write_report)
 
 # The rules log the difficulty value as each level begins, just before its start goes out.
 DIFFICULTY_LINE = re.compile(r"OnGameBegin Current AdjustedValue:([-0-9.eE]+)")
@@ -168,12 +168,7 @@ def main(argv):
               "too_long": [g["seed"] for g in games if g["too_long"]]}
     report = {"frames": args.frames, "longest_allowed": args.longest, "last_level": last_level, "games": games,
               "checks": checks}
-    os.makedirs(args.out, exist_ok=True)
-    with open(os.path.join(args.out, "games.json"), "w", encoding="utf-8") as f:
-        json.dump(report, f, indent=1)
-        f.write("\n")
-    with open(os.path.join(args.out, "games.md"), "w", encoding="utf-8") as f:
-        f.write(markdown(report))
+    write_report(args.out, "games", report, markdown(report))
     for game in games:
         longest = game["longest"]
         print("seed %-5d %s  last won %2d  skips %d  longest %s" % (

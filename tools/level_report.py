@@ -250,7 +250,8 @@ def main(argv):
     parser.add_argument("--seeds", type=lambda t: parse_range(t, "--seeds"), default=parse_range("1-20", "--seeds"))
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
     parser.add_argument("--out", default="level-report", help="folder for levels.md and levels.json")
-    parser.add_argument("--frames", type=int, default=14400, help="frame limit of a run (default 4 minutes)")
+    # Ten minutes: the longest a level may take a player in a whole game (tools/game_report.py).
+    parser.add_argument("--frames", type=int, default=36000, help="frame limit of a run (default 10 minutes)")
     parser.add_argument("--difficulty", type=float, default=0.0, help="level mode's difficulty value, 0 to 1")
     parser.add_argument("--resources", action="append", default=[], help="passed on to hookline")
     parser.add_argument("--quiet", action="store_true")
@@ -303,18 +304,23 @@ def run_all(args, binary):
     }
     report = {"seeds": args.seeds, "frames": args.frames, "difficulty": args.difficulty, "levels": levels,
               "challenges": challenges, "checks": checks}
-    os.makedirs(args.out, exist_ok=True)
-    with open(os.path.join(args.out, "levels.json"), "w", encoding="utf-8") as f:
-        json.dump(report, f, indent=1)
-        f.write("\n")
-    with open(os.path.join(args.out, "levels.md"), "w", encoding="utf-8") as f:
-        f.write(markdown(report))
+    write_report(args.out, "levels", report, markdown(report))
     for s in levels + challenges:
         print("%-13s %-9s %s  %2d/%-3d %3d %%  %s s%s" % (
             name(s), s["kind"], "won " if s["won"] else "LOST", s["wins"], s["attempts"], round(100 * s["win_rate"]),
             dash(s["seconds_to_win"]), unfair_note(s)))
     print("level_report: report in %s" % os.path.join(args.out, "levels.md"))
     return 1 if checks["never_won"] or checks["stuck"] or checks["blind"] else 0
+
+
+def write_report(folder, stem, report, text):
+    """DIR/<stem>.json and DIR/<stem>.md."""
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, stem + ".json"), "w", encoding="utf-8") as f:
+        json.dump(report, f, indent=1)
+        f.write("\n")
+    with open(os.path.join(folder, stem + ".md"), "w", encoding="utf-8") as f:
+        f.write(text)
 
 
 def unfair_note(summary):

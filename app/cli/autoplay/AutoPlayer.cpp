@@ -102,7 +102,14 @@ void AutoPlayer::Step() {
 void AutoPlayer::LandTap(long long frame) {
   const float x = static_cast<float>(engine::Screen::width()) * 0.5f;
   const float y = static_cast<float>(engine::Screen::height()) * 0.5f;
-  if (view_.hooked) watch_.Release(view_, GoalAbove(view_));
+  if (view_.hooked) {
+    const int blindBefore = watch_.record().blind;
+    watch_.Release(view_, GoalAbove(view_));
+    if (log_ && watch_.record().blind != blindBefore) {
+      std::fprintf(stderr, "bot %lld: blind release at (%.2f, %.2f)\n", frame, static_cast<double>(view_.ball.x),
+                   static_cast<double>(view_.ball.y));
+    }
+  }
   engine::Input::Tap({x, y});
   if (record_.lastTapFrame >= 0) record_.shortestTapGap = std::min(record_.shortestTapGap, frame - record_.lastTapFrame);
   if (record_.firstTapFrame < 0) record_.firstTapFrame = frame;
@@ -145,9 +152,17 @@ bool AutoPlayer::GoalAbove(const BotView& view) {
     return object != nullptr && object->activeInHierarchy() && object->transform().position().y > view.ball.y &&
            object->transform().position().y < view.view.max.y + 1.0f;
   };
-  if (above(engine::GameObject::Find("Destination"))) return true;
+  const engine::GameObject* finish = engine::GameObject::Find("Destination");
+  if (above(finish)) return true;
   const Boss* boss = engine::FindObjectOfType<Boss>();
-  return boss != nullptr && above(&boss->gameObject());
+  if (boss != nullptr && above(&boss->gameObject())) return true;
+  // A level's last flight (the perfect-release lesson is one hook and one) aims at the finish
+  // out of sight when no hook is left above: nothing is hidden from the player there.
+  if (finish == nullptr || !finish->activeInHierarchy() || finish->transform().position().y <= view.ball.y) return false;
+  for (const engine::GameObject* node : engine::GameObject::FindGameObjectsWithTag("Node")) {
+    if (node->activeInHierarchy() && node->transform().position().y > view.ball.y + 0.1f) return false;
+  }
+  return true;
 }
 
 void AutoPlayer::ExpectShortLine() {
