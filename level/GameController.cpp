@@ -409,9 +409,9 @@ engine::Routine GameController::IncorrectDirCheck() {
   for (;;) {
     const DirCheck seen = CheckThrowDirection();
     if (seen == DirCheck::Wrong) {
-    HelpedTowards.push_back(BallRef->FindConnectTarget());
-    StopBecauseOfDir();
-  }
+      HelpedTowards.push_back(BallRef->FindConnectTarget());
+      StopBecauseOfDir();
+    }
     if (seen != DirCheck::Watching || CurrentGameStatus == GameStatus::Win) break;
     co_await engine::NextFrame();
   }

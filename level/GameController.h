@@ -11,8 +11,8 @@
 // PayloadTable {"FailReason": FailReason, "ContinueCount": int}, the props as
 // `std::map<PropsType, bool>` and the skin as `const BallSkin*`.
 #include <functional>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"

@@ -1,8 +1,9 @@
 #pragma once
 // Watches a bot's run for what makes a level unfair to any player, however good: the ball
 // stuck (hanging on a node or lying on something, never flying, for more than ten seconds
-// without getting any higher: pinned under a block, or with nowhere to go) and blind releases (a let-go with nothing in view above the ball to fly to: no other node,
-// no boost lane or orb, no boss and no finish). The level report fails a level on either.
+// without getting any higher: pinned under a block, or with nowhere to go) and blind
+// releases (a let-go with nothing in view above the ball to fly to: no other node, no boost
+// lane or orb, no boss and no finish). The level report fails a level on either.
 #include "app/cli/autoplay/BotView.h"
 
 class PlayWatch {
