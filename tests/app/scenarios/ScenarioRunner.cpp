@@ -79,7 +79,7 @@ ScenarioRunner::~ScenarioRunner() {
   fs::remove_all(dir_, ignored);
 }
 
-std::string ScenarioRunner::DataOption() const { return " --data-dir " + (dir_ / "data").string(); }
+std::string ScenarioRunner::DataOption() const { return " --data-dir " + DataFolder().string(); }
 
 ScenarioResult ScenarioRunner::Play(const std::string& options, const std::vector<std::string>& script) const {
   const fs::path trace = dir_ / "trace.jsonl";
@@ -107,6 +107,11 @@ nlohmann::json ScenarioRunner::Store() const {
   if (console.code != 0 || brace == std::string::npos) return nullptr;
   nlohmann::json store = nlohmann::json::parse(console.text.substr(brace), nullptr, false);
   return store.is_discarded() ? nlohmann::json(nullptr) : store;
+}
+
+ScenarioResult ScenarioRunner::Command(const std::string& arguments) const {
+  const Console console = RunBinary(arguments + DataOption());
+  return ScenarioResult{console.code, console.text, {}};
 }
 
 std::string ScenarioRunner::Resource(const std::string& path, const std::string& text) const {
