@@ -26,7 +26,10 @@ float CustomConfig::StoredValue() {
 }
 
 // Truncated, not rounded: a d of 0.57 is kept as 57 (float arithmetic gives exactly 57).
+// Start counts that disagree with the levels won (an edited save) can carry d past either
+// end, and a float beyond the int range has no int to become: d stays within 0..1.
 void CustomConfig::Store(float d) {
+  d = d >= 0.0f ? std::min(d, 1.0f) : 0.0f;  // also NaN to 0
   AdjustedValue = d;
   Data().SetIntValue(Key::CurrentAdjustedValue, static_cast<int>(d * 100.0f));
 }
@@ -53,8 +56,7 @@ void CustomConfig::OnGameRestart() {
 void CustomConfig::OnGameFinish() {
   if (PastNewcomerLevels()) {
     GameDataManager& data = Data();
-    data.SetIntValue(Key::LevelStartCount,
-                     data.GetIntValue(Key::LevelStartCount) + data.GetIntValue(Key::CurrentLevelStartCount));
+    data.AddIntValue(Key::LevelStartCount, data.GetIntValue(Key::CurrentLevelStartCount));
     data.SetIntValue(Key::CurrentLevelStartCount, 0);
     Store(std::min(1.0f, StoredValue() + Step * GetDesignWinPercentage()));
   }
@@ -62,7 +64,7 @@ void CustomConfig::OnGameFinish() {
 }
 
 void CustomConfig::AddCurrentLevelStartCount() {
-  Data().SetIntValue(Key::CurrentLevelStartCount, Data().GetIntValue(Key::CurrentLevelStartCount) + 1);
+  Data().AddIntValue(Key::CurrentLevelStartCount, 1);
 }
 
 float CustomConfig::GetDesignWinPercentage() const {

@@ -503,7 +503,7 @@ void GameController::GameFail(FailReason reason) {
 
 void GameController::AddFailCount() const {
   GameDataManager& data = GameDataManager::Instance();
-  data.SetIntValue(Key::CurrentLevelFailCount, data.GetIntValue(Key::CurrentLevelFailCount) + 1);
+  data.AddIntValue(Key::CurrentLevelFailCount, 1);
 }
 
 void GameController::GameFailButCanRestartAtOnce() {
@@ -584,8 +584,7 @@ void GameController::OnCommonWin() {
 
 void GameController::HandleNextLevelData() const {
   GameDataManager& data = GameDataManager::Instance();
-  data.SetIntValue(Key::NextLevel, data.GetIntValue(Key::NextLevel) + 1);
-  const int next = data.GetIntValue(Key::NextLevel);
+  const int next = data.AddIntValue(Key::NextLevel, 1);
   if (next == LevelsManager::Instance().ChallengeModeUnlockLevel + 1) data.SetIntValue(Key::ShowChallengeRedPoint, 1);
   if (next == 4) data.SetIntValue(Key::ShowSkinStoreRedPoint, 1);
 }
