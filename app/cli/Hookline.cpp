@@ -10,6 +10,7 @@
 
 #include "app/cli/CommandLine.h"
 #include "app/cli/ContentCheck.h"
+#include "app/cli/NamedPaths.h"
 #include "app/cli/PlayRun.h"
 #include "app/cli/StoreCommand.h"
 #include "data/ChallengeLevelConfig.h"
@@ -194,6 +195,7 @@ int Hookline::Main(const std::vector<std::string>& args) {
     std::fputs(CommandLine::Usage().c_str(), stdout);
     return 0;
   }
+  if (const std::string wrong = NamedPaths::Check(options); !wrong.empty()) return Fail(wrong);
   std::string error;
   if (!SetUpServices(options, error)) return Fail(error);
   switch (options.command) {

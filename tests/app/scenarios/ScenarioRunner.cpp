@@ -84,9 +84,11 @@ std::string ScenarioRunner::DataOption() const { return " --data-dir " + DataFol
 ScenarioResult ScenarioRunner::Play(const std::string& options, const std::vector<std::string>& script) const {
   const fs::path trace = dir_ / "trace.jsonl";
   fs::remove(trace);
-  // A fixed start keeps date-dependent rules out of the pinned runs on any day.
-  std::string arguments =
-      "--headless --start-time 2026-12-23T09:30:00 " + options + " --trace " + trace.string() + DataOption();
+  // A fixed start keeps date-dependent rules out of the pinned runs on any day, unless the
+  // scenario gives its own (an option may be given once).
+  const bool ownStart = options.find("--start-time") != std::string::npos;
+  std::string arguments = std::string("--headless ") + (ownStart ? "" : "--start-time 2026-12-23T09:30:00 ") + options +
+                          " --trace " + trace.string() + DataOption();
   if (!script.empty()) {
     const fs::path file = dir_ / "script.txt";
     std::ofstream out(file);
