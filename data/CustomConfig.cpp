@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/Log.h"
+#include "core/SaturatingInt.h"
 #include "data/GameDataManager.h"
 #include "data/GlobalConfig.h"
 
@@ -72,7 +73,7 @@ float CustomConfig::GetDesignWinPercentage() const {
   const int levelStarts = Data().GetIntValue(Key::CurrentLevelStartCount);
   // NextLevel is one past the last level won, so the levels won after the newcomer stretch
   // are NextLevel - (NewPlayerLevelCount + 1).
-  const int wonAfterNewcomer = Data().GetIntValue(Key::NextLevel) - (NewPlayerLevelCount + 1);
+  const int wonAfterNewcomer = SaturatingInt::Add(Data().GetIntValue(Key::NextLevel), -(NewPlayerLevelCount + 1));
   const float overall = totalStarts >= 1 ? static_cast<float>(wonAfterNewcomer) / static_cast<float>(totalStarts) : -1.0f;
   // Integer quotient on purpose: won at the first start (1) or not (0).
   const float current = levelStarts <= 0 ? -1.0f : static_cast<float>(1 / levelStarts);

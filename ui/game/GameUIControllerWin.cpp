@@ -207,11 +207,12 @@ void GameUIController::OnClickClaimRewardCoinWithAds() {
   if (!requested) Analytics("Ads_NoReady_RAD_ClaimRewardCoins");
 }
 
-// One step a frame, after a frame's wait; past the target it stops on it and reports.
+// One step a frame, after a frame's wait; past the target it stops on it and reports. Counted
+// wider than an int: a count up to the top of the int range steps past it.
 engine::Routine GameUIController::CoinsAni(engine::ui::Label* label, int from, int to, int step,
                                            std::function<void()> onAniFinish) {
   co_await engine::NextFrame();
-  int value = from;
+  long long value = from;
   while (true) {
     value += step;
     const bool beyond = step > 0 ? value > to : step < 0 ? value < to : true;
@@ -220,7 +221,7 @@ engine::Routine GameUIController::CoinsAni(engine::ui::Label* label, int from, i
       if (onAniFinish) onAniFinish();
       co_return;
     }
-    ShowNumber(label, value);
+    ShowNumber(label, static_cast<int>(value));
     co_await engine::NextFrame();
   }
 }
