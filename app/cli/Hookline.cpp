@@ -151,7 +151,11 @@ bool TakeDataFolder(const CommandLine& o, engine::FolderLock& lock) {
   if (lock.state() != engine::FolderLock::State::Busy) return true;
   const std::string message = lock.BusyText(folder) + "; close that game first, or give another --data-dir";
   std::fprintf(stderr, "hookline: %s\n", message.c_str());
-  if (!o.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hookline", ("Hookline is already running.\n\n" + message).c_str(), nullptr);
+  if (!o.headless) {
+    const std::string text = "Hookline is already running with this data folder:\n" + folder.string() +
+                             "\n\nClose that game first.";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hookline", text.c_str(), nullptr);
+  }
   return false;
 }
 
