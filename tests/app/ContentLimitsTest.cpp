@@ -3,11 +3,9 @@
 // picture used to end in std::bad_alloc with no file named), too many parts in a level, a
 // part too high. And the shipped content stays well inside every limit.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,6 +19,7 @@
 #include "engine/system/TempFolder.h"
 #include "level/map/MapPartFile.h"
 #include "level/map/MapPartValidator.h"
+#include "tests/app/scenarios/ScenarioRunner.h"
 
 namespace {
 
@@ -35,22 +34,6 @@ void WritePngHeader(const fs::path& file, std::uint32_t width, std::uint32_t hei
   }
   bytes += std::string("\x08\x06\0\0\0", 5);
   std::ofstream(file, std::ios::binary) << bytes;
-}
-
-struct Console {
-  int code = -1;
-  std::string text;
-};
-
-Console Hookline(const std::string& arguments) {
-  Console out;
-  FILE* pipe = popen((std::string(HOOKLINE_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return out;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) out.text += buffer.data();
-  const int status = pclose(pipe);
-  out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
 }
 
 class ContentLimitsTest : public ::testing::Test {
@@ -96,19 +79,20 @@ TEST_F(ContentLimitsTest, ValidateAndTheStartOfARunRefuseThem) {
   fs::create_directories(folder / "Data/CSV");
   std::ofstream(folder / "Data/CSV/BrivolCSV - LevelModeLevelsConfig.csv", std::ios::binary)
       << "level_index,level_mode,level_extra_data,mapparts_config\r\n1,0,," << ids << "\r\n";
-  const std::string resources = " --resources " + folder.Path().string() + " --data-dir " + (folder / "data").string();
+  const hookline::scenarios::ScenarioRunner runner("ContentLimits");
+  const std::string resources = " --resources " + folder.Path().string();
   const std::string picture = (folder / "Res/UI/Huge.png").string() +
                               ": the picture is 16000 x 16000 pixels; a picture may be at most 4096 on a side\n";
   const std::string parts = ":2: 31 map parts; a level may have at most 30\n";
 
-  const Console validate = Hookline("validate" + resources);
-  EXPECT_EQ(validate.code, 1) << validate.text;
-  EXPECT_NE(validate.text.find(picture), std::string::npos) << validate.text;
-  EXPECT_NE(validate.text.find(parts), std::string::npos) << validate.text;
-  const Console run = Hookline("--headless --level 1 --frames 5" + resources);
-  EXPECT_EQ(run.code, 2) << run.text;
-  EXPECT_NE(run.text.find(picture), std::string::npos) << run.text;
-  EXPECT_NE(run.text.find(parts), std::string::npos) << run.text;
+  const auto validate = runner.Command("validate" + resources);
+  EXPECT_EQ(validate.code, 1) << validate.output;
+  EXPECT_NE(validate.output.find(picture), std::string::npos) << validate.output;
+  EXPECT_NE(validate.output.find(parts), std::string::npos) << validate.output;
+  const auto run = runner.Command("--headless --level 1 --frames 5" + resources);
+  EXPECT_EQ(run.code, 2) << run.output;
+  EXPECT_NE(run.output.find(picture), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(parts), std::string::npos) << run.output;
 }
 
 // Well inside: a quarter of each part and level limit, half a picture's side, a quarter of

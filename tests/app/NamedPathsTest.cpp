@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +13,7 @@
 #include "app/cli/ScriptReader.h"
 #include "app/cli/TraceWriter.h"
 #include "engine/system/TempFolder.h"
+#include "tests/app/scenarios/ScenarioRunner.h"
 
 namespace {
 
@@ -76,24 +74,8 @@ TEST(TraceWriterTest, ATraceThatDidNotReachTheDiskSaysSo) {
   EXPECT_EQ(error, "/dev/full: the trace could not be written: No space left on device");
 }
 
-struct Console {
-  int code = -1;
-  std::string text;
-};
-
-Console Hookline(const std::string& arguments) {
-  Console out;
-  FILE* pipe = popen((std::string(HOOKLINE_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return out;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) out.text += buffer.data();
-  const int status = pclose(pipe);
-  out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
-
 TEST_F(NamedPathsTest, TheGameRefusesThemAtItsStartWithOneLine) {
-  const std::string data = " --headless --frames 5 --data-dir " + In("data");
+  const hookline::scenarios::ScenarioRunner runner("NamedPaths");
   const std::pair<std::string, std::string> cases[] = {
       {"--script /dev/zero", "hookline: /dev/zero: --script needs a regular file, and this is a character device\n"},
       {"--script " + In("shots"), "hookline: " + In("shots") + ": --script needs a regular file, and this is a folder\n"},
@@ -102,11 +84,11 @@ TEST_F(NamedPathsTest, TheGameRefusesThemAtItsStartWithOneLine) {
        "hookline: " + In("script.txt") + ": --screenshots needs a folder, and this is a regular file\n"},
   };
   for (const auto& [options, line] : cases) {
-    const Console run = Hookline(options + data);
-    EXPECT_EQ(run.code, 2) << options << "\n" << run.text;
-    EXPECT_EQ(run.text, line) << options;
+    const auto run = runner.Command("--headless --frames 5 " + options);
+    EXPECT_EQ(run.code, 2) << options << "\n" << run.output;
+    EXPECT_EQ(run.output, line) << options;
   }
-  EXPECT_FALSE(fs::exists(folder / "data" / "prefs.db")) << "nothing ran";
+  EXPECT_FALSE(fs::exists(runner.DataFolder())) << "nothing ran";
 }
 
 }  // namespace
