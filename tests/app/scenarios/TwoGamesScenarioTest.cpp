@@ -89,7 +89,7 @@ class TwoGames : public ::testing::Test {
 
 TEST_F(TwoGames, TheSecondGameIsRefusedAndTheFirstPlaysOn) {
   ASSERT_TRUE(runner.Set("GameDataManager.Coins", "40"));
-  BackgroundGame first(runner, "2500", console);
+  BackgroundGame first(runner, "5000", console);
   ASSERT_TRUE(first.HoldsTheFolder(runner.DataFolder())) << Read(console);
 
   const ScenarioResult second = runner.Command("--headless --level 2 --autoplay --frames 60");
