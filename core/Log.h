@@ -5,5 +5,6 @@
 class Log {
  public:
   static void i(std::string_view str);
+  static void w(std::string_view str);
   static void e(std::string_view str);
 };

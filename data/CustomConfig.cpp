@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/Log.h"
+#include "core/SaturatingInt.h"
 #include "data/GameDataManager.h"
 #include "data/GlobalConfig.h"
 
@@ -26,7 +27,10 @@ float CustomConfig::StoredValue() {
 }
 
 // Truncated, not rounded: a d of 0.57 is kept as 57 (float arithmetic gives exactly 57).
+// Start counts that disagree with the levels won (an edited save) can carry d past either
+// end, and a float beyond the int range has no int to become: d stays within 0..1.
 void CustomConfig::Store(float d) {
+  d = d >= 0.0f ? std::min(d, 1.0f) : 0.0f;  // also NaN to 0
   AdjustedValue = d;
   Data().SetIntValue(Key::CurrentAdjustedValue, static_cast<int>(d * 100.0f));
 }
@@ -53,8 +57,7 @@ void CustomConfig::OnGameRestart() {
 void CustomConfig::OnGameFinish() {
   if (PastNewcomerLevels()) {
     GameDataManager& data = Data();
-    data.SetIntValue(Key::LevelStartCount,
-                     data.GetIntValue(Key::LevelStartCount) + data.GetIntValue(Key::CurrentLevelStartCount));
+    data.AddIntValue(Key::LevelStartCount, data.GetIntValue(Key::CurrentLevelStartCount));
     data.SetIntValue(Key::CurrentLevelStartCount, 0);
     Store(std::min(1.0f, StoredValue() + Step * GetDesignWinPercentage()));
   }
@@ -62,7 +65,7 @@ void CustomConfig::OnGameFinish() {
 }
 
 void CustomConfig::AddCurrentLevelStartCount() {
-  Data().SetIntValue(Key::CurrentLevelStartCount, Data().GetIntValue(Key::CurrentLevelStartCount) + 1);
+  Data().AddIntValue(Key::CurrentLevelStartCount, 1);
 }
 
 float CustomConfig::GetDesignWinPercentage() const {
@@ -70,7 +73,7 @@ float CustomConfig::GetDesignWinPercentage() const {
   const int levelStarts = Data().GetIntValue(Key::CurrentLevelStartCount);
   // NextLevel is one past the last level won, so the levels won after the newcomer stretch
   // are NextLevel - (NewPlayerLevelCount + 1).
-  const int wonAfterNewcomer = Data().GetIntValue(Key::NextLevel) - (NewPlayerLevelCount + 1);
+  const int wonAfterNewcomer = SaturatingInt::Add(Data().GetIntValue(Key::NextLevel), -(NewPlayerLevelCount + 1));
   const float overall = totalStarts >= 1 ? static_cast<float>(wonAfterNewcomer) / static_cast<float>(totalStarts) : -1.0f;
   // Integer quotient on purpose: won at the first start (1) or not (0).
   const float current = levelStarts <= 0 ? -1.0f : static_cast<float>(1 / levelStarts);

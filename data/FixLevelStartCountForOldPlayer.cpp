@@ -1,5 +1,6 @@
 #include "data/FixLevelStartCountForOldPlayer.h"
 
+#include "core/SaturatingInt.h"
 #include "data/GameDataManager.h"
 
 void FixLevelStartCountForOldPlayer::FixIfNeed() {
@@ -12,8 +13,8 @@ void FixLevelStartCountForOldPlayer::FixIfNeed() {
 void FixLevelStartCountForOldPlayer::Fix() {
   using Key = GameDataManager::DataKey;
   GameDataManager& data = GameDataManager::Instance();
-  const int passedLevels = data.GetIntValue(Key::NextLevel) - 3;
+  const int passedLevels = SaturatingInt::Add(data.GetIntValue(Key::NextLevel), -3);
   if (passedLevels <= 0) return;
-  data.SetIntValue(Key::LevelStartCount, 2 * passedLevels);
+  data.SetIntValue(Key::LevelStartCount, SaturatingInt::Multiply(2, passedLevels));
   data.SetIntValue(Key::CurrentAdjustedValue, 50);
 }

@@ -1,5 +1,6 @@
 #include "data/GameDataManager.h"
 
+#include "core/SaturatingInt.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/system/SystemLanguage.h"
 #include "data/GlobalConfig.h"
@@ -81,6 +82,12 @@ std::string GameDataManager::GetStringValue(std::string_view key, std::string_vi
 }
 
 void GameDataManager::SetIntValue(std::string_view key, int value) { PlayerPrefs::SetInt(key, value); }
+
+int GameDataManager::AddIntValue(std::string_view key, int amount) {
+  const int value = SaturatingInt::Add(GetIntValue(key), amount);
+  SetIntValue(key, value);
+  return value;
+}
 
 void GameDataManager::SetBoolValue(std::string_view key, bool trueOrFalse) {
   PlayerPrefs::SetInt(key, trueOrFalse ? 1 : 0);

@@ -57,6 +57,9 @@ class GameDataManager {
   std::string GetStringValue(std::string_view key, std::string_view defaultValue) const;
 
   void SetIntValue(std::string_view key, int value);
+  // Adds to the value GetIntValue(key) gives, stopping at the int range's edges; returns the
+  // value stored.
+  int AddIntValue(std::string_view key, int amount);
   void SetBoolValue(std::string_view key, bool trueOrFalse);
   void SetStringValue(std::string_view key, std::string_view value);
 

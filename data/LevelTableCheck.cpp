@@ -7,6 +7,7 @@
 
 #include "data/ChallengeLevelConfig.h"
 #include "data/CommonLevelConfig.h"
+#include "data/ContentLimits.h"
 #include "data/MapPartList.h"
 
 namespace {
@@ -57,6 +58,10 @@ void LevelTableCheck::MapParts(const CSVReader& table, int row, TableReport& rep
   const auto cell = table.Peek(row, CommonLevelConfig::Attribute::MappartsConfig);
   if (!cell) return;
   const auto ids = MapPartList::Split(*cell);
+  if (ids.size() > static_cast<std::size_t>(ContentLimits::PartsPerLevel)) {
+    report.At(table.LineOfRow(row), std::to_string(ids.size()) + " map parts; a level may have at most " +
+                                        std::to_string(ContentLimits::PartsPerLevel));
+  }
   if (ids.size() == 1 && ids.front().empty()) {
     report.At(table.LineOfRow(row), "empty map-part list");
   } else if (std::any_of(ids.begin(), ids.end(), [](const std::string& id) { return id.empty(); })) {

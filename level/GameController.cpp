@@ -26,6 +26,7 @@
 #include "engine/routine/NextFrame.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
+#include "engine/system/LogText.h"
 #include "gameplay/Ball.h"
 #include "gameplay/GuideCircle.h"
 #include "gameplay/Node.h"
@@ -198,7 +199,7 @@ void GameController::InitBallSkin() const {
   if (id.empty()) return;
   const BallSkin* skin = GameSkinManager::Instance().BallSkins.FindSkin(id);
   if (skin == nullptr) {
-    Log::e(std::string(Key::CurrentBallSkin) + " names \"" + id + "\", which the skin table lacks; the ball keeps its look");
+    Log::e(std::string(Key::CurrentBallSkin) + " names " + engine::log::Quoted(id) + ", which the skin table lacks; the ball keeps its look");
     return;
   }
   Publish(Events::Ball::InitSkin, skin);
@@ -503,7 +504,7 @@ void GameController::GameFail(FailReason reason) {
 
 void GameController::AddFailCount() const {
   GameDataManager& data = GameDataManager::Instance();
-  data.SetIntValue(Key::CurrentLevelFailCount, data.GetIntValue(Key::CurrentLevelFailCount) + 1);
+  data.AddIntValue(Key::CurrentLevelFailCount, 1);
 }
 
 void GameController::GameFailButCanRestartAtOnce() {
@@ -584,8 +585,7 @@ void GameController::OnCommonWin() {
 
 void GameController::HandleNextLevelData() const {
   GameDataManager& data = GameDataManager::Instance();
-  data.SetIntValue(Key::NextLevel, data.GetIntValue(Key::NextLevel) + 1);
-  const int next = data.GetIntValue(Key::NextLevel);
+  const int next = data.AddIntValue(Key::NextLevel, 1);
   if (next == LevelsManager::Instance().ChallengeModeUnlockLevel + 1) data.SetIntValue(Key::ShowChallengeRedPoint, 1);
   if (next == 4) data.SetIntValue(Key::ShowSkinStoreRedPoint, 1);
 }
@@ -593,12 +593,9 @@ void GameController::HandleNextLevelData() const {
 void GameController::OnChanllengeWin() {
   CurrentGameStatus = GameStatus::Win;
   const std::string& index = Config().ChallengeLevelConfig.LevelIndex;
-  const std::string key = ChallengeBestTime::Key(index);
-  GameDataManager& data = GameDataManager::Instance();
-  const auto best = ChallengeBestTime::Parse(data.GetStringValue(key, ChallengeBestTime::kNone), key);
-  if (ChallengeBestTime::IsNewBest(best, UsedTime)) {
+  if (ChallengeBestTime::IsNewBest(ChallengeBestTime::Stored(index), UsedTime)) {
     Publish(Events::Game::NewScoreInChallenge);
-    data.SetStringValue(key, ChallengeBestTime::Format(UsedTime));
+    GameDataManager::Instance().SetStringValue(ChallengeBestTime::Key(index), ChallengeBestTime::Format(UsedTime));
   }
   PlayConfetti();
   Publish(Events::Game::Win);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -51,6 +52,10 @@ class Parser {
         error = "hookline store set: needs KEY VALUE";
         return 2;
       }
+      if (args_[2].empty()) {
+        error = "hookline store set: the key is empty; name the key to set";
+        return 2;
+      }
       o.command = CommandLine::Command::StoreSet;
       o.storeKey = args_[2];
       o.storeValue = args_[3];
@@ -71,6 +76,11 @@ class Parser {
       out = args_[i + 1];
       return true;
     };
+    // Which of two values was meant cannot be known; only --resources may come again.
+    if (name != "--resources" && !seen_.insert(name).second) {
+      error = name + " is given twice; give it once";
+      return i + 1;
+    }
     std::string v;
     if (name == "--help" || name == "-h") {
       o.command = CommandLine::Command::Help;
@@ -144,6 +154,7 @@ class Parser {
   }
 
   const std::vector<std::string>& args_;
+  std::set<std::string> seen_;
 };
 
 }  // namespace

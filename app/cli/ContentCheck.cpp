@@ -1,5 +1,6 @@
 #include "app/cli/ContentCheck.h"
 
+#include "app/cli/PictureCheck.h"
 #include "app/cli/TextGlyphCheck.h"
 #include "data/LanguageConfig.h"
 #include "engine/resources/Resources.h"
@@ -49,6 +50,7 @@ std::vector<std::string> ContentCheck::Problems() {
     for (const auto& problem : CheckMapPartIds(MapPartIdsOfTables())) lines.push_back(problem.Format());
   }
   for (const auto& problem : GlyphProblems()) lines.push_back(TableValidator::Format(problem));
+  for (const auto& problem : PictureCheck::Problems()) lines.push_back(problem);
   const BackgroundArt art = BackgroundArt::Load();
   engine::log::SetConsole(true);
   lines.insert(lines.end(), art.problems.begin(), art.problems.end());

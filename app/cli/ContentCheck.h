@@ -1,7 +1,7 @@
 #pragma once
 // Every check of the game's content, for `hookline validate` and before a run: the tables,
-// the map parts and the ids the level tables name, the background picture list, and every
-// text's characters against the font of its language.
+// the map parts and the ids the level tables name, the background picture list, every
+// text's characters against the font of its language, and the pictures' sizes.
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "app/cli/Hookline.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -8,6 +10,7 @@
 
 #include "app/cli/CommandLine.h"
 #include "app/cli/ContentCheck.h"
+#include "app/cli/NamedPaths.h"
 #include "app/cli/PlayRun.h"
 #include "app/cli/StoreCommand.h"
 #include "data/ChallengeLevelConfig.h"
@@ -16,6 +19,7 @@
 #include "data/LevelsManager.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/resources/Resources.h"
+#include "engine/store/FolderLock.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "engine/system/Clock.h"
@@ -83,8 +87,16 @@ int Validate() {
   return problems.empty() ? 0 : 1;
 }
 
+// A running game keeps its values in memory and writes them back as it plays, so a value set
+// beside it would be lost or overwritten: set is refused then; a dump still reads.
 int Store(const CommandLine& o) {
-  const auto file = engine::Application::PersistentDataPath() / "prefs.db";
+  const auto folder = engine::Application::PersistentDataPath();
+  const engine::FolderLock lock = engine::FolderLock::Take(folder);
+  if (lock.state() == engine::FolderLock::State::Busy) {
+    if (o.command == CommandLine::Command::StoreSet) return Fail("store set: " + lock.BusyText(folder) + "; close that game first");
+    std::fprintf(stderr, "hookline: store dump: %s; this shows what it has saved so far\n", lock.BusyText(folder).c_str());
+  }
+  const auto file = folder / "prefs.db";
   engine::PlayerPrefs::Open(file);
   if (o.command == CommandLine::Command::StoreDump) {
     StoreCommand::Dump(std::cout);
@@ -132,7 +144,24 @@ void ChooseLevel(const CommandLine& o) {
   }
 }
 
+// A second game on the same folder would overwrite the first one's progress with its own.
+bool TakeDataFolder(const CommandLine& o, engine::FolderLock& lock) {
+  const auto folder = engine::Application::PersistentDataPath();
+  lock = engine::FolderLock::Take(folder);
+  if (lock.state() != engine::FolderLock::State::Busy) return true;
+  const std::string message = lock.BusyText(folder) + "; close that game first, or give another --data-dir";
+  std::fprintf(stderr, "hookline: %s\n", message.c_str());
+  if (!o.headless) {
+    const std::string text = "Hookline is already running with this data folder:\n" + folder.string() +
+                             "\n\nClose that game first.";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hookline", text.c_str(), nullptr);
+  }
+  return false;
+}
+
 int Play(const CommandLine& o) {
+  engine::FolderLock lock;
+  if (!TakeDataFolder(o, lock)) return 2;
   if (!o.demo && !ContentIsSound()) return 2;
   std::string error;
   if (!LevelIsInTable(o, error)) return Fail(error);
@@ -170,6 +199,7 @@ int Hookline::Main(const std::vector<std::string>& args) {
     std::fputs(CommandLine::Usage().c_str(), stdout);
     return 0;
   }
+  if (const std::string wrong = NamedPaths::Check(options); !wrong.empty()) return Fail(wrong);
   std::string error;
   if (!SetUpServices(options, error)) return Fail(error);
   switch (options.command) {

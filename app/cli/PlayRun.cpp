@@ -197,6 +197,10 @@ int PlayRun::Run(const std::string& firstScene) {
   // Closing the window ends here too: everything saved is on the disk before the process ends.
   engine::PlayerPrefs::Flush();
   if (options_.screenshotDir) engine::log::Info("screenshots are in " + options_.screenshotDir->string());
+  if (options_.trace && !trace_.Finish(error)) {
+    std::fprintf(stderr, "hookline: %s\n", error.c_str());
+    return 2;
+  }
   return 0;
 }
 

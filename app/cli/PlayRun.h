@@ -21,7 +21,8 @@ class PlayRun : public ScriptRunner::Target {
   explicit PlayRun(const CommandLine& options);
   ~PlayRun() override;
 
-  // Exit code: 0 when the run ended normally, 2 when it could not start (the reason printed).
+  // Exit code: 0 when the run ended normally, 2 when it could not start or its trace did not
+  // reach the disk whole (the reason printed).
   int Run(const std::string& firstScene);
 
   void Tap(std::optional<float> x, std::optional<float> y) override;

@@ -3,7 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <sstream>
+
+#include "app/cli/NamedPaths.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ std::string ParseLine(std::string_view line, ScriptCommand& cmd) {
   if (when.front() == '@') {
     cmd.event = std::string(when.substr(1));
     if (cmd.event.empty()) return "an event name must follow @";
+    if (line.size() > 1 && line.front() == '-' && line[1] >= '0' && line[1] <= '9') {
+      return "the offset " + std::string(TakeWord(line)) + " cannot be negative: a command runs +N frames after the event";
+    }
     if (!line.empty() && line.front() == '+') {
       std::string_view offset = TakeWord(line).substr(1);
       if (!ToNumber(offset, cmd.offset) || cmd.offset < 0) return "+N needs a whole number of frames, not '+" + std::string(offset) + "'";
@@ -100,13 +104,21 @@ ScriptReader::Result ScriptReader::Parse(std::string_view text, std::string_view
 }
 
 ScriptReader::Result ScriptReader::ReadFile(const std::string& path) {
+  Result result;
+  result.error = NamedPaths::ReadableFile(path, "--script", NamedPaths::kScriptLimit);
+  if (!result.ok()) return result;
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Result result;
+  // Never more than the limit and one byte, whatever took the file's place since the check.
+  std::string text(NamedPaths::kScriptLimit + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad() || (!in && in.gcount() == 0 && !in.eof())) {
     result.error = path + ": cannot read the script file";
     return result;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path);
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > NamedPaths::kScriptLimit) {
+    result.error = path + ": --script takes a file of at most 1.0 MiB, and this one grew past it";
+    return result;
+  }
+  return Parse(text, path);
 }

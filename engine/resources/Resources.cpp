@@ -10,6 +10,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/resources/PngHeader.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -84,6 +85,15 @@ std::shared_ptr<Image> ToRgba(SDL_Surface* decoded, std::string_view resourcePat
 std::shared_ptr<const Image> Decode(const fs::path& file, std::string_view resourcePath) {
   static const bool pngReady = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   if (!pngReady) log::Warn(std::string("PNG support did not start: ") + IMG_GetError());
+  // A header may promise more pixels than memory holds; such a picture is refused by name
+  // before decoding starts.
+  if (const auto header = PngHeader::Read(file);
+      header && (header->width > Resources::kMaxImageSide || header->height > Resources::kMaxImageSide)) {
+    log::Error("Image " + Quoted(resourcePath) + " (" + file.string() + ") is " + std::to_string(header->width) +
+               " x " + std::to_string(header->height) + " pixels; an image may be at most " +
+               std::to_string(Resources::kMaxImageSide) + " on a side; not loaded");
+    return nullptr;
+  }
   SDL_Surface* decoded = IMG_Load(file.c_str());
   if (decoded == nullptr) {
     log::Error("Image " + Quoted(resourcePath) + " (" + file.string() + ") cannot be decoded: " + IMG_GetError());

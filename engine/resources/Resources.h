@@ -46,7 +46,11 @@ class Resources {
 
   // The text of a resource, or nothing (logged) when it is missing.
   static std::optional<std::string> LoadText(std::string_view resourcePath);
-  // A PNG decoded to RGBA, cached by resource path; null (logged) when missing or broken.
+  // Either side of a picture Decode takes: four bytes a pixel, 256 MiB at most.
+  static constexpr int kMaxImageSide = 8192;
+
+  // A PNG decoded to RGBA, cached by resource path; null (logged) when missing, broken or
+  // larger than kMaxImageSide.
   static std::shared_ptr<const Image> LoadImage(std::string_view resourcePath);
   // The bytes of a resource (clips, map parts), or nothing (logged) when it is missing.
   static std::optional<std::vector<std::uint8_t>> LoadBinary(std::string_view resourcePath,

@@ -110,6 +110,12 @@ bool PlayerPrefs::IsSavingToDisk() { return TheState().store.IsOpen(); }
 
 bool PlayerPrefs::HasKey(std::string_view key) { return TheState().values.contains(key); }
 
+const PlayerPrefs::Value* PlayerPrefs::Find(std::string_view key) {
+  const auto& values = TheState().values;
+  const auto found = values.find(key);
+  return found == values.end() ? nullptr : &found->second;
+}
+
 int PlayerPrefs::GetInt(std::string_view key, int fallback) {
   const auto& values = TheState().values;
   const auto found = values.find(key);

@@ -26,6 +26,8 @@ class PlayerPrefs {
   static bool IsSavingToDisk();
 
   static bool HasKey(std::string_view key);
+  // The value under key as stored, of either type; null when there is none.
+  static const Value* Find(std::string_view key);
   static int GetInt(std::string_view key, int fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = {});
   static void SetInt(std::string_view key, int value);

@@ -72,11 +72,13 @@ void AddRow(const Statement& row, SqliteStore::Values& values) {
   std::string key = row.Text(0);
   if (!row.IsNull(1)) {
     const sqlite3_int64 number = row.Int(1);
-    if (number < INT_MIN || number > INT_MAX) {
-      log::Warn("Saved data: the value of \"" + key + "\" does not fit an int; left out");
-      return;
+    // Only another program writes beyond an int; the nearest int keeps most of what it meant.
+    const sqlite3_int64 nearest = std::clamp<sqlite3_int64>(number, INT_MIN, INT_MAX);
+    if (nearest != number) {
+      log::Warn("Saved data: \"" + key + "\" holds " + std::to_string(number) + ", beyond an int; read as " +
+                std::to_string(nearest));
     }
-    values.insert_or_assign(std::move(key), static_cast<int>(number));
+    values.insert_or_assign(std::move(key), static_cast<int>(nearest));
   } else if (!row.IsNull(2)) {
     values.insert_or_assign(std::move(key), row.Text(2));
   } else {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -17,6 +19,7 @@ struct Sinks {
   std::atomic<Level> level{Level::Debug};
   bool console = true;
   std::ofstream file;
+  std::filesystem::path filePath;
   bool capture = false;
   std::vector<CapturedLine> captured;
 };
@@ -45,6 +48,17 @@ std::string FormatLine(Level level, std::string_view text) {
   return line;
 }
 
+// A log file that stops taking lines (a full disk) is said once, on the console even when it
+// is quiet, and dropped: every later line would fail the same way.
+void DropFailedFile(Sinks& sinks, int error) {
+  const std::string text = "Log file " + sinks.filePath.string() + " cannot be written (" + std::strerror(error) +
+                           "); logging to the console only";
+  const std::string line = FormatLine(Level::Error, text);
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  if (sinks.capture) sinks.captured.push_back({Level::Error, text});
+  sinks.file.close();
+}
+
 }  // namespace
 
 void Write(Level level, std::string_view text) {
@@ -57,8 +71,10 @@ void Write(Level level, std::string_view text) {
   }
   if (sinks.file.is_open()) {
     // Flushed per line: the log is read after crashes, when an unflushed buffer is lost.
+    errno = 0;
     sinks.file << line;
     sinks.file.flush();
+    if (!sinks.file) DropFailedFile(sinks, errno != 0 ? errno : EIO);
   }
   if (sinks.capture) {
     sinks.captured.push_back({level, std::string(text)});
@@ -76,6 +92,7 @@ bool SetFile(const std::filesystem::path& file) {
     sinks.file.close();
     sinks.file.clear();
     if (file.empty()) return true;
+    sinks.filePath = file;
     sinks.file.open(file, std::ios::out | std::ios::app | std::ios::binary);
     if (sinks.file.is_open()) return true;
   }

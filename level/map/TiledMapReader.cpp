@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "level/map/MapPartCatalog.h"
+#include "level/map/MapPartLimits.h"
 #include "level/map/MapPartRules.h"
 #include "level/map/MapPropertyReader.h"
 #include "level/map/TiledAxes.h"
@@ -39,6 +40,7 @@ std::optional<MapPartFile> TiledMapReader::Read(const json& map) {
   if (!ReadFrame(map, part)) return std::nullopt;
   const TiledAxes axes(part.Width * MapPartFile::PixelsPerUnit, pixelHeight_);
   ReadLayers(map["layers"], {}, axes, part);
+  MapPartLimits::Check(part, report_);
   MapPartRules::Check(part, report_);
   if (report_.Count() != 0) return std::nullopt;
   return part;

@@ -47,6 +47,11 @@ TEST(CommandLineTest, BadOptionsGiveOneClearLine) {
       {{"store"}, "hookline store: say 'dump' or 'set KEY VALUE'"},
       {{"store", "drop"}, "hookline store: unknown action 'drop' (use dump or set)"},
       {{"store", "set", "GameDataManager.Coins"}, "hookline store set: needs KEY VALUE"},
+      {{"store", "set", "", "5"}, "hookline store set: the key is empty; name the key to set"},
+      // Which of the two was meant cannot be known.
+      {{"--level", "1", "--level", "2"}, "--level is given twice; give it once"},
+      {{"--headless", "--frames", "5", "--headless"}, "--headless is given twice; give it once"},
+      {{"--trace", "a", "--trace", "a"}, "--trace is given twice; give it once"},
   };
   for (const Case& c : cases) {
     auto r = Parse(c.args);
@@ -66,6 +71,7 @@ TEST(CommandLineTest, Subcommands) {
   ASSERT_TRUE(validate.ok());
   EXPECT_EQ(validate.options.command, CommandLine::Command::Validate);
   EXPECT_EQ(Parse({"--help"}).options.command, CommandLine::Command::Help);
+  EXPECT_TRUE(Parse({"--resources", "a", "--resources", "b"}).ok()) << "resource folders stack";
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ TEST(ScriptReaderTest, ErrorsNameTheLine) {
       {"5 click\n", "s:1: click needs an object path"},
       {"5 quit now\n", "s:1: quit takes nothing after it"},
       {"-4 quit\n", "s:1: a line starts with a frame number or @event, not '-4'"},
+      {"@Game.Win -3 tap\n", "s:1: the offset -3 cannot be negative: a command runs +N frames after the event"},
+      {"@Game.Win +-3 tap\n", "s:1: +N needs a whole number of frames, not '+-3'"},
   };
   for (const Case& c : cases) EXPECT_EQ(ScriptReader::Parse(c.text, "s").error, c.error) << c.text;
 }

@@ -75,6 +75,7 @@ TEST_F(TableValidatorTest, EachBrokenFixtureReportsItsProblemWithItsLine) {
       {Table::LevelMode, "level_keys_not_whole", 3, "whole number of keys, not \"2.5\"", 1},
       {Table::LevelMode, "level_empty_mapparts", 3, "empty map-part list", 1},
       {Table::LevelMode, "level_empty_mappart_id", 2, "empty map-part id in \"1||2\"", 1},
+      {Table::LevelMode, "level_too_many_parts", 3, "31 map parts; a level may have at most 30", 1},
       {Table::LevelMode, "level_index_out_of_step", 3, "level_index \"3\" stands on the row of level 2", 1},
       {Table::LevelMode, "level_no_rows", 0, "no data rows", 1},
       {Table::LevelMode, "level_missing_column", 1, "no column \"level_extra_data\"", 1},

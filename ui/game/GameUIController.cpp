@@ -11,6 +11,7 @@
 #include "core/EventHandler.h"
 #include "core/EventManager.h"
 #include "core/MessageSystemEvents.h"
+#include "core/SaturatingInt.h"
 #include "data/GameDataManager.h"
 #include "data/GameLanguagesManager.h"
 #include "data/GameMode.h"
@@ -191,7 +192,7 @@ void GameUIController::RefreshCoinsText(const EventMessage* /*msg*/) {
 
 void GameUIController::CollectCoinInLevel(const EventMessage* /*msg*/) {
   ++CollectedCoinCount;
-  SetText(CoinLableInStatusBarText, std::to_string(StoredCoins() + CollectedCoinCount));
+  SetText(CoinLableInStatusBarText, std::to_string(SaturatingInt::Add(StoredCoins(), CollectedCoinCount)));
 }
 
 void GameUIController::UpdateCollectedKeys(const EventMessage* msg) {

@@ -5,6 +5,7 @@
 
 #include "core/EventManager.h"
 #include "core/MessageSystemEvents.h"
+#include "core/SaturatingInt.h"
 #include "data/BallSkin.h"
 #include "data/GameDataManager.h"
 #include "data/GameSkinManager.h"
@@ -54,13 +55,13 @@ void ShowContent(GameChest& chest, const BallSkin* skin) {
 
 void PayChest(int openedCount, const BallSkin* skin) {
   GameDataManager& data = GameDataManager::Instance();
-  data.SetIntValue(Key::OpenChestCount, openedCount + 1);
+  data.SetIntValue(Key::OpenChestCount, SaturatingInt::Add(openedCount, 1));
   if (skin != nullptr) {
     data.SetBoolValue(std::string(Key::UnlockBallSkinPre) + skin->ID, true);
     data.SetBoolValue(Key::ShowSkinStoreRedPoint, true);
     return;
   }
-  data.SetIntValue(Key::Coins, data.GetIntValue(Key::Coins) + kChestCoins);
+  data.AddIntValue(Key::Coins, kChestCoins);
   EventManager::instance().notify(MessageSystemEvents::Game::RefreshCoins);
 }
 

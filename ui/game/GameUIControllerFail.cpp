@@ -216,7 +216,7 @@ void GameUIController::SkipLevel() {
   RequestRewardVideo([this] {
     Analytics("SkipLevelByAds");
     GameDataManager& data = GameDataManager::Instance();
-    data.SetIntValue(Key::NextLevel, data.GetIntValue(Key::NextLevel) + 1);
+    data.AddIntValue(Key::NextLevel, 1);
     NextLevel("Skip");
     data.SetIntValue(Key::CurrentLevelFailCount, 0);
   });

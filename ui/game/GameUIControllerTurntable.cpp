@@ -8,6 +8,7 @@
 #include "core/EventManager.h"
 #include "core/Log.h"
 #include "core/MessageSystemEvents.h"
+#include "core/SaturatingInt.h"
 #include "data/BallSkin.h"
 #include "data/GameDataManager.h"
 #include "data/GameSkinManager.h"
@@ -198,7 +199,7 @@ void GameUIController::Spin() {
   } else {
     Log::e("the prize wheel has no turning part");
   }
-  Data().SetIntValue(Key::SpinTimes, SpinTimes() + 1);
+  Data().AddIntValue(Key::SpinTimes, 1);
 }
 
 void GameUIController::SpinWithAds() {
@@ -247,7 +248,7 @@ void GameUIController::OnSpinFinish() {
 
 void GameUIController::ClaimCoinInCoinsResultDialog() {
   const int from = Data().GetIntValue(Key::Coins);
-  const int to = from + RewardCoinsBecausOfSpin;
+  const int to = SaturatingInt::Add(from, RewardCoinsBecausOfSpin);
   Data().SetIntValue(Key::Coins, to);
   StartRoutine(CoinsAni(CoinsTextInWinPanelCoinLable, from, to, RewardCoinsBecausOfSpin / kCountSteps, {}));
   EventManager::instance().notify(Events::Sound::OnMoneyReceive);

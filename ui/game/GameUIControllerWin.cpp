@@ -8,6 +8,7 @@
 #include "core/EventManager.h"
 #include "core/Log.h"
 #include "core/MessageSystemEvents.h"
+#include "core/SaturatingInt.h"
 #include "data/BallSkin.h"
 #include "data/GameDataManager.h"
 #include "data/GameMode.h"
@@ -156,7 +157,7 @@ void GameUIController::OnGameWin(const EventMessage* /*msg*/) {
     return;
   }
   if (CollectedCoinCount > 0) {
-    Data().SetIntValue(Key::Coins, Data().GetIntValue(Key::Coins) + CollectedCoinCount);
+    Data().AddIntValue(Key::Coins, CollectedCoinCount);
     CollectedCoinCount = 0;  // stored now
     RefreshCoinsText();
   }
@@ -181,7 +182,7 @@ void GameUIController::ShowWinPanel() {
 
 void GameUIController::OnClickClaimRewardCoins() {
   const int from = Data().GetIntValue(Key::Coins);
-  const int to = from + LevelRewardCoinsCount;
+  const int to = SaturatingInt::Add(from, LevelRewardCoinsCount);
   Data().SetIntValue(Key::Coins, to);
   StartRoutine(CoinsAni(CoinsTextInWinPanelCoinLable, from, to, 1, {}));
   Notify(Events::Sound::OnMoneyReceive);
@@ -195,7 +196,7 @@ void GameUIController::OnClickClaimRewardCoinWithAds() {
     Analytics("ClaimRewardCoinsWithAds");
     // The video's amount, whatever the panel offered.
     const int from = Data().GetIntValue(Key::Coins);
-    const int to = from + GlobalConfig::CoinsAfterWatchingWinPanelAds;
+    const int to = SaturatingInt::Add(from, GlobalConfig::CoinsAfterWatchingWinPanelAds);
     Data().SetIntValue(Key::Coins, to);
     StartRoutine(CoinsAni(CoinsTextInWinPanelCoinLable, from, to, kVideoCountStep, {}));
     Notify(Events::Sound::OnMoneyReceive);
@@ -206,11 +207,12 @@ void GameUIController::OnClickClaimRewardCoinWithAds() {
   if (!requested) Analytics("Ads_NoReady_RAD_ClaimRewardCoins");
 }
 
-// One step a frame, after a frame's wait; past the target it stops on it and reports.
+// One step a frame, after a frame's wait; past the target it stops on it and reports. Counted
+// wider than an int: a count up to the top of the int range steps past it.
 engine::Routine GameUIController::CoinsAni(engine::ui::Label* label, int from, int to, int step,
                                            std::function<void()> onAniFinish) {
   co_await engine::NextFrame();
-  int value = from;
+  long long value = from;
   while (true) {
     value += step;
     const bool beyond = step > 0 ? value > to : step < 0 ? value < to : true;
@@ -219,7 +221,7 @@ engine::Routine GameUIController::CoinsAni(engine::ui::Label* label, int from, i
       if (onAniFinish) onAniFinish();
       co_return;
     }
-    ShowNumber(label, value);
+    ShowNumber(label, static_cast<int>(value));
     co_await engine::NextFrame();
   }
 }

@@ -241,6 +241,6 @@ void GlobalCanvas::GrantVideoCoins(const std::string& analyticsEvent, bool close
   Publish(Events::Analytics::CommonEvent, EventMessage(analyticsEvent));
   if (closeNotEnoughDialog) SetNotEnoughCoinsDialogVisiable(false);
   GameDataManager& data = GameDataManager::Instance();
-  data.SetIntValue(Key::Coins, data.GetIntValue(Key::Coins) + GlobalConfig::CoinsAfterWatchingNotEnoughDialogAds);
+  data.AddIntValue(Key::Coins, GlobalConfig::CoinsAfterWatchingNotEnoughDialogAds);
   Publish(Events::Game::RefreshCoins);
 }

@@ -1,6 +1,6 @@
 #include "ui/menu/ItemInChallengeDialog.h"
 
-#include <charconv>
+#include <optional>
 #include <string>
 
 #include "core/Log.h"
@@ -12,19 +12,12 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
+#include "level/ChallengeBestTime.h"
 #include "ui/menu/Loading.h"
 
 using Events = MessageSystemEvents;
 
 namespace {
-
-constexpr const char* kNeverFinished = "-1.00";
-
-std::string StoredBest(std::string_view levelIndex) {
-  return GameDataManager::Instance().GetStringValue(std::string(GameDataManager::DataKey::ChallengeBestPre) +
-                                                        std::string(levelIndex),
-                                                    kNeverFinished);
-}
 
 void SetText(engine::ui::Label* label, const std::string& text) {
   if (label != nullptr) label->SetText(text);
@@ -56,19 +49,6 @@ void ItemInChallengeDialog::Init(int index, bool showLeaderboardButton) {
   RegisterEvent(Events::GlobalCanvas::RefreshChallengeItems, EventHandler::Of<&ItemInChallengeDialog::Refresh>(this));
 }
 
-float ItemInChallengeDialog::BestTimeOf(std::string_view levelIndex) {
-  const std::string stored = StoredBest(levelIndex);
-  float best = -1.0f;
-  const char* end = stored.data() + stored.size();
-  const auto [ptr, ec] = std::from_chars(stored.data(), end, best);
-  if (ec != std::errc() || ptr != end) {
-    Log::e("ItemInChallengeDialog: the best time of challenge " + std::string(levelIndex) + " is stored as \"" + stored +
-           "\", not a number; the level counts as never finished");
-    return -1.0f;
-  }
-  return best;
-}
-
 void ItemInChallengeDialog::Refresh(const EventMessage* /*msg*/) {
   LevelsManager& levels = LevelsManager::Instance();
   if (Index < 1 || Index > levels.ChallengeLevelCount()) {
@@ -78,10 +58,12 @@ void ItemInChallengeDialog::Refresh(const EventMessage* /*msg*/) {
   }
   SetText(TitleText, std::to_string(Index));
   Config = levels.GetChallengeModeMapConfig(Index);
-  const float best = BestTimeOf(Config.LevelIndex);
-  SetText(LableText, best > 0.0f ? StoredBest(Config.LevelIndex) + "s"
-                                 : GameLanguagesManager::Instance().GetTextByTextID("play"));
-  IsLock = Index > 1 && !(BestTimeOf(levels.GetChallengeModeMapConfig(Index - 1).LevelIndex) > 0.0f);
+  // The win reads the best through the same reader, so what shows as finished here is a time
+  // a run can beat, and what shows as unfinished a finish replaces.
+  const std::optional<float> best = ChallengeBestTime::Stored(Config.LevelIndex);
+  SetText(LableText, best ? ChallengeBestTime::Format(*best) + "s"
+                          : GameLanguagesManager::Instance().GetTextByTextID("play"));
+  IsLock = Index > 1 && !ChallengeBestTime::Stored(levels.GetChallengeModeMapConfig(Index - 1).LevelIndex);
   if (Lock != nullptr) Lock->SetActive(IsLock);
 }
 

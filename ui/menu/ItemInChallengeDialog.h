@@ -40,10 +40,6 @@ class ItemInChallengeDialog : public engine::Cloneable<ItemInChallengeDialog, Me
   void Refresh(const EventMessage* msg);
   void OnClick();
 
-  // The stored best time of a challenge level (by its LevelIndex text) in seconds; -1 when
-  // it was never finished or the stored text is not a number.
-  static float BestTimeOf(std::string_view levelIndex);
-
  private:
   bool registered_ = false;
 };

@@ -10,6 +10,7 @@
 #include "data/FixLevelStartCountForOldPlayer.h"
 #include "data/GameDataManager.h"
 #include "data/GlobalConfig.h"
+#include "data/StoredValueRepair.h"
 #include "data/TableLoader.h"
 #include "engine/app/Time.h"
 #include "engine/scene/SceneManager.h"
@@ -34,6 +35,8 @@ void Main::Start() {
 }
 
 void Main::Boot() {
+  // Before anything reads the counters, the migration included.
+  StoredValueRepair::Run();
   FixLevelStartCountForOldPlayer::FixIfNeed();
 
   GameAnalyticsForPlatform::Instance().Init();

@@ -79,14 +79,16 @@ ScenarioRunner::~ScenarioRunner() {
   fs::remove_all(dir_, ignored);
 }
 
-std::string ScenarioRunner::DataOption() const { return " --data-dir " + (dir_ / "data").string(); }
+std::string ScenarioRunner::DataOption() const { return " --data-dir " + DataFolder().string(); }
 
 ScenarioResult ScenarioRunner::Play(const std::string& options, const std::vector<std::string>& script) const {
   const fs::path trace = dir_ / "trace.jsonl";
   fs::remove(trace);
-  // A fixed start keeps date-dependent rules out of the pinned runs on any day.
-  std::string arguments =
-      "--headless --start-time 2026-12-23T09:30:00 " + options + " --trace " + trace.string() + DataOption();
+  // A fixed start keeps date-dependent rules out of the pinned runs on any day, unless the
+  // scenario gives its own (an option may be given once).
+  const bool ownStart = options.find("--start-time") != std::string::npos;
+  std::string arguments = std::string("--headless ") + (ownStart ? "" : "--start-time 2026-12-23T09:30:00 ") + options +
+                          " --trace " + trace.string() + DataOption();
   if (!script.empty()) {
     const fs::path file = dir_ / "script.txt";
     std::ofstream out(file);
@@ -107,6 +109,11 @@ nlohmann::json ScenarioRunner::Store() const {
   if (console.code != 0 || brace == std::string::npos) return nullptr;
   nlohmann::json store = nlohmann::json::parse(console.text.substr(brace), nullptr, false);
   return store.is_discarded() ? nlohmann::json(nullptr) : store;
+}
+
+ScenarioResult ScenarioRunner::Command(const std::string& arguments) const {
+  const Console console = RunBinary(arguments + DataOption());
+  return ScenarioResult{console.code, console.text, {}};
 }
 
 std::string ScenarioRunner::Resource(const std::string& path, const std::string& text) const {

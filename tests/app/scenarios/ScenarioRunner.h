@@ -36,6 +36,10 @@ class ScenarioRunner {
   bool Set(const std::string& key, const std::string& value) const;
   // `store dump` as an object; null when the dump failed or printed no object.
   nlohmann::json Store() const;
+  // Any command line on the run's data folder (no trace): its exit code and console text.
+  ScenarioResult Command(const std::string& arguments) const;
+  // The folder given as --data-dir.
+  std::filesystem::path DataFolder() const { return dir_ / "data"; }
   // Writes `text` to `path` inside the run's own resource folder, which the runs read before
   // the built-in resources; returns the --resources option for Play.
   std::string Resource(const std::string& path, const std::string& text) const;

@@ -178,6 +178,47 @@ TEST_F(WinWalk, LevelFiveHasNoVideoOfferAndLevelSixPaysTwoHundredForAVideo) {
   EXPECT_EQ(StoredInt(runner->Store(), kCoins, 0), 200);
 }
 
+// A balance and start counts at the top of the int range: the win's reward and the level's
+// starts stop there; they used to wrap round to a large negative balance.
+TEST_F(WinWalk, ABalanceAtTheTopOfTheRangeStaysThereAfterAWin) {
+  ASSERT_TRUE(runner->Set(kCoins, "2147483640"));
+  ASSERT_TRUE(runner->Set("GameDataManager.LevelStartCount", "2147483647"));
+  ASSERT_TRUE(runner->Set("GameDataManager.CurrentLevelStartCount", "2147483647"));
+  const ScenarioResult run = Win(6, {After("Game.Win", kClaimAt, std::string("click ") + kEasyClaim), Later(10, "quit")});
+  ASSERT_EQ(run.code, 0) << run.output;
+  ASSERT_EQ(run.Count("Game.Win"), 1);
+  const json store = runner->Store();
+  EXPECT_EQ(StoredInt(store, kCoins, 0), 2147483647) << store.dump(1);
+  EXPECT_EQ(StoredInt(store, "GameDataManager.LevelStartCount", 0), 2147483647);
+  EXPECT_EQ(StoredInt(store, "GameDataManager.CurrentLevelStartCount", -1), 0);
+  const int adjusted = StoredInt(store, "GameDataManager.CurrentAdjustedValue", -1);
+  EXPECT_TRUE(adjusted >= 0 && adjusted <= 100) << adjusted;
+}
+
+// Values the game never writes, set from outside: repaired at the boot with one warning each,
+// and sound from then on.
+TEST_F(WinWalk, StoredValuesTheGameNeverWritesAreRepairedAtTheBoot) {
+  ASSERT_TRUE(runner->Set(kCoins, "-40"));
+  ASSERT_TRUE(runner->Set(kNextLevel, "0"));
+  ASSERT_TRUE(runner->Set("GameDataManager.SpinTimes", "3000000000"));
+  ASSERT_TRUE(runner->Set("GameDataManager.CurrentLevelFailCount", "many"));
+  const ScenarioResult first = runner->Play("--frames 30");
+  ASSERT_EQ(first.code, 0) << first.output;
+  for (const char* warning : {"\"GameDataManager.Coins\" held -40, which the game never writes; repaired to 0",
+                              "\"GameDataManager.NextLevel\" held 0, which the game never writes; repaired to 1",
+                              "\"GameDataManager.SpinTimes\" held \"3000000000\", which the game never writes; repaired to 2147483647",
+                              "\"GameDataManager.CurrentLevelFailCount\" held \"many\", which the game never writes; repaired to 0"}) {
+    EXPECT_NE(first.output.find(warning), std::string::npos) << warning << "\n" << first.output;
+  }
+  const json store = runner->Store();
+  EXPECT_EQ(StoredInt(store, kCoins, -1), 0) << store.dump(1);
+  EXPECT_EQ(StoredInt(store, kNextLevel, -1), 1);
+  EXPECT_EQ(StoredInt(store, "GameDataManager.SpinTimes", -1), 2147483647);
+  EXPECT_EQ(StoredInt(store, "GameDataManager.CurrentLevelFailCount", -1), 0);
+  const ScenarioResult second = runner->Play("--frames 30");
+  EXPECT_EQ(second.output.find("never writes"), std::string::npos) << second.output;
+}
+
 // ---- the reward skin and the last level -------------------------------------------------------------
 
 // Level 2 offers skin "1", which is free: it is the player's as soon as the dialog opens, even

@@ -136,6 +136,15 @@ INSTANTIATE_TEST_SUITE_P(Paths, ResourcesRefusedPathTest,
                          ::testing::Values("../secret", "inside/../../secret", "inside/..", "..", "/etc/passwd",
                                            "inside\\..\\..\\secret", "C:/secret", ""));
 
+// A PNG header of 16 000 x 16 000 pixels (1 GiB decoded) behind which nothing follows: named and
+// refused before decoding, where it used to end in std::bad_alloc.
+TEST_F(ResourcesTest, APictureLargerThanAnyDecodeIsRefusedByName) {
+  std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x3e\x80\0\0\x3e\x80\x08\x06\0\0\0", 29);
+  Write(base_ / "Res/Huge.png", header);
+  EXPECT_EQ(Resources::LoadImage("Res/Huge"), nullptr);
+  EXPECT_TRUE(ErrorMentions("Res/Huge.png) is 16000 x 16000 pixels; an image may be at most 8192 on a side; not loaded"));
+}
+
 TEST_F(ResourcesTest, DotsThatDoNotClimbAreFine) {
   Write(base_ / "Res/...dots/a..b.txt", "ok");
   EXPECT_EQ(Resources::LoadText("Res/...dots/a..b"), "ok");

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "StoreFixture.h"
@@ -145,18 +146,27 @@ TEST_F(PlayerPrefsTest, OpenCreatesAMissingFolder) {
   EXPECT_TRUE(std::filesystem::exists(In("a/b/prefs.db")));
 }
 
-TEST_F(PlayerPrefsTest, RowsOfNeitherTypeAreReportedAndLeftOut) {
+TEST_F(PlayerPrefsTest, RowsOfNeitherTypeAreLeftOutAndNumbersBeyondAnIntReadAsTheNearest) {
   ASSERT_TRUE(PlayerPrefs::Open(File()));
   PlayerPrefs::Close();
   RawExec(File(),
           "INSERT INTO kv VALUES ('big', 4294967296, NULL), ('empty', NULL, NULL), ('good', 3, NULL), "
-          "('both', 4, 'four')");
+          "('both', 4, 'four'), ('low', -3000000000, NULL)");
   ASSERT_TRUE(PlayerPrefs::Open(File()));
-  EXPECT_FALSE(PlayerPrefs::HasKey("big"));
+  EXPECT_EQ(PlayerPrefs::GetInt("big"), INT_MAX);
+  EXPECT_EQ(PlayerPrefs::GetInt("low"), INT_MIN);
   EXPECT_FALSE(PlayerPrefs::HasKey("empty"));
   EXPECT_EQ(PlayerPrefs::GetInt("good"), 3);
   EXPECT_EQ(PlayerPrefs::GetInt("both"), 4);
-  EXPECT_TRUE(Logged(engine::log::Level::Warn, {"\"big\""}));
+  const auto lines = engine::log::TakeCaptured();
+  const auto warned = [&](const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
+      return line.level == engine::log::Level::Warn && line.text.find(text) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(warned("\"big\" holds 4294967296, beyond an int; read as 2147483647"));
+  EXPECT_TRUE(warned("\"low\" holds -3000000000, beyond an int; read as -2147483648"));
+  EXPECT_TRUE(warned("\"empty\""));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 #include <sstream>
 
 #include "TempFolder.h"
@@ -95,6 +97,23 @@ TEST_F(LogTest, UnopenableFileIsReportedAndLoggingGoesOn) {
   EXPECT_NE(lines[0].text.find(folder.Path().string()), std::string::npos);
   engine::log::Info("still here");
   EXPECT_EQ(engine::log::TakeCaptured().size(), 1u);
+}
+
+// /dev/full takes the open and refuses every write, as a full disk does.
+TEST_F(LogTest, AFileThatStopsTakingLinesIsSaidOnceOnTheConsole) {
+  ASSERT_TRUE(engine::log::SetFile("/dev/full"));
+  ::testing::internal::CaptureStderr();
+  engine::log::Info("one");
+  engine::log::Info("two");
+  engine::log::Warn("three");
+  const std::string console = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(console.find("[ERROR] Log file /dev/full cannot be written (No space left on device); logging to the console only"),
+            std::string::npos)
+      << console;
+  EXPECT_EQ(console.find("cannot be written"), console.rfind("cannot be written")) << "said once\n" << console;
+  std::vector<std::string> texts;
+  for (const auto& line : engine::log::TakeCaptured()) texts.push_back(line.text);
+  EXPECT_EQ(texts.size(), 4u) << "every line still reaches the other sinks";
 }
 
 TEST_F(LogTest, SwitchingCaptureOffForgetsWhatWasCaptured) {

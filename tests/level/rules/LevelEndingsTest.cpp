@@ -223,7 +223,10 @@ TEST_P(ChallengeBest, IsKeptOrBeatenWithTwoDecimals) {
 INSTANTIATE_TEST_SUITE_P(Times, ChallengeBest,
                          ::testing::Values(BestCase{nullptr, 12.5f, "12.50", true}, BestCase{"20.00", 12.345f, "12.35", true},
                                            BestCase{"12.50", 12.5f, "12.50", false}, BestCase{"9.99", 12.5f, "9.99", false},
-                                           BestCase{"garbled", 3.0f, "3.00", true}));
+                                           BestCase{"garbled", 3.0f, "3.00", true},
+                                           // None of these is a time a run could beat; each counts as none.
+                                           BestCase{"nan", 3.0f, "3.00", true}, BestCase{"inf", 3.0f, "3.00", true},
+                                           BestCase{"0.00", 3.0f, "3.00", true}, BestCase{"-7.50", 3.0f, "3.00", true}));
 
 TEST_F(RulesWorld, SlowMotionStretchesTheOutTime) {
   Build();

@@ -173,5 +173,19 @@ TEST_F(RulesWorld, WrongDirectionHelpPausesUntilTheTopLayerIsTapped) {
   EXPECT_EQ(LastPayload<bool>("Game.SetFingerAni"), false);
 }
 
+// A huge stored skin name (an edited save) is named in the log cut to a readable length.
+TEST_F(RulesWorld, AnUnknownSkinOfAMegabyteIsNamedCutShort) {
+  engine::PlayerPrefs::SetString(GameDataManager::DataKey::CurrentBallSkin, std::string(1 << 20, 's'));
+  engine::log::TakeCaptured();
+  Build();
+  std::vector<std::string> named;
+  for (const auto& line : engine::log::TakeCaptured()) {
+    if (line.text.find("which the skin table lacks") != std::string::npos) named.push_back(line.text);
+  }
+  ASSERT_EQ(named.size(), 1u);
+  EXPECT_LT(named[0].size(), 300u);
+  EXPECT_NE(named[0].find("(1048576 bytes)"), std::string::npos) << named[0].substr(0, 200);
+}
+
 }  // namespace
 }  // namespace rulestest

@@ -167,6 +167,8 @@ TEST_F(GlobalCanvasTest, EntriesShowBestTimesAndLockWhatFollowsAnUnfinishedLevel
   StoreBest(table.GetChallengeModeMapConfig(2).LevelIndex.c_str(), "0.00");
   StoreBest(table.GetChallengeModeMapConfig(4).LevelIndex.c_str(), "9.80");
   StoreBest(table.GetChallengeModeMapConfig(5).LevelIndex.c_str(), "fast");
+  StoreBest(table.GetChallengeModeMapConfig(6).LevelIndex.c_str(), "inf");
+  StoreBest(table.GetChallengeModeMapConfig(7).LevelIndex.c_str(), "nan");
   Build();
   struct Row {
     int entry;
@@ -179,7 +181,9 @@ TEST_F(GlobalCanvasTest, EntriesShowBestTimesAndLockWhatFollowsAnUnfinishedLevel
       {3, Lang("play"), true},  // level 2 has no time above 0
       {4, "9.80s", true},       // a time of its own does not open it
       {5, Lang("play"), false},
-      {6, Lang("play"), true},
+      {6, Lang("play"), true},  // no time, however long, is "inf"
+      {7, Lang("play"), true},
+      {8, Lang("play"), true},
   };
   for (const Row& row : rows) {
     ItemInChallengeDialog& entry = Entry(row.entry);
@@ -189,9 +193,11 @@ TEST_F(GlobalCanvasTest, EntriesShowBestTimesAndLockWhatFollowsAnUnfinishedLevel
     EXPECT_EQ(entry.Lock->activeSelf(), row.locked) << "entry " << row.entry;
     EXPECT_FALSE(entry.LeaderboardButton->activeSelf());
   }
-  bool reported = false;
-  for (const auto& line : engine::log::TakeCaptured()) reported |= line.text.find("\"fast\"") != std::string::npos;
-  EXPECT_TRUE(reported) << "the unreadable best time is reported";
+  std::string warned;
+  for (const auto& line : engine::log::TakeCaptured()) warned += line.text + "\n";
+  for (const char* stored : {"\"fast\"", "\"0.00\"", "\"inf\"", "\"nan\""}) {
+    EXPECT_NE(warned.find(stored), std::string::npos) << stored << " is reported\n" << warned;
+  }
 }
 
 TEST_F(GlobalCanvasTest, AFinishedChallengeRefreshesTheEntries) {
