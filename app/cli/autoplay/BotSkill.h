@@ -38,7 +38,7 @@ struct BotSkill {
   float stuckSeconds = 5.0f;
   // After this long on one node a player tries anything: the let-go nearest the rising side
   // the swing offers this turn (with no swing left, any moment), rather than hang on forever.
-  float giveUpSeconds = 8.0f;
+  float giveUpSeconds = 7.0f;
   // On an unstable node: when it starts shaking (2.5 s after the hook; it drops 1 s later).
   float unstableStuckSeconds = 2.5f;
   // A falling ball this close above the bottom of the view throws at whatever is in reach.
