@@ -86,6 +86,10 @@ class Parser {
       o.command = CommandLine::Command::Help;
       return i + 1;
     }
+    if (name == "--version") {
+      o.command = CommandLine::Command::Version;
+      return i + 1;
+    }
     // Options that switch something on and take no value.
     static constexpr std::pair<std::string_view, bool CommandLine::*> kFlags[] = {
         {"--headless", &CommandLine::headless},
@@ -182,6 +186,7 @@ options:
   --playground            the ball and a column of every kind of node, nothing else
   --autoplay              the bot plays, through the same taps a player makes (seeded by --seed)
   --help                  this text
+  --version               the version and the commit it was built from
 commands:
   hookline validate [--resources DIR]           check every table; exit 1 with file:line messages
   hookline store dump [--data-dir DIR]          saved keys and values as JSON
