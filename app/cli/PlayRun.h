@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/cli/CommandLine.h"
+#include "app/cli/GamepadControls.h"
 #include "app/cli/autoplay/AutoPlayer.h"
 #include "app/cli/autoplay/MenuPresser.h"
 #include "app/cli/ScriptRunner.h"
@@ -29,6 +30,10 @@ class PlayRun : public ScriptRunner::Target {
   bool Click(std::string_view objectPath) override;
   void Host(std::string_view message) override;
   bool Key(std::string_view keyName) override;
+  // attach | detach | south | east | start | up | down | left | right (a button pressed and
+  // let go a frame later) | stick-up | stick-down | stick-left | stick-right (the same with
+  // the left stick).
+  bool Pad(std::string_view action) override;
   void Quit() override;
 
  private:
@@ -38,6 +43,8 @@ class PlayRun : public ScriptRunner::Target {
   void ToggleFullScreen();
   void OnLeaving();
   void RenderFrame();
+  void DrawGamepadFocus();
+  void ReleaseVirtualPad();
   void EndFrame();
 
   const CommandLine& options_;
@@ -47,6 +54,10 @@ class PlayRun : public ScriptRunner::Target {
   std::unique_ptr<AutoPlayer> bot_;
   std::unique_ptr<MenuPresser> menuBot_;
   TraceWriter trace_;
+  GamepadControls gamepad_;
+  // What the virtual pad lets go of at the next frame: a button, or an axis back to the middle.
+  std::optional<int> padButtonDown_;
+  std::optional<int> padAxisOut_;
   bool untilSeen_ = false;
   bool quitAtFrameEnd_ = false;
 };
