@@ -7,6 +7,7 @@
 
 #include "app/cli/CommandLine.h"
 #include "app/cli/GamepadControls.h"
+#include "app/cli/WindowPlacement.h"
 #include "app/cli/autoplay/AutoPlayer.h"
 #include "app/cli/autoplay/MenuPresser.h"
 #include "app/cli/ScriptRunner.h"
@@ -41,6 +42,8 @@ class PlayRun : public ScriptRunner::Target {
   void InstallHooks();
   void PumpWindowEvents();
   void ToggleFullScreen();
+  void RememberPlacement();
+  void SavePlacement();
   void OnLeaving();
   void RenderFrame();
   void DrawGamepadFocus();
@@ -55,6 +58,7 @@ class PlayRun : public ScriptRunner::Target {
   std::unique_ptr<MenuPresser> menuBot_;
   TraceWriter trace_;
   GamepadControls gamepad_;
+  WindowPlacement placement_;  // the window's own place, kept for the next launch
   // What the virtual pad lets go of at the next frame: a button, or an axis back to the middle.
   std::optional<int> padButtonDown_;
   std::optional<int> padAxisOut_;
