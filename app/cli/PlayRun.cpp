@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/cli/BackKey.h"
+#include "app/cli/FocusFrame.h"
 #include "app/cli/ScriptReader.h"
 #include "app/cli/WindowFit.h"
 #include "core/EventManager.h"
@@ -17,7 +18,6 @@
 #include "engine/host/HostChannel.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
-#include "engine/input/VirtualGamepad.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -61,35 +61,6 @@ void PlaceWindow(engine::DisplaySettings& settings, const std::filesystem::path&
 
 std::filesystem::path PlacementFile() { return engine::Application::PersistentDataPath() / WindowPlacement::kFileName; }
 
-// The virtual pad's buttons and stick directions by script name.
-struct PadAction {
-  std::string_view name;
-  int button;  // SDL_GameControllerButton, or -1 for a stick direction
-  int axis;    // SDL_GameControllerAxis of a stick direction
-  Sint16 value;
-};
-constexpr PadAction kPadActions[] = {
-    {"south", SDL_CONTROLLER_BUTTON_A, 0, 0},
-    {"east", SDL_CONTROLLER_BUTTON_B, 0, 0},
-    {"start", SDL_CONTROLLER_BUTTON_START, 0, 0},
-    {"up", SDL_CONTROLLER_BUTTON_DPAD_UP, 0, 0},
-    {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0, 0},
-    {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0, 0},
-    {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0, 0},
-    {"stick-up", -1, SDL_CONTROLLER_AXIS_LEFTY, -32767},
-    {"stick-down", -1, SDL_CONTROLLER_AXIS_LEFTY, 32767},
-    {"stick-left", -1, SDL_CONTROLLER_AXIS_LEFTX, -32767},
-    {"stick-right", -1, SDL_CONTROLLER_AXIS_LEFTX, 32767},
-};
-
-// The highlight round a gamepad's chosen button: a yellow frame with a dark edge, so it shows
-// on light and dark panels alike.
-constexpr int kFocusGap = 3;
-constexpr int kFocusThickness = 5;
-constexpr int kFocusEdge = 2;
-constexpr SDL_Color kFocusLight{255, 210, 63, 255};
-constexpr SDL_Color kFocusDark{40, 30, 90, 255};
-
 std::optional<SDL_Keycode> KeyCode(std::string_view name) {
   if (name == "space") return SDLK_SPACE;
   if (name == "escape" || name == "esc") return SDLK_ESCAPE;
@@ -104,7 +75,6 @@ std::optional<SDL_Keycode> KeyCode(std::string_view name) {
 PlayRun::PlayRun(const CommandLine& options) : options_(options) {}
 
 PlayRun::~PlayRun() {
-  engine::VirtualGamepad::Detach();
   engine::Gamepad::Stop();
   EventManager::instance().SetPublishObserver(nullptr);
   menuBot_.reset();
@@ -171,10 +141,11 @@ void PlayRun::InstallHooks() {
     menuBot_->Attach();
   }
   engine::FrameHooks::AddFrameBegin([this] {
-    ReleaseVirtualPad();
+    pad_.Release();
     if (!display_->Headless()) PumpWindowEvents();
     if (script_) script_->OnFrameBegin(engine::Time::frameCount());
-    engine::Gamepad::PumpControllerEvents();
+    // With a window the pads' events came with the window's; without one nobody polls SDL.
+    if (display_->Headless()) engine::Gamepad::PumpControllerEvents();
     engine::Gamepad::BeginFrame();
     gamepad_.Apply(engine::Gamepad::Pressed());
     gamepad_.Refresh();
@@ -246,32 +217,13 @@ void PlayRun::RenderFrame() {
   // Without a window nobody sees a frame that is not saved: drawing it changes nothing.
   if (display_->Headless() && !screenshot) return;
   engine::Renderer::Render(*display_);
-  DrawGamepadFocus();
+  if (engine::ui::UIRect focus{}; gamepad_.FocusRect(focus)) FocusFrame::Draw(display_->Sdl(), focus);
   if (screenshot) {
     char name[32];
     std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
     display_->Screenshot(*options_.screenshotDir / name);
   }
   display_->Present();
-}
-
-void PlayRun::DrawGamepadFocus() {
-  engine::ui::UIRect box{};
-  if (!gamepad_.FocusRect(box)) return;
-  SDL_Renderer* renderer = display_->Sdl();
-  // A dark band outside a light one, both just outside the button.
-  const auto frame = [&](int gap, int thickness, SDL_Color colour) {
-    const int x = static_cast<int>(box.x) - gap - thickness;
-    const int y = static_cast<int>(box.y) - gap - thickness;
-    const int w = static_cast<int>(box.width) + 2 * (gap + thickness);
-    const int h = static_cast<int>(box.height) + 2 * (gap + thickness);
-    const SDL_Rect bars[] = {{x, y, w, thickness}, {x, y + h - thickness, w, thickness},
-                             {x, y, thickness, h}, {x + w - thickness, y, thickness, h}};
-    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
-    SDL_RenderFillRects(renderer, bars, 4);
-  };
-  frame(kFocusGap + kFocusThickness, kFocusEdge, kFocusDark);
-  frame(kFocusGap, kFocusThickness, kFocusLight);
 }
 
 void PlayRun::EndFrame() {
@@ -332,33 +284,6 @@ bool PlayRun::Key(std::string_view keyName) {
   return true;
 }
 
-bool PlayRun::Pad(std::string_view action) {
-  if (action == "attach") {
-    std::string error;
-    if (!engine::VirtualGamepad::Attach(error)) engine::log::Warn(error);
-    return engine::VirtualGamepad::Attached();
-  }
-  if (action == "detach") {
-    engine::VirtualGamepad::Detach();
-    return true;
-  }
-  for (const PadAction& pad : kPadActions) {
-    if (pad.name != action) continue;
-    if (pad.button >= 0) {
-      padButtonDown_ = pad.button;
-      return engine::VirtualGamepad::SetButton(static_cast<SDL_GameControllerButton>(pad.button), true);
-    }
-    padAxisOut_ = pad.axis;
-    return engine::VirtualGamepad::SetAxis(static_cast<SDL_GameControllerAxis>(pad.axis), pad.value);
-  }
-  return false;
-}
-
-void PlayRun::ReleaseVirtualPad() {
-  if (padButtonDown_) engine::VirtualGamepad::SetButton(static_cast<SDL_GameControllerButton>(*padButtonDown_), false);
-  if (padAxisOut_) engine::VirtualGamepad::SetAxis(static_cast<SDL_GameControllerAxis>(*padAxisOut_), 0);
-  padButtonDown_.reset();
-  padAxisOut_.reset();
-}
+bool PlayRun::Pad(std::string_view action) { return pad_.Run(action); }
 
 void PlayRun::Quit() { quitAtFrameEnd_ = true; }

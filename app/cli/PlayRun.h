@@ -7,6 +7,7 @@
 
 #include "app/cli/CommandLine.h"
 #include "app/cli/GamepadControls.h"
+#include "app/cli/PadScript.h"
 #include "app/cli/WindowPlacement.h"
 #include "app/cli/autoplay/AutoPlayer.h"
 #include "app/cli/autoplay/MenuPresser.h"
@@ -31,10 +32,7 @@ class PlayRun : public ScriptRunner::Target {
   bool Click(std::string_view objectPath) override;
   void Host(std::string_view message) override;
   bool Key(std::string_view keyName) override;
-  // attach | detach | south | east | start | up | down | left | right (a button pressed and
-  // let go a frame later) | stick-up | stick-down | stick-left | stick-right (the same with
-  // the left stick).
-  bool Pad(std::string_view action) override;
+  bool Pad(std::string_view action) override;  // PadScript's actions
   void Quit() override;
 
  private:
@@ -46,8 +44,6 @@ class PlayRun : public ScriptRunner::Target {
   void SavePlacement();
   void OnLeaving();
   void RenderFrame();
-  void DrawGamepadFocus();
-  void ReleaseVirtualPad();
   void EndFrame();
 
   const CommandLine& options_;
@@ -59,9 +55,7 @@ class PlayRun : public ScriptRunner::Target {
   TraceWriter trace_;
   GamepadControls gamepad_;
   WindowPlacement placement_;  // the window's own place, kept for the next launch
-  // What the virtual pad lets go of at the next frame: a button, or an axis back to the middle.
-  std::optional<int> padButtonDown_;
-  std::optional<int> padAxisOut_;
+  PadScript pad_;
   bool untilSeen_ = false;
   bool quitAtFrameEnd_ = false;
 };
