@@ -12,7 +12,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::string_view kPauseDialog = "Canvas/PauseDialog";
 constexpr std::string_view kResumeButton = "Canvas/PauseDialog/ResumeButton";
 
 // Lessons first (they lie over everything), then dialogs over panels, then the panels and
@@ -87,11 +86,6 @@ bool CanPress(std::string_view path) {
   return PanelWalker::TapPoint(path, point);
 }
 
-bool Shown(std::string_view path) {
-  const engine::GameObject* object = engine::ui::EventSystem::FindByPath(path);
-  return object != nullptr && object->activeInHierarchy() && !object->isDestroyed();
-}
-
 // The tap a finger makes in the middle of the screen, as the space bar's is a tap.
 void TapTheScreen() {
   const engine::Vec2 centre{static_cast<float>(engine::Screen::width()) * 0.5f,
@@ -133,7 +127,7 @@ void GamepadControls::Apply(std::span<const engine::GamepadButton> presses) {
         BackKey::Press();
         break;
       case engine::GamepadButton::Start:
-        if (Shown(kPauseDialog)) {
+        if (CanPress(kResumeButton)) {
           engine::ui::EventSystem::ClickAt(kResumeButton);
         } else {
           BackKey::Pause();
