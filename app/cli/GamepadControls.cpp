@@ -15,7 +15,7 @@ using namespace std::string_view_literals;
 constexpr std::string_view kResumeButton = "Canvas/PauseDialog/ResumeButton";
 
 // Lessons first (they lie over everything), then dialogs over panels, then the panels and
-// the menu. Within an order, free choices before video offers.
+// the menu. Within an order, free choices before video offers, and leaving for the menu last.
 constexpr std::string_view kLessons[] = {
     "Canvas/TutorialTextForNewPlayer/OKButton", "Canvas/TutorialForPerfect/OKButton",
     "Canvas/TutorialForLineRange/OKButton",     "Canvas/TutorialForSlowDown/OKButton",
@@ -72,8 +72,8 @@ constexpr std::string_view kFailPanel[] = {
     "Canvas/FailPanelForLevelsMode/ReplayTextInLevelsModeFailPanel",
     "Canvas/FailPanelForLevelsMode/ReplayButtonInLevelsModeFailPanel",
     "Canvas/FailPanelForLevelsMode/SkipButtonInLevelsModeFailPanel",
-    "Canvas/FailPanelForLevelsMode/MenuButton",
     "Canvas/FailPanelForLevelsMode/ContinueButtonWithAdsInLevelsModeFailPanel",
+    "Canvas/FailPanelForLevelsMode/MenuButton",
 };
 
 const GamepadControls::FocusOrder kOrders[] = {

@@ -69,7 +69,10 @@ TEST_F(BinaryTest, VersionNamesTheVersionAndACommit) {
   EXPECT_EQ(out.text.rfind("hookline 0.", 0), 0u) << out.text;
   const std::size_t commit = out.text.find("(commit ");
   ASSERT_NE(commit, std::string::npos) << out.text;
-  EXPECT_NE(out.text.substr(commit + 8, 7), "unknown") << "built in a git checkout, so the commit is known";
+  // Built from a git checkout (the source tree's .git), the commit is known.
+  if (fs::exists(fs::path(HOOKLINE_RESOURCE_DIR).parent_path() / ".git")) {
+    EXPECT_NE(out.text.substr(commit + 8, 7), "unknown") << out.text;
+  }
 }
 
 // A missing resources folder stops the game before any table is read, naming where it looked.

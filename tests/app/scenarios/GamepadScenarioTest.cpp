@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/scenarios/PanelLevels.h"
 #include "tests/app/scenarios/ScenarioRunner.h"
 
 namespace hookline::scenarios {
@@ -71,6 +72,53 @@ TEST(GamepadScenario, StartAndEastPauseAndResumeAndSouthTapsInPlay) {
   EXPECT_TRUE(tappedAfter) << "south in play throws the rope";
   EXPECT_EQ(run.output.find("nothing clickable"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("the virtual gamepad cannot"), std::string::npos) << run.output;
+}
+
+// Challenge 2 of the panel levels falls back from high up; two seconds after the loss the fail
+// panel offers a replay beside the video continue and the way to the menu.
+TEST(GamepadScenario, OnTheFailPanelSouthReplaysAndTheHighlightReachesTheVideoOffer) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> moves;
+    bool replayed;  // else the video continue was pressed
+  };
+  const Case cases[] = {
+      {"south alone takes the free replay", {}, true},
+      {"down shows the highlight on the replay", {"down"}, true},
+      {"down again moves it to the video continue", {"down", "down"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScenarioRunner runner("gamepad-fail");
+    const std::string resources = PanelLevels::Install(runner, std::vector<PanelLevel>(1, PanelLevel{"0", "", false}));
+    std::vector<std::string> script{"1 pad attach", "@Game.Fail +150 pad " + (c.moves.empty() ? std::string("south") : c.moves[0])};
+    for (std::size_t i = 1; i < c.moves.size(); ++i) script.push_back("@Ball.UpdatePosition +5 pad " + c.moves[i]);
+    if (!c.moves.empty()) script.push_back("@Ball.UpdatePosition +5 pad south");
+    script.push_back("@Ball.UpdatePosition +30 quit");
+    const ScenarioResult run = runner.Play("--challenge 2 --frames 1500 --seed 1" + resources, script);
+    ASSERT_EQ(run.code, 0) << run.output;
+    ASSERT_EQ(run.Count("Game.Fail"), 1) << "the ball did not fall back";
+    EXPECT_EQ(run.Count("Game.Replay"), c.replayed ? 1 : 0) << run.output;
+    EXPECT_EQ(run.Count("Ads.PlayRewardVideo"), c.replayed ? 0 : 1) << run.output;
+  }
+}
+
+// Challenge 1 of the panel levels is won by itself; its win panel offers the replay first.
+TEST(GamepadScenario, OnTheChallengeWinPanelSouthReplaysAndDownLeavesForTheMenu) {
+  for (const bool down : {false, true}) {
+    SCOPED_TRACE(down ? "down, then south" : "south");
+    ScenarioRunner runner("gamepad-win");
+    const std::string resources = PanelLevels::Install(runner, std::vector<PanelLevel>(1, PanelLevel{"0", "", false}));
+    std::vector<std::string> script{"1 pad attach", std::string("@Game.Win +120 pad ") + (down ? "down" : "south")};
+    if (down) script.insert(script.end(), {"@Ball.UpdatePosition +5 pad down", "@Ball.UpdatePosition +5 pad south"});
+    script.push_back("@Ball.UpdatePosition +90 quit");
+    const ScenarioResult run = runner.Play("--challenge 1 --frames 1500 --seed 1" + resources, script);
+    ASSERT_EQ(run.code, 0) << run.output;
+    ASSERT_EQ(run.Count("Game.Win"), 1) << "the ball did not arrive";
+    EXPECT_EQ(run.Count("Game.Replay"), down ? 0 : 1) << run.output;
+    EXPECT_EQ(run.Count("Analytics.LevelStart"), down ? 1 : 2) << "a replay starts the challenge again";
+    EXPECT_EQ(run.Count("Game.SetChallengeDialogVisiable") > 0, down) << "the menu opens the challenge dialog again";
+  }
 }
 
 }  // namespace
