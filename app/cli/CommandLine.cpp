@@ -173,7 +173,8 @@ options:
   --data-dir DIR          saved data and host files (default: the user's data folder)
   --resources DIR         read resources from DIR before the built-in ones (may repeat)
   --script FILE           scripted input: "<frame> <command>" or "@<event> [+N] <command>" a line;
-                          commands: tap [x y] | click <object path> | host <message> | key <name> | quit
+                          commands: tap [x y] | click <object path> | host <message> | key <name> |
+                          pad <action> | quit
   --frames N              stop after N frames
   --until EVENT           stop at the end of the frame in which the bus publishes EVENT
   --trace FILE            every bus publication as a JSON line
