@@ -27,7 +27,7 @@ endif()
 
 set(_share "${CMAKE_INSTALL_DATADIR}/hookline")
 install(TARGETS hookline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${_share})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${_share} PATTERN ".git*" EXCLUDE)
 
 foreach(font IN LISTS HOOKLINE_FONT_FILES)
   if(EXISTS "${font}")
