@@ -3,7 +3,7 @@
 # checks its dependencies, desktop entry, metainfo and man page with the Debian tools made for
 # them, unpacks it into a temporary root and plays it there headless (boot, the start menu,
 # the bot through level 1) with the source tree and the system's fonts hidden, so the
-# unpacked game can use nothing but what the package holds. About 20 seconds.
+# unpacked game can use nothing but what the package holds. About ten seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir="$PWD"

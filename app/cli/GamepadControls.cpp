@@ -10,8 +10,6 @@
 
 namespace {
 
-using namespace std::string_view_literals;
-
 constexpr std::string_view kResumeButton = "Canvas/PauseDialog/ResumeButton";
 
 // Lessons first (they lie over everything), then dialogs over panels, then the panels and
