@@ -11,6 +11,9 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei
   clang libclang-rt-14-dev  # the fuzz targets (scripts/fuzz.sh): libFuzzer and the sanitizers
   tiled  # the level designers' map editor; the tests prove its saved maps load like ours
+  # the package check (scripts/package_check.sh): the .deb's dependencies, the desktop entry,
+  # the metainfo and the man page
+  dpkg-dev file desktop-file-utils appstream groff-base
 )
 
 missing=()

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the debug build, runs every test, then fuzzes briefly.
+# Installs what is missing, builds the debug build, runs every test, checks the package, then
+# fuzzes briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset debug >/dev/null
 cmake --build --preset debug
 ctest --preset debug "$@"
+# The .deb of the build just made, unpacked and played with the source tree hidden (seconds).
+scripts/package_check.sh build/debug
 # A short run of every fuzz target, about a minute in all; skipped with one line without clang.
 scripts/fuzz.sh 12
 # A short soak, about two minutes: the bot over the levels and challenges under the address and

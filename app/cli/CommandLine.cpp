@@ -86,6 +86,10 @@ class Parser {
       o.command = CommandLine::Command::Help;
       return i + 1;
     }
+    if (name == "--version") {
+      o.command = CommandLine::Command::Version;
+      return i + 1;
+    }
     // Options that switch something on and take no value.
     static constexpr std::pair<std::string_view, bool CommandLine::*> kFlags[] = {
         {"--headless", &CommandLine::headless},
@@ -169,7 +173,8 @@ options:
   --data-dir DIR          saved data and host files (default: the user's data folder)
   --resources DIR         read resources from DIR before the built-in ones (may repeat)
   --script FILE           scripted input: "<frame> <command>" or "@<event> [+N] <command>" a line;
-                          commands: tap [x y] | click <object path> | host <message> | key <name> | quit
+                          commands: tap [x y] | click <object path> | host <message> | key <name> |
+                          pad <action> | quit
   --frames N              stop after N frames
   --until EVENT           stop at the end of the frame in which the bus publishes EVENT
   --trace FILE            every bus publication as a JSON line
@@ -182,6 +187,7 @@ options:
   --playground            the ball and a column of every kind of node, nothing else
   --autoplay              the bot plays, through the same taps a player makes (seeded by --seed)
   --help                  this text
+  --version               the version and the commit it was built from
 commands:
   hookline validate [--resources DIR]           check every table; exit 1 with file:line messages
   hookline store dump [--data-dir DIR]          saved keys and values as JSON

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct CommandLine {
-  enum class Command { Play, Help, Validate, StoreDump, StoreSet };
+  enum class Command { Play, Help, Version, Validate, StoreDump, StoreSet };
 
   Command command = Command::Play;
   bool headless = false;

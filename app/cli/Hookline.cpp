@@ -13,6 +13,7 @@
 #include "app/cli/NamedPaths.h"
 #include "app/cli/PlayRun.h"
 #include "app/cli/StoreCommand.h"
+#include "app/cli/Version.h"
 #include "data/ChallengeLevelConfig.h"
 #include "data/CommonLevelConfig.h"
 #include "data/GameSceneConfig.h"
@@ -78,6 +79,14 @@ bool SetUpServices(const CommandLine& o, std::string& error) {
   }
   if (o.language) engine::Application::SetSystemLanguage(engine::SystemLanguageFromName(*o.language));
   return true;
+}
+
+// The game's own resources are found before anything is read from them, so a game copied or
+// installed without them says where it looked instead of naming the first table it misses.
+bool ResourcesFound(const CommandLine& o, std::string& error) {
+  if (!o.resourceDirs.empty()) return true;
+  error = engine::Resources::BuiltInRootProblem();
+  return error.empty();
 }
 
 int Validate() {
@@ -199,9 +208,15 @@ int Hookline::Main(const std::vector<std::string>& args) {
     std::fputs(CommandLine::Usage().c_str(), stdout);
     return 0;
   }
+  if (options.command == CommandLine::Command::Version) {
+    std::printf("%s\n", Version::Text().c_str());
+    return 0;
+  }
   if (const std::string wrong = NamedPaths::Check(options); !wrong.empty()) return Fail(wrong);
   std::string error;
   if (!SetUpServices(options, error)) return Fail(error);
+  const bool readsResources = options.command == CommandLine::Command::Validate || options.command == CommandLine::Command::Play;
+  if (readsResources && !ResourcesFound(options, error)) return Fail(error);
   switch (options.command) {
     case CommandLine::Command::Validate:
       return Validate();

@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "app/cli/BackKey.h"
+#include "app/cli/FocusFrame.h"
 #include "app/cli/ScriptReader.h"
 #include "app/cli/WindowFit.h"
 #include "core/EventManager.h"
@@ -14,6 +16,7 @@
 #include "engine/app/Time.h"
 #include "engine/app/VirtualFrameSource.h"
 #include "engine/host/HostChannel.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
@@ -22,21 +25,41 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/system/Application.h"
 #include "engine/system/Log.h"
 #include "engine/ui/EventSystem.h"
 
 namespace {
 
-// The portrait shape as large as the screen allows; the fallback size when the screen is
-// unknown (no video device yet: the display reports the failure itself).
-WindowSize FittedWindow() {
+// The window as it was when the game last closed, inside the screens there are now; else the
+// portrait shape as large as the first screen allows (the fallback size when the screen is
+// unknown: no video device yet, and the display reports the failure itself).
+void PlaceWindow(engine::DisplaySettings& settings, const std::filesystem::path& placementFile) {
   WindowSize size = WindowFit::For(0, 0);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return size;
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = WindowFit::For(usable.w, usable.h);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return size;
+  std::vector<WindowArea> screens;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+      SDL_Rect usable{};
+      if (SDL_GetDisplayUsableBounds(i, &usable) == 0) screens.push_back({usable.x, usable.y, usable.w, usable.h});
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (!screens.empty()) size = WindowFit::For(screens.front().width, screens.front().height);
+  settings.width = size.width;
+  settings.height = size.height;
+  std::string problem;
+  const std::optional<WindowPlacement> saved = WindowPlacement::Read(placementFile, problem);
+  if (!problem.empty()) engine::log::Warn(problem);
+  if (!saved || screens.empty()) return;
+  const WindowArea minimum{0, 0, WindowFit::kMinimum.width, WindowFit::kMinimum.height};
+  const WindowPlacement placed = saved->InsideScreens(screens, minimum);
+  settings.width = placed.area.width;
+  settings.height = placed.area.height;
+  settings.position = engine::Vec2Int{placed.area.x, placed.area.y};
+  settings.maximized = placed.maximized;
 }
+
+std::filesystem::path PlacementFile() { return engine::Application::PersistentDataPath() / WindowPlacement::kFileName; }
 
 std::optional<SDL_Keycode> KeyCode(std::string_view name) {
   if (name == "space") return SDLK_SPACE;
@@ -52,6 +75,7 @@ std::optional<SDL_Keycode> KeyCode(std::string_view name) {
 PlayRun::PlayRun(const CommandLine& options) : options_(options) {}
 
 PlayRun::~PlayRun() {
+  engine::Gamepad::Stop();
   EventManager::instance().SetPublishObserver(nullptr);
   menuBot_.reset();
   bot_.reset();
@@ -81,11 +105,7 @@ bool PlayRun::Start(std::string& error) {
   }
   engine::DisplaySettings settings;
   settings.headless = options_.headless;
-  if (!options_.headless) {
-    const WindowSize size = FittedWindow();
-    settings.width = size.width;
-    settings.height = size.height;
-  }
+  if (!options_.headless) PlaceWindow(settings, PlacementFile());
   display_ = engine::Display::Create(settings);
   if (!display_) {
     error = options_.headless ? "cannot make the software renderer (see the log)"
@@ -94,6 +114,9 @@ bool PlayRun::Start(std::string& error) {
   }
   if (display_->Window() != nullptr) {
     SDL_SetWindowMinimumSize(display_->Window(), WindowFit::kMinimum.width, WindowFit::kMinimum.height);
+    // Pads plugged in now or later; without a window only a script's virtual pad starts them.
+    engine::Gamepad::Start();
+    RememberPlacement();
   }
   if (options_.headless) {
     loop_ = std::make_unique<engine::MainLoop>(std::make_unique<engine::VirtualFrameSource>());
@@ -118,8 +141,14 @@ void PlayRun::InstallHooks() {
     menuBot_->Attach();
   }
   engine::FrameHooks::AddFrameBegin([this] {
+    pad_.Release();
     if (!display_->Headless()) PumpWindowEvents();
     if (script_) script_->OnFrameBegin(engine::Time::frameCount());
+    // With a window the pads' events came with the window's; without one nobody polls SDL.
+    if (display_->Headless()) engine::Gamepad::PumpControllerEvents();
+    engine::Gamepad::BeginFrame();
+    gamepad_.Apply(engine::Gamepad::Pressed());
+    gamepad_.Refresh();
     engine::Input::BeginFrame();
     engine::HostChannel::Current().Deliver();
   });
@@ -131,7 +160,10 @@ void PlayRun::PumpWindowEvents() {
   const engine::Vec2 scale = display_->PixelsPerPoint();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (engine::Gamepad::HandleEvent(event)) continue;
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) gamepad_.Hide();
     if (event.type == SDL_QUIT) engine::MainLoop::RequestQuit();
+    if (event.type == SDL_WINDOWEVENT) RememberPlacement();
     const bool leaving = event.type == SDL_APP_WILLENTERBACKGROUND ||
                          (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
     if (leaving) OnLeaving();
@@ -152,6 +184,25 @@ void PlayRun::OnLeaving() {
   engine::PlayerPrefs::Flush();
 }
 
+// The place to come back to: the window's own place and size, not the full screen's or the
+// maximised one's, which SDL reports while they last.
+void PlayRun::RememberPlacement() {
+  SDL_Window* window = display_->Window();
+  if (window == nullptr) return;
+  const Uint32 flags = SDL_GetWindowFlags(window);
+  if ((flags & SDL_WINDOW_FULLSCREEN) != 0) return;
+  placement_.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  if (placement_.maximized || (flags & SDL_WINDOW_MINIMIZED) != 0) return;
+  SDL_GetWindowPosition(window, &placement_.area.x, &placement_.area.y);
+  SDL_GetWindowSize(window, &placement_.area.width, &placement_.area.height);
+}
+
+void PlayRun::SavePlacement() {
+  if (display_->Window() == nullptr || placement_.area.width <= 0) return;
+  std::string problem;
+  if (!placement_.Write(PlacementFile(), problem)) engine::log::Warn("the window's place is not kept: " + problem);
+}
+
 void PlayRun::ToggleFullScreen() {
   SDL_Window* window = display_->Window();
   const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -166,6 +217,7 @@ void PlayRun::RenderFrame() {
   // Without a window nobody sees a frame that is not saved: drawing it changes nothing.
   if (display_->Headless() && !screenshot) return;
   engine::Renderer::Render(*display_);
+  if (engine::ui::UIRect focus{}; gamepad_.FocusRect(focus)) FocusFrame::Draw(display_->Sdl(), focus);
   if (screenshot) {
     char name[32];
     std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
@@ -196,6 +248,7 @@ int PlayRun::Run(const std::string& firstScene) {
   loop_->Run();
   // Closing the window ends here too: everything saved is on the disk before the process ends.
   engine::PlayerPrefs::Flush();
+  SavePlacement();
   if (options_.screenshotDir) engine::log::Info("screenshots are in " + options_.screenshotDir->string());
   if (options_.trace && !trace_.Finish(error)) {
     std::fprintf(stderr, "hookline: %s\n", error.c_str());
@@ -230,5 +283,7 @@ bool PlayRun::Key(std::string_view keyName) {
   engine::Input::HandleEvent(event, 1.0f, 1.0f, display_->PixelWidth(), display_->PixelHeight());
   return true;
 }
+
+bool PlayRun::Pad(std::string_view action) { return pad_.Run(action); }
 
 void PlayRun::Quit() { quitAtFrameEnd_ = true; }

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "app/cli/CommandLine.h"
+#include "app/cli/GamepadControls.h"
+#include "app/cli/PadScript.h"
+#include "app/cli/WindowPlacement.h"
 #include "app/cli/autoplay/AutoPlayer.h"
 #include "app/cli/autoplay/MenuPresser.h"
 #include "app/cli/ScriptRunner.h"
@@ -29,6 +32,7 @@ class PlayRun : public ScriptRunner::Target {
   bool Click(std::string_view objectPath) override;
   void Host(std::string_view message) override;
   bool Key(std::string_view keyName) override;
+  bool Pad(std::string_view action) override;  // PadScript's actions
   void Quit() override;
 
  private:
@@ -36,6 +40,8 @@ class PlayRun : public ScriptRunner::Target {
   void InstallHooks();
   void PumpWindowEvents();
   void ToggleFullScreen();
+  void RememberPlacement();
+  void SavePlacement();
   void OnLeaving();
   void RenderFrame();
   void EndFrame();
@@ -47,6 +53,9 @@ class PlayRun : public ScriptRunner::Target {
   std::unique_ptr<AutoPlayer> bot_;
   std::unique_ptr<MenuPresser> menuBot_;
   TraceWriter trace_;
+  GamepadControls gamepad_;
+  WindowPlacement placement_;  // the window's own place, kept for the next launch
+  PadScript pad_;
   bool untilSeen_ = false;
   bool quitAtFrameEnd_ = false;
 };

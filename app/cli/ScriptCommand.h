@@ -4,7 +4,7 @@
 #include <string>
 
 struct ScriptCommand {
-  enum class Kind { Tap, Click, Host, Key, Quit };
+  enum class Kind { Tap, Click, Host, Key, Pad, Quit };
 
   // When: at an absolute frame, or `offset` frames after the next publication of `event`
   // (counted from the moment the previous line has run).
@@ -15,7 +15,8 @@ struct ScriptCommand {
   Kind kind = Kind::Quit;
   std::optional<float> x;  // tap position in screen pixels; none: the screen's centre
   std::optional<float> y;
-  std::string argument;    // click: the object path; host: the message text; key: the key name
+  std::string argument;    // click: the object path; host: the message text; key: the key name;
+                           // pad: what the virtual gamepad does
   int line = 0;            // line in the script file, for messages
 
   bool AnchoredToEvent() const { return !event.empty(); }

@@ -73,8 +73,9 @@ std::string ParseLine(std::string_view line, ScriptCommand& cmd) {
   if (name == "click") return withArgument(ScriptCommand::Kind::Click, "an object path");
   if (name == "host") return withArgument(ScriptCommand::Kind::Host, "a message text");
   if (name == "key") return withArgument(ScriptCommand::Kind::Key, "a key name");
+  if (name == "pad") return withArgument(ScriptCommand::Kind::Pad, "an action");
   if (name.empty()) return "a command must follow the frame";
-  return "unknown command '" + std::string(name) + "' (tap, click, host, key or quit)";
+  return "unknown command '" + std::string(name) + "' (tap, click, host, key, pad or quit)";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // Reads a --script file. One command a line; blank lines and lines starting with # are skipped.
 //   <frame> <command>          at that frame (frame 0 is the first frame of the run)
 //   @<event> [+N] <command>    N frames (default 0) after the next publication of the event
-// Commands: tap [x y] | click <object path> | host <message text> | key <name> | quit
+// Commands: tap [x y] | click <object path> | host <message text> | key <name> | pad <action> | quit
 #include <string>
 #include <string_view>
 #include <vector>

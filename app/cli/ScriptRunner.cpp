@@ -39,6 +39,9 @@ void ScriptRunner::Run(const ScriptCommand& cmd) {
     case ScriptCommand::Kind::Key:
       if (!target_.Key(cmd.argument)) engine::log::Warn(where + "unknown key '" + cmd.argument + "'");
       break;
+    case ScriptCommand::Kind::Pad:
+      if (!target_.Pad(cmd.argument)) engine::log::Warn(where + "the virtual gamepad cannot '" + cmd.argument + "'");
+      break;
     case ScriptCommand::Kind::Quit:
       target_.Quit();
       break;

@@ -1,7 +1,8 @@
 #pragma once
 // Touch input. Phase changes are queued, not sampled: each frame a finger moves on by one
 // queued change, so a touch that begins and ends between two frames reports Began in one frame
-// and Ended in the next and no quick tap is lost. The mouse is finger 0, the space key a tap.
+// and Ended in the next and no quick tap is lost. The mouse is finger 0, the space key a tap
+// (as is a gamepad's south button, from the app).
 #include <SDL.h>
 
 #include <functional>
@@ -15,6 +16,7 @@ class Input {
  public:
   static constexpr int kMouseFinger = 0;
   static constexpr int kKeyboardFinger = 99;  // the space key's tap
+  static constexpr int kGamepadFinger = 98;   // the gamepad's south button's tap
 
   // Window events. `pixelsPerPointX/Y` convert window points to renderer pixels (high DPI);
   // `outputW/H` is the renderer's size in pixels, for SDL's normalised finger positions.

@@ -63,8 +63,11 @@ bool Display::OpenWindow(const DisplaySettings& settings) {
     return false;
   }
   videoInitialised_ = true;
-  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                             settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const int x = settings.position ? settings.position->x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const int y = settings.position ? settings.position->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const Uint32 maximized = settings.maximized ? SDL_WINDOW_MAXIMIZED : 0;
+  window_ = SDL_CreateWindow(settings.title.c_str(), x, y, settings.width, settings.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | maximized);
   if (!window_) {
     log::Error("window not created: " + SdlError());
     return false;

@@ -3,6 +3,7 @@
 // without a window, the software renderer on a surface of its own (no video device needed).
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/Draw.h"
@@ -16,12 +17,21 @@ struct SDL_Window;
 
 namespace engine {
 
+struct Vec2Int {
+  int x = 0;
+  int y = 0;
+};
+
 struct DisplaySettings {
   bool headless = false;
   // Window: its size in points. Headless: the surface size in pixels. The default has the
   // 750 x 1624 reference shape of the interface.
   int width = 450;
   int height = 975;
+  // Window: where its top left corner goes, in points (centred when not given), and whether
+  // it opens maximised.
+  std::optional<Vec2Int> position = std::nullopt;
+  bool maximized = false;
   std::string title = "Hookline";
   bool vsync = true;
 };

@@ -16,6 +16,9 @@ namespace {
 
 struct Registry {
   std::map<std::string, std::filesystem::path, std::less<>> families;
+  // Where the system keeps a built-in family's file, tried when the game's own copy is missing
+  // (a developer's build, whose resources have no Fonts folder).
+  std::map<std::string, std::filesystem::path, std::less<>> systemFiles;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts;  // by file and size
   std::map<std::string, std::optional<std::filesystem::path>, std::less<>> located;
   std::set<std::string, std::less<>> reported;
@@ -25,7 +28,13 @@ struct Registry {
 };
 
 void SetDefaults(Registry& r) {
+  // The installed game ships these files in its resources (cmake/Install.cmake copies them).
   r.families = {
+      {std::string(FontLibrary::kSans), "Fonts/DejaVuSans.ttf"},
+      {std::string(FontLibrary::kSansBold), "Fonts/DejaVuSans-Bold.ttf"},
+      {std::string(FontLibrary::kChinese), "Fonts/wqy-microhei.ttc"},
+  };
+  r.systemFiles = {
       {std::string(FontLibrary::kSans), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
       {std::string(FontLibrary::kSansBold), "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
       {std::string(FontLibrary::kChinese), "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"},
@@ -73,8 +82,21 @@ std::optional<std::filesystem::path> AskFontconfig(std::string_view family) {
   return std::nullopt;
 }
 
+std::optional<std::filesystem::path> LocateFile(std::string_view name) {
+  const std::filesystem::path path{std::string(name)};
+  if (IsFile(path)) return path;
+  if (path.is_absolute()) return std::nullopt;
+  return Resources::FindFile(name, {"", ".ttf", ".ttc", ".otf"});
+}
+
+// The family's own file (a path or a resource path), the system's copy of a built-in family,
+// then fontconfig.
 std::optional<std::filesystem::path> LocateFamily(std::string_view family, const std::filesystem::path& file) {
-  if (IsFile(file)) return file;
+  if (auto own = LocateFile(file.string())) return own;
+  const auto& systemFiles = registry().systemFiles;
+  if (const auto system = systemFiles.find(family); system != systemFiles.end() && IsFile(system->second)) {
+    return system->second;
+  }
   if (!registry().systemLookup) return std::nullopt;
   auto found = AskFontconfig(family);
   if (found) {
@@ -82,13 +104,6 @@ std::optional<std::filesystem::path> LocateFamily(std::string_view family, const
               found->string() + " from fontconfig");
   }
   return found;
-}
-
-std::optional<std::filesystem::path> LocateFile(std::string_view name) {
-  const std::filesystem::path path{std::string(name)};
-  if (IsFile(path)) return path;
-  if (path.is_absolute()) return std::nullopt;
-  return Resources::FindFile(name, {"", ".ttf", ".ttc", ".otf"});
 }
 
 // The Debian package that brings a built-in family's file; empty for other families.
@@ -103,11 +118,18 @@ std::string InstallHint(std::string_view family) {
   return package.empty() ? std::string() : " (install the package " + std::string(package) + ")";
 }
 
+// The files a family was looked for in: its own, and the system's copy of a built-in one.
+std::string FilesOf(std::string_view family, const std::filesystem::path& file) {
+  const auto& systemFiles = registry().systemFiles;
+  const auto system = systemFiles.find(family);
+  return file.string() + (system != systemFiles.end() ? " or " + system->second.string() : std::string());
+}
+
 void MissingReport(std::string_view name) {
   const auto& families = registry().families;
   const auto family = families.find(name);
   if (family != families.end()) {
-    ReportOnce(std::string(name), "font file " + family->second.string() + " of \"" + std::string(name) +
+    ReportOnce(std::string(name), "font file " + FilesOf(name, family->second) + " of \"" + std::string(name) +
                                       "\" not found; its text is not drawn" + InstallHint(name));
   } else {
     ReportOnce(std::string(name), "font file " + std::string(name) + " not found; its text is not drawn");
@@ -142,6 +164,7 @@ void FontLibrary::SetFamilyFile(std::string family, std::filesystem::path file) 
   Registry& r = registry();
   r.located.erase(family);
   r.reported.erase(family);
+  r.systemFiles.erase(family);  // the file asked for, not a stand-in
   r.families[std::move(family)] = std::move(file);
 }
 
@@ -222,7 +245,7 @@ std::string FontLibrary::CheckInstalled() {
     if (Locate(family)) continue;
     const auto& families = registry().families;
     const auto known = families.find(family);
-    const std::string file = known != families.end() ? known->second.string() : std::string(family);
+    const std::string file = known != families.end() ? FilesOf(family, known->second) : std::string(family);
     problems += "font file " + file + " of \"" + std::string(family) + "\" is missing" + InstallHint(family) + "\n";
   }
   return problems;

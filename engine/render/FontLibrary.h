@@ -1,10 +1,10 @@
 #pragma once
 // Fonts opened once by file and pixel size and kept for the run. A font is named by a family
 // the library knows (DejaVu Sans for Latin and Portuguese, WenQuanYi Micro Hei for Chinese,
-// each at the Debian path by default, changeable with SetFamilyFile) or by a file: a path,
-// or a resource path ("Fonts/Title.ttf"). When a family's file is missing, fontconfig is
-// asked once (fc-match, where it exists); a font that cannot be found or opened is reported
-// once, naming the file, and draws nothing.
+// each the game's own copy in the resources' Fonts folder by default, else the Debian path;
+// changeable with SetFamilyFile) or by a file: a path, or a resource path ("Fonts/Title.ttf").
+// When a family's file is missing, fontconfig is asked once (fc-match, where it exists); a
+// font that cannot be found or opened is reported once, naming the file, and draws nothing.
 //
 // Text whose characters the chosen font lacks is drawn with the fallback family instead
 // (the Chinese one by default), so a label switched to Chinese shows glyphs, not boxes.

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -11,6 +10,7 @@
 #include <system_error>
 
 #include "engine/resources/PngHeader.h"
+#include "engine/resources/ResourceSearch.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -108,10 +108,17 @@ std::shared_ptr<const Image> Decode(const fs::path& file, std::string_view resou
 }  // namespace
 
 fs::path Resources::BuiltInRoot() {
-  if (const char* installed = std::getenv("HOOKLINE_RESOURCES"); installed != nullptr && *installed != '\0') {
-    return installed;
-  }
-  return HOOKLINE_RESOURCE_DIR;
+  const ResourceSearch search = ResourceSearch::ForThisProgram();
+  // Without any folder the last place searched stands in: every look-up misses and is logged,
+  // and the command line has already said what was searched (BuiltInRootProblem).
+  if (auto found = search.Found()) return *found;
+  const std::vector<fs::path> places = search.Places();
+  return places.empty() ? fs::path() : places.back();
+}
+
+std::string Resources::BuiltInRootProblem() {
+  const ResourceSearch search = ResourceSearch::ForThisProgram();
+  return search.Found() ? std::string() : search.Missing();
 }
 
 void Resources::AddRoot(const fs::path& dir) {

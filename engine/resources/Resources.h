@@ -1,8 +1,8 @@
 #pragma once
 // Loading resources by resource path ("Data/CSV/Name", "Res/BallSkin/Apple", "MapParts/12").
 // Roots are searched in order: those added with AddRoot (--resources DIR) before the
-// built-in resources folder (the source tree's resources/, or $HOOKLINE_RESOURCES for an
-// installed build). A resource path is relative and stays inside its root: one that is
+// built-in resources folder (found by ResourceSearch: next to the program, the install
+// layout, the source tree; or $HOOKLINE_RESOURCES). A resource path is relative and stays inside its root: one that is
 // absolute or climbs out ("..") is refused and logged.
 #include <cstdint>
 #include <filesystem>
@@ -31,8 +31,10 @@ class Resources {
   // Back to the built-in folder only.
   static void ResetRoots();
   static const std::vector<std::filesystem::path>& Roots();
-  // The folder behind the others: $HOOKLINE_RESOURCES when set, else the source tree's.
+  // The folder behind the others, as ResourceSearch finds it.
   static std::filesystem::path BuiltInRoot();
+  // Why there is no built-in folder, naming every place searched; empty when there is one.
+  static std::string BuiltInRootProblem();
 
   // The first file of the resource path with one of these endings ("" is the path as
   // given), trying every ending in a root before the next root. Nothing when missing.

@@ -20,8 +20,9 @@ struct Output {
   std::string text;  // stdout and stderr together
 };
 
-Output RunHookline(const std::string& arguments) {
-  const std::string command = std::string(HOOKLINE_BINARY) + " " + arguments + " 2>&1";
+// The arguments after the binary; or, with binaryFirst false, the whole command line.
+Output RunHookline(const std::string& arguments, bool binaryFirst = true) {
+  const std::string command = (binaryFirst ? std::string(HOOKLINE_BINARY) + " " : std::string()) + arguments + " 2>&1";
   Output out;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return out;
@@ -59,6 +60,30 @@ TEST_F(BinaryTest, HelpListsTheOptions) {
   EXPECT_EQ(out.code, 0);
   for (const char* option : {"--headless", "--script", "--trace", "--until", "--start-time", "store dump"}) {
     EXPECT_NE(out.text.find(option), std::string::npos) << option;
+  }
+}
+
+TEST_F(BinaryTest, VersionNamesTheVersionAndACommit) {
+  const Output out = RunHookline("--version");
+  EXPECT_EQ(out.code, 0);
+  EXPECT_EQ(out.text.rfind("hookline 0.", 0), 0u) << out.text;
+  const std::size_t commit = out.text.find("(commit ");
+  ASSERT_NE(commit, std::string::npos) << out.text;
+  // Built from a git checkout (the source tree's .git), the commit is known.
+  if (fs::exists(fs::path(HOOKLINE_RESOURCE_DIR).parent_path() / ".git")) {
+    EXPECT_NE(out.text.substr(commit + 8, 7), "unknown") << out.text;
+  }
+}
+
+// A missing resources folder stops the game before any table is read, naming where it looked.
+TEST_F(BinaryTest, AMissingResourcesFolderIsNamedBeforeAnythingIsRead) {
+  const fs::path missing = dir / "gone";
+  for (const char* command : {"validate", "--headless --frames 2"}) {
+    const Output out = RunHookline("HOOKLINE_RESOURCES=" + missing.string() + " " + std::string(HOOKLINE_BINARY) + " " +
+                                   command + Data(), false);
+    EXPECT_EQ(out.code, 2) << command;
+    EXPECT_EQ(out.text, "hookline: the resources folder " + missing.string() +
+                            " named by HOOKLINE_RESOURCES does not exist\n") << command;
   }
 }
 

@@ -72,6 +72,7 @@ TEST(CommandLineTest, Subcommands) {
   EXPECT_EQ(validate.options.command, CommandLine::Command::Validate);
   EXPECT_EQ(Parse({"--help"}).options.command, CommandLine::Command::Help);
   EXPECT_TRUE(Parse({"--resources", "a", "--resources", "b"}).ok()) << "resource folders stack";
+  EXPECT_EQ(Parse({"--version"}).options.command, CommandLine::Command::Version);
 }
 
 }  // namespace

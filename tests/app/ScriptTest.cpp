@@ -42,7 +42,7 @@ TEST(ScriptReaderTest, ErrorsNameTheLine) {
   };
   const Case cases[] = {
       {"tap\n", "s:1: a line starts with a frame number or @event, not 'tap'"},
-      {"1 tap\n2 jump\n", "s:2: unknown command 'jump' (tap, click, host, key or quit)"},
+      {"1 tap\n2 jump\n", "s:2: unknown command 'jump' (tap, click, host, key, pad or quit)"},
       {"3 tap 10\n", "s:1: tap takes no position or two numbers x y"},
       // Found by fuzz_script: "nan" and "inf" read as numbers.
       {"1 tap nan 3\n", "s:1: tap takes no position or two numbers x y"},
@@ -69,6 +69,7 @@ struct RecordingTarget : ScriptRunner::Target {
   }
   void Host(std::string_view m) override { done.push_back("host " + std::string(m) + "@" + std::to_string(*frame)); }
   bool Key(std::string_view) override { return true; }
+  bool Pad(std::string_view) override { return true; }
   void Quit() override { done.push_back("quit@" + std::to_string(*frame)); }
 };
 

@@ -1,0 +1,25 @@
+# cmake -DSOURCE_DIR=... -DOUTPUT=... -DVERSION=... [-DCOMMIT=...] -P WriteVersion.cmake
+if(NOT COMMIT)
+  find_package(Git QUIET)
+  set(COMMIT "unknown")
+  if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE_DIR} rev-parse --short=12 HEAD
+                    OUTPUT_VARIABLE head OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed ERROR_QUIET)
+    if(NOT failed AND head)
+      set(COMMIT "${head}")
+      # Tracked files changed since the commit: the binary is not that commit's.
+      execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE_DIR} diff-index --quiet HEAD --
+                      RESULT_VARIABLE dirty ERROR_QUIET)
+      if(dirty)
+        string(APPEND COMMIT "-dirty")
+      endif()
+    endif()
+  endif()
+endif()
+set(text "#pragma once\n// Written by cmake/WriteVersion.cmake at build time.\n#define HOOKLINE_VERSION \"${VERSION}\"\n#define HOOKLINE_COMMIT \"${COMMIT}\"\n")
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE "${OUTPUT}" "${text}")
+endif()
