@@ -160,7 +160,9 @@ bool AutoPlayer::GoalAbove(const BotView& view) {
   // out of sight when no hook is left above: nothing is hidden from the player there.
   if (finish == nullptr || !finish->activeInHierarchy() || finish->transform().position().y <= view.ball.y) return false;
   for (const engine::GameObject* node : engine::GameObject::FindGameObjectsWithTag("Node")) {
-    if (node->activeInHierarchy() && node->transform().position().y > view.ball.y + 0.1f) return false;
+    const engine::Vec2 at = node->transform().position();
+    const bool hangingOn = view.hooked && (at - view.hookedNode).Length() < 0.05f;
+    if (node->activeInHierarchy() && !hangingOn && at.y > view.ball.y + 0.1f) return false;
   }
   return true;
 }
