@@ -47,6 +47,9 @@ class Component {
   bool isAwake() const { return awake_; }
   bool hasStarted() const { return started_; }
   bool isDestroyed() const { return destroyed_; }
+  // A number no other component of the process has (its place in the creation sequence; 0
+  // until it joins a live object): unlike the address, it is never reused for a new one.
+  std::uint64_t serial() const { return order_; }
 
   template <class T>
   T* GetComponent() const;

@@ -187,9 +187,8 @@ void AutoPlayer::WatchForWin() {
 }
 
 void AutoPlayer::Follow() {
-  const Ball* ball = eyes_.ball();
-  if (ball != lastBall_) {
-    lastBall_ = ball;
+  if (eyes_.ballSerial() != lastBallSerial_) {
+    lastBallSerial_ = eyes_.ballSerial();
     ++record_.scenes;
     wasHooked_ = false;
     wasOut_ = false;

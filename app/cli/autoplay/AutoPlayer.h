@@ -77,7 +77,7 @@ class AutoPlayer {
   long long tapDueFrame_ = -1;  // a decided tap lands at the start of this frame
   long long lookAgainFrame_ = 0;
   bool hookedAtDecision_ = false;
-  const Ball* lastBall_ = nullptr;
+  std::uint64_t lastBallSerial_ = 0;
   bool wasHooked_ = false;
   bool wasOut_ = false;
   bool wasBoosting_ = false;

@@ -29,8 +29,8 @@ bool BotEyes::Look(BotView& view) {
   engine::GameObject* object = engine::GameObject::FindWithTag("Ball");
   const Ball* ball = object != nullptr ? object->GetComponent<Ball>() : nullptr;
   if (camera == nullptr || ball == nullptr || ball->BallRigidbody == nullptr) return false;
-  if (ball != ball_) {  // a new scene: a new ball, nothing remembered
-    ball_ = ball;
+  if (ball->serial() != ballSerial_) {  // a new scene: a new ball, nothing remembered
+    ballSerial_ = ball->serial();
     wasHooked_ = false;
     hasLastReleased_ = false;
   }

@@ -3,6 +3,7 @@
 // player remembers between frames: how long the ball has hung on this node and which node
 // it let go of last. It reads the scene and never changes it.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "app/cli/autoplay/BotView.h"
@@ -19,7 +20,9 @@ class BotEyes {
   bool Look(BotView& view);
   // Hooks seen so far (a free ball catching a node), for the bot's record.
   int hooksSeen() const { return hooksSeen_; }
-  const Ball* ball() const { return ball_; }
+  // The ball looked at last, by its component's serial (a new scene's ball may take the freed
+  // one's address); 0 before any.
+  std::uint64_t ballSerial() const { return ballSerial_; }
 
  private:
   void LookAtBall(const Ball& ball, BotView& view);
@@ -29,7 +32,7 @@ class BotEyes {
   static void AddKey(const engine::Collider2D& collider, BotView& view);
 
   std::vector<engine::Collider2D*> found_;  // the view query's buffer, reused every frame
-  const Ball* ball_ = nullptr;
+  std::uint64_t ballSerial_ = 0;
   bool wasHooked_ = false;
   engine::Vec2 hookedNode_{};
   // The hooked ball's speed over the last frames, newest at speedAt_, to see the swing settle.

@@ -85,6 +85,23 @@ TEST_F(PlaygroundBotTest, ASeedGivesTheSameRunAndAnotherSeedAnother) {
   EXPECT_TRUE(a.lastTapFrame != c.lastTapFrame || a.firstTapFrame != c.firstTapFrame || a.taps != c.taps);
 }
 
+// A scene loaded again brings a new ball, which the allocator may put where the old one was:
+// the bot must still see a new ball (and forget what it knew of the old one).
+TEST_F(PlaygroundBotTest, EveryLoadOfTheSceneIsANewBallEvenAtTheOldAddress) {
+  testsupport::ResetEngine();
+  engine::Input::Reset();
+  PlaygroundScene::Register();
+  AutoPlayer bot(5);
+  bot.Attach();
+  engine::MainLoop loop(std::make_unique<engine::VirtualFrameSource>());
+  constexpr int kLoads = 6;
+  for (int i = 0; i < kLoads; ++i) {
+    engine::SceneManager::LoadScene(PlaygroundScene::kName);
+    loop.RunFrames(30);
+  }
+  EXPECT_EQ(bot.record().scenes, kLoads);
+}
+
 TEST_F(PlaygroundBotTest, WithoutTheBotTheBallOnlyHangsOnItsFirstNode) {
   BotSkill frozen;
   frozen.minReactionSeconds = frozen.maxReactionSeconds = 1e6f;  // it decides, but never gets to tap
