@@ -71,6 +71,11 @@ class Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
+  // The per-frame callbacks a class overrides: the frame visits a component only for those.
+  // Cloneable answers from the class itself; a class that reaches here otherwise gets all three.
+  enum PerFrame : unsigned { kFixedUpdate = 1u, kUpdate = 2u, kLateUpdate = 4u };
+  virtual unsigned PerFrameWork() const { return kFixedUpdate | kUpdate | kLateUpdate; }
+
   // Contacts, delivered by the physics module after its step, never inside Box2D.
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
@@ -100,6 +105,8 @@ class Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
+  unsigned perFrame_ = 0;  // PerFrameWork(), read when it is registered
+  bool ticking_ = false;   // on the runtime's per-frame lists
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneRuntime.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <functional>
 #include <map>
@@ -22,6 +23,19 @@ constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 // clearing catch them before the new scene is built.
 constexpr int kMaxClearRounds = 8;
 
+// The components whose class overrides one per-frame callback and that run (started, active
+// and enabled), in creation order. A pass over a list keeps its place in `cursor` (-1 between
+// passes), so that a component joining or leaving during the pass is called exactly when the
+// walk over every component in creation order would have called it.
+struct TickList {
+  std::vector<Component*> items;
+  std::ptrdiff_t cursor = -1;
+};
+enum TickKind : std::size_t { kTickFixed, kTickUpdate, kTickLate, kTickKinds };
+constexpr std::array<unsigned, kTickKinds> kTickBits{Component::kFixedUpdate, Component::kUpdate, Component::kLateUpdate};
+// Room for a busy level's running components, so that joining in steady play does not allocate.
+constexpr std::size_t kTickRoom = 256;
+
 struct PendingLoad {
   bool pending = false;
   std::string name;
@@ -35,11 +49,13 @@ struct State {
   State() {
     deadObjects.reserve(64);
     deadComponents.reserve(64);
+    for (TickList& list : ticks) list.items.reserve(kTickRoom);
   }
 
   std::uint64_t nextOrder = 1;
   std::vector<Component*> registry;
   std::size_t registryHoles = 0;
+  std::array<TickList, kTickKinds> ticks;
   std::vector<Component*> startQueue;
   std::vector<Component*> startBatch;
   int buildDepth = 0;
@@ -113,6 +129,7 @@ void SceneRuntime::Register(Component& component) {
   State& s = S();
   component.order_ = s.nextOrder++;
   component.slot_ = s.registry.size();
+  component.perFrame_ = component.PerFrameWork();
   s.registry.push_back(&component);
 }
 
@@ -124,6 +141,28 @@ void SceneRuntime::Unregister(Component& component) {
     ++s.registryHoles;
   }
   component.slot_ = kNoSlot;
+  Track(component);
+}
+
+void SceneRuntime::Track(Component& c) {
+  const bool running = c.slot_ != kNoSlot && c.started_ && c.enableCalled_;
+  if (running == c.ticking_) return;
+  c.ticking_ = running;
+  const auto before = [](const Component* item, std::uint64_t order) { return item->order_ < order; };
+  for (std::size_t kind = 0; kind < kTickKinds; ++kind) {
+    if ((c.perFrame_ & kTickBits[kind]) == 0) continue;
+    TickList& list = S().ticks[kind];
+    const auto at = std::lower_bound(list.items.begin(), list.items.end(), c.order_, before);
+    const std::ptrdiff_t index = at - list.items.begin();
+    if (running) {
+      list.items.insert(at, &c);
+    } else if (at != list.items.end() && *at == &c) {
+      list.items.erase(at);
+    } else {
+      continue;
+    }
+    if (index <= list.cursor) list.cursor += running ? 1 : -1;
+  }
 }
 
 void SceneRuntime::OnComponentAdded(Component& component) {
@@ -172,6 +211,7 @@ void SceneRuntime::Wake(GameObject& root) {
       }
       if (object.activeInHierarchy_ && c.enabled_ && !c.enableCalled_ && !c.destroyed_) {
         c.enableCalled_ = true;
+        Track(c);
         Call(c, &Component::OnEnable, "OnEnable");
         QueueStart(c);
       }
@@ -187,6 +227,7 @@ void SceneRuntime::Disable(GameObject& root) {
       RoutineScheduler::StopOwnedBy(c);
       if (c.enableCalled_) {
         c.enableCalled_ = false;
+        Track(c);
         Call(c, &Component::OnDisable, "OnDisable");
       }
     }
@@ -198,11 +239,13 @@ void SceneRuntime::EnableChanged(Component& c) {
   if (c.enabled_) {
     if (c.awake_ && !c.enableCalled_ && c.gameObject_->activeInHierarchy_) {
       c.enableCalled_ = true;
+      Track(c);
       Call(c, &Component::OnEnable, "OnEnable");
       QueueStart(c);
     }
   } else if (c.enableCalled_) {
     c.enableCalled_ = false;
+    Track(c);
     Call(c, &Component::OnDisable, "OnDisable");
   }
 }
@@ -309,6 +352,7 @@ void SceneRuntime::DestroyComponent(Component& c) {
   if (c.destroyed_) return;
   if (c.enableCalled_) {
     c.enableCalled_ = false;
+    Track(c);
     Call(c, &Component::OnDisable, "OnDisable");
   }
   c.destroyed_ = true;
@@ -398,30 +442,29 @@ void SceneRuntime::RunStarts() {
     c.startQueued_ = false;
     if (c.destroyed_ || c.started_ || !c.enableCalled_) continue;
     c.started_ = true;
+    Track(c);
     Call(c, &Component::Start, "Start");
   }
   s.startBatch.clear();
 }
 
-namespace {
-template <class Fn>
-void ForEachRunning(const Fn& fn) {
-  const std::vector<Component*>& registry = S().registry;
-  for (std::size_t i = 0; i < registry.size(); ++i) {
-    Component* c = registry[i];
-    if (c != nullptr && c->hasStarted() && c->isActiveAndEnabled()) fn(*c);
+void SceneRuntime::RunTicks(std::size_t kind, void (Component::*callback)(), const char* what) {
+  TickList& list = S().ticks[kind];
+  for (list.cursor = 0; list.cursor < static_cast<std::ptrdiff_t>(list.items.size()); ++list.cursor) {
+    Call(*list.items[static_cast<std::size_t>(list.cursor)], callback, what);
   }
+  list.cursor = -1;
 }
-}  // namespace
 
-void SceneRuntime::RunFixedUpdates() {
-  ForEachRunning([](Component& c) { Call(c, &Component::FixedUpdate, "FixedUpdate"); });
-}
-void SceneRuntime::RunUpdates() {
-  ForEachRunning([](Component& c) { Call(c, &Component::Update, "Update"); });
-}
-void SceneRuntime::RunLateUpdates() {
-  ForEachRunning([](Component& c) { Call(c, &Component::LateUpdate, "LateUpdate"); });
+void SceneRuntime::RunFixedUpdates() { RunTicks(kTickFixed, &Component::FixedUpdate, "FixedUpdate"); }
+void SceneRuntime::RunUpdates() { RunTicks(kTickUpdate, &Component::Update, "Update"); }
+void SceneRuntime::RunLateUpdates() { RunTicks(kTickLate, &Component::LateUpdate, "LateUpdate"); }
+
+std::size_t SceneRuntime::TickingCount(unsigned callback) {
+  for (std::size_t kind = 0; kind < kTickKinds; ++kind) {
+    if (kTickBits[kind] == callback) return S().ticks[kind].items.size();
+  }
+  return 0;
 }
 
 void SceneRuntime::EndOfFrame() {

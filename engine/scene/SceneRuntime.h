@@ -56,12 +56,17 @@ class SceneRuntime {
   static void UnloadAll();
 
   static const std::vector<Component*>& Registry();
+  // How many components the frame visits for one per-frame callback (Component::kUpdate...).
+  static std::size_t TickingCount(unsigned callback);
 
   // Runs a callback, logging (not propagating) whatever it throws.
   static void Call(Component& component, void (Component::*callback)(), const char* what);
 
  private:
   static void Collect();
+  // Puts a component on or takes it off the per-frame lists after a change of its state.
+  static void Track(Component& component);
+  static void RunTicks(std::size_t kind, void (Component::*callback)(), const char* what);
   static void Load(const std::string& name);
   static void Wake(GameObject& root);
   static void QueueStart(Component& component);
