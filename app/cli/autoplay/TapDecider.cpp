@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/cli/autoplay/NodeFinder.h"
 #include "gameplay/Angles.h"
 
 using engine::Vec2;
@@ -50,6 +51,20 @@ class WindowShares {
 
 }  // namespace
 
+struct TapDecider::Sight {
+  Sight() { liftLengths.reserve(16); }
+  NodeFinder nodes;
+  std::vector<BotLift::Lengths> liftLengths;  // of view.lifts, in their order
+};
+
+const TapDecider::Sight& TapDecider::Look(const BotView& view) {
+  static Sight sight;
+  sight.nodes.Reset(view.nodes, view.view.min.y);
+  sight.liftLengths.clear();
+  for (const BotLift& lift : view.lifts) sight.liftLengths.push_back(lift.Measure());
+  return sight;
+}
+
 TapDecider::Landing TapDecider::LandingOf(const BotSkill& skill) {
   // A tap landing n frames after the decision acts after n + 1 more physics steps.
   const float low = std::max(0.0f, skill.minReactionSeconds);
@@ -64,11 +79,14 @@ TapDecider::Landing TapDecider::LandingOf(const BotSkill& skill) {
 
 TapDecider::Choice TapDecider::Decide(const BotView& view, const BotSkill& skill) {
   if (view.lineBusy) return Choice::Wait;
-  return view.hooked ? DecideHooked(view, skill) : DecideFree(view, skill);
+  const Sight& sight = Look(view);
+  return view.hooked ? DecideHooked(view, skill, sight) : DecideFree(view, skill, sight);
 }
 
+float TapDecider::Reach(const BotView& view, const BotSkill& skill) { return view.reach * (1.0f - skill.aimTolerance); }
+
 bool TapDecider::InReach(const BotView& view, const BotSkill& skill, Vec2 from, int node) {
-  return Vec2::Distance(view.nodes[static_cast<std::size_t>(node)], from) <= view.reach * (1.0f - skill.aimTolerance);
+  return Vec2::Distance(view.nodes[static_cast<std::size_t>(node)], from) <= Reach(view, skill);
 }
 
 bool TapDecider::IsLastReleased(const BotView& view, int node) {
@@ -76,7 +94,11 @@ bool TapDecider::IsLastReleased(const BotView& view, int node) {
 }
 
 int TapDecider::ThrowTarget(const BotView& view, const BotSkill& skill, State at) {
-  const int node = FlightPredictor::NearestNode(view.nodes, at.position, view.view.min.y);
+  return TargetFor(view, skill, Look(view), at);
+}
+
+int TapDecider::TargetFor(const BotView& view, const BotSkill& skill, const Sight& sight, State at) {
+  const int node = sight.nodes.NearestWithin(at.position, Reach(view, skill));
   if (node < 0 || !InReach(view, skill, at.position, node)) return -1;
   if (view.nodes[static_cast<std::size_t>(node)].y < at.position.y - skill.belowAllowance) return -1;
   // Back onto the node just left only when the flight has failed and the ball drops again.
@@ -84,7 +106,7 @@ int TapDecider::ThrowTarget(const BotView& view, const BotSkill& skill, State at
   return node;
 }
 
-TapDecider::Choice TapDecider::DecideFree(const BotView& view, const BotSkill& skill) {
+TapDecider::Choice TapDecider::DecideFree(const BotView& view, const BotSkill& skill, const Sight& sight) {
   const Landing landing = LandingOf(skill);
   constexpr std::size_t kSize = kFreeAhead + kMaxLanding + 1;
   std::array<float, kSize> wanted{};
@@ -95,8 +117,8 @@ TapDecider::Choice TapDecider::DecideFree(const BotView& view, const BotSkill& s
   for (int i = 0; i < count; ++i) {
     const State at = FlightPredictor::Ballistic({view.ball, view.velocity}, gravity, static_cast<float>(i) * kFrame);
     const auto slot = static_cast<std::size_t>(i);
-    wanted[slot] = ThrowTarget(view, skill, at) >= 0 ? 1.0f : 0.0f;
-    const int node = FlightPredictor::NearestNode(view.nodes, at.position, view.view.min.y);
+    wanted[slot] = TargetFor(view, skill, sight, at) >= 0 ? 1.0f : 0.0f;
+    const int node = sight.nodes.NearestWithin(at.position, Reach(view, skill));
     const bool inView = at.position.y >= view.view.min.y;
     rescue[slot] = inView && node >= 0 && InReach(view, skill, at.position, node) ? 1.0f : 0.0f;
   }
@@ -119,6 +141,11 @@ TapDecider::Choice TapDecider::DecideFree(const BotView& view, const BotSkill& s
 }
 
 float TapDecider::ReleaseChance(const BotView& view, const BotSkill& skill, State release, bool* touchesKey) {
+  return ChanceOf(view, skill, Look(view), release, touchesKey);
+}
+
+float TapDecider::ChanceOf(const BotView& view, const BotSkill& skill, const Sight& sight, State release,
+                           bool* touchesKey) {
   if (touchesKey != nullptr) *touchesKey = false;
   const Landing landing = LandingOf(skill);
   std::array<float, kMaxFlightSteps + 1> good{};
@@ -133,7 +160,7 @@ float TapDecider::ReleaseChance(const BotView& view, const BotSkill& skill, Stat
     const float t = static_cast<float>(count) * kFlightStep;
     State at = perfect ? FlightPredictor::Boosted(release, view.gravity, t) : FlightPredictor::Ballistic(release, view.gravity, t);
     const bool rising = perfect && t < FlightPredictor::kBoostSeconds;
-    if (!lifted && !rising && TouchesLift(view, at.position)) {
+    if (!lifted && !rising && TouchesLift(view, sight, at.position)) {
       lifted = true;
       liftedAt = t;
       entry = at;
@@ -142,7 +169,7 @@ float TapDecider::ReleaseChance(const BotView& view, const BotSkill& skill, Stat
     if (at.position.y < view.view.min.y) break;
     if (touchesKey != nullptr && TouchesKey(view, at.position)) *touchesKey = true;
     const bool held = lifted && t - liftedAt < FlightPredictor::kLiftHoldSeconds;
-    const int node = FlightPredictor::NearestNode(view.nodes, at.position, view.view.min.y);
+    const int node = sight.nodes.NearestWithin(at.position, Reach(view, skill));
     bool ok = node >= 0 && !held;
     if (ok) {
       const Vec2 target = view.nodes[static_cast<std::size_t>(node)];
@@ -161,13 +188,19 @@ float TapDecider::ReleaseChance(const BotView& view, const BotSkill& skill, Stat
   return best;
 }
 
-bool TapDecider::TouchesLift(const BotView& view, Vec2 at) {
-  return std::any_of(view.lifts.begin(), view.lifts.end(), [&](const BotLift& lift) { return lift.Touches(at, view.ballRadius); });
+bool TapDecider::TouchesLift(const BotView& view, const Sight& sight, Vec2 at) {
+  for (std::size_t i = 0; i < view.lifts.size(); ++i) {
+    if (view.lifts[i].Touches(at, view.ballRadius, sight.liftLengths[i])) return true;
+  }
+  return false;
 }
 
 bool TapDecider::TouchesKey(const BotView& view, Vec2 at) {
-  return std::any_of(view.keys.begin(), view.keys.end(),
-                     [&](Vec2 key) { return Vec2::Distance(key, at) <= view.keyRadius + view.ballRadius; });
+  const float reach = view.keyRadius + view.ballRadius;
+  return std::any_of(view.keys.begin(), view.keys.end(), [&](Vec2 key) {
+    // The squared distance rules out most keys without a root (with room for rounding).
+    return (key - at).SqrLength() <= reach * reach * 1.0001f && Vec2::Distance(key, at) <= reach;
+  });
 }
 
 bool TapDecider::AnyNodeHigher(const BotView& view, const BotSkill& skill) {
@@ -180,7 +213,7 @@ float TapDecider::ReleaseAngle(Vec2 node, State at) {
   return Angles::Unsigned(at.position - node, Angles::RisingSide(flag));
 }
 
-TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill& skill) {
+TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill& skill, const Sight& sight) {
   const State now{view.ball, view.velocity};
   const float omega = std::abs(FlightPredictor::AngularSpeed(view.hookedNode, now));
   const bool givingUp = view.hookedSeconds >= skill.giveUpSeconds;
@@ -225,7 +258,7 @@ TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill&
       release.velocity = release.velocity * view.slowFactor;
     }
     bool key = false;
-    chance[static_cast<std::size_t>(i)] = ReleaseChance(view, skill, release, &key);
+    chance[static_cast<std::size_t>(i)] = ChanceOf(view, skill, sight, release, &key);
     keyed[static_cast<std::size_t>(i)] = key ? 1.0f : 0.0f;
   }
   const WindowShares<kSize> shares(chance, count, landing);

@@ -38,11 +38,20 @@ class TapDecider {
   static float ReleaseAngle(engine::Vec2 node, FlightPredictor::State at);
 
  private:
-  static Choice DecideFree(const BotView& view, const BotSkill& skill);
-  static Choice DecideHooked(const BotView& view, const BotSkill& skill);
+  // What a frame's many questions share: the nodes sorted for the nearest-node search and
+  // the lifts measured. One a process, made again for each view judged.
+  struct Sight;
+  static const Sight& Look(const BotView& view);
+  static Choice DecideFree(const BotView& view, const BotSkill& skill, const Sight& sight);
+  static Choice DecideHooked(const BotView& view, const BotSkill& skill, const Sight& sight);
+  static int TargetFor(const BotView& view, const BotSkill& skill, const Sight& sight, FlightPredictor::State at);
+  static float ChanceOf(const BotView& view, const BotSkill& skill, const Sight& sight, FlightPredictor::State release,
+                        bool* touchesKey);
+  // How far a throw the bot tries may go.
+  static float Reach(const BotView& view, const BotSkill& skill);
   static bool InReach(const BotView& view, const BotSkill& skill, engine::Vec2 from, int node);
   static bool AnyNodeHigher(const BotView& view, const BotSkill& skill);
-  static bool TouchesLift(const BotView& view, engine::Vec2 at);
+  static bool TouchesLift(const BotView& view, const Sight& sight, engine::Vec2 at);
   static bool TouchesKey(const BotView& view, engine::Vec2 at);
   static bool IsLastReleased(const BotView& view, int node);
 };

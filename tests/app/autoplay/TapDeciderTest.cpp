@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/cli/autoplay/FlightPredictor.h"
+#include "app/cli/autoplay/NodeFinder.h"
 #include "app/cli/autoplay/TapDecider.h"
 
 namespace {
@@ -247,6 +251,43 @@ TEST(FlightPredictorTest, NearestNodeSkipsTheOnesBelowTheViewAndKeepsTheFirstOfA
 
 namespace {
 
+// The quick rejections must never change an answer: against the plain distances, for turned
+// boxes, squashed ones and discs, at points near their edges.
+TEST(BotLiftTest, TouchesAsThePlainDistancesSay) {
+  const auto plain = [](const BotLift& lift, Vec2 at, float margin) {
+    const Vec2 d = at - lift.centre;
+    if (lift.radius > 0.0f) return d.Length() <= lift.radius + margin;
+    const auto outside = [&](Vec2 half) {
+      const float length = half.Length();
+      return length < 1e-6f ? std::abs(Vec2::Dot(d, half)) : std::abs(Vec2::Dot(d, half)) / length - length;
+    };
+    const float ox = std::max(0.0f, outside(lift.halfX));
+    const float oy = std::max(0.0f, outside(lift.halfY));
+    return ox * ox + oy * oy <= margin * margin;
+  };
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+  int touching = 0;
+  for (int round = 0; round < 300; ++round) {
+    BotLift lift;
+    lift.centre = {unit(random), unit(random)};
+    const float turn = unit(random) * 3.14159265f;
+    const float skew = round % 3 == 0 ? unit(random) * 0.5f : 0.0f;  // not at right angles
+    const Vec2 along{std::cos(turn), std::sin(turn)};
+    const Vec2 across{-std::sin(turn + skew), std::cos(turn + skew)};
+    lift.halfX = along * (0.05f + std::abs(unit(random)) * 2.0f);
+    lift.halfY = across * (round % 7 == 0 ? 1e-7f : 0.05f + std::abs(unit(random)) * 0.5f);
+    lift.radius = round % 4 == 0 ? 0.1f + std::abs(unit(random)) : 0.0f;
+    for (int q = 0; q < 200; ++q) {
+      const Vec2 at = lift.centre + Vec2{unit(random), unit(random)} * 3.0f;
+      const bool expected = plain(lift, at, 0.2f);
+      touching += expected ? 1 : 0;
+      ASSERT_EQ(lift.Touches(at, 0.2f), expected) << "round " << round << " point " << q;
+    }
+  }
+  EXPECT_GT(touching, 1000);
+}
+
 TEST(BotLiftTest, TouchesByShapeAndMargin) {
   BotLift lane;  // 2 wide, 0.6 thick, at (0, 2)
   lane.centre = {0.0f, 2.0f};
@@ -322,6 +363,53 @@ TEST(TapDeciderTest, AReleaseLearnsWhetherItsFlightCollectsAKey) {
   view.keys = {{-1.5f, 0.6f}};  // off to the side
   TapDecider::ReleaseChance(view, BotSkill{}, release, &key);
   EXPECT_FALSE(key);
+}
+
+// The sorted search must answer every question exactly as the plain one: ties between equally
+// far nodes (mirror images, repeated nodes), nodes below the view, points far off and odd ones.
+TEST(NodeFinderTest, AnswersAsTheNearestNodeSearchDoes) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> coordinate(-6.0f, 6.0f);
+  std::uniform_int_distribution<int> grid(-8, 8);
+  NodeFinder finder;
+  int questions = 0;
+  for (int round = 0; round < 200; ++round) {
+    std::vector<Vec2> nodes;
+    const int count = round % 25;
+    for (int i = 0; i < count; ++i) {
+      // Half the rounds on a coarse grid, so that many distances tie exactly.
+      if (round % 2 == 0) {
+        nodes.push_back({static_cast<float>(grid(random)) * 0.5f, static_cast<float>(grid(random)) * 0.5f});
+      } else {
+        nodes.push_back({coordinate(random), coordinate(random)});
+      }
+      if (i % 5 == 4) nodes.push_back(nodes.back());  // the same node twice
+    }
+    const float bottom = round % 3 == 0 ? -100.0f : coordinate(random) * 0.5f;
+    finder.Reset(nodes, bottom);
+    for (int q = 0; q < 50; ++q) {
+      const Vec2 from = round % 2 == 0 ? Vec2{static_cast<float>(grid(random)) * 0.25f, static_cast<float>(grid(random)) * 0.25f}
+                                       : Vec2{coordinate(random) * 2.0f, coordinate(random) * 2.0f};
+      const int nearest = FlightPredictor::NearestNode(nodes, from, bottom);
+      ASSERT_EQ(finder.Nearest(from), nearest) << "round " << round << " question " << q;
+      // Within a reach: the same node when it is in reach, else none or still that one.
+      for (float reach : {0.5f, 1.44f, 3.0f}) {
+        const int within = finder.NearestWithin(from, reach);
+        if (nearest >= 0 && Vec2::Distance(nodes[static_cast<std::size_t>(nearest)], from) <= reach) {
+          ASSERT_EQ(within, nearest) << "round " << round << " question " << q << " reach " << reach;
+        } else {
+          ASSERT_TRUE(within == -1 || within == nearest) << "round " << round << " question " << q << " reach " << reach;
+        }
+      }
+      ++questions;
+    }
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (Vec2 odd : {Vec2{nan, 0.0f}, Vec2{0.0f, inf}, Vec2{-inf, -inf}}) {
+      EXPECT_EQ(finder.Nearest(odd), FlightPredictor::NearestNode(nodes, odd, bottom)) << "round " << round;
+    }
+  }
+  EXPECT_EQ(questions, 200 * 50);
 }
 
 }  // namespace
