@@ -3,6 +3,7 @@
 // sorted by height, so a question looks only at those whose height difference alone does not
 // already put them farther than the best so far. It answers exactly as NearestNode does
 // (the same distances, ties keep the earlier node), only sooner.
+#include <limits>
 #include <vector>
 
 #include "engine/system/Math.h"
@@ -17,6 +18,8 @@ class NodeFinder {
   // The same where the answer is only wanted when it lies within `reach` (the line's reach):
   // -1 also when the nearest is certainly farther, which is found sooner.
   int NearestWithin(engine::Vec2 from, float reach) const;
+  // The highest node's height (minus infinity when there is none).
+  float highest() const { return sorted_.empty() ? -std::numeric_limits<float>::infinity() : sorted_.back().at.y; }
 
  private:
   struct Entry {

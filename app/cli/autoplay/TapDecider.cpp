@@ -26,15 +26,23 @@ constexpr int kFreeAhead = 30;
 constexpr int kMaxLanding = 60;
 constexpr float kTwoPi = 6.2831853f;
 
-// Shares of landing windows over a row of per-moment chances, through prefix sums.
+// Shares of landing windows over a row of per-moment chances, through prefix sums. The
+// chances may come one by one, as far as the windows asked about need them.
 template <std::size_t N>
 class WindowShares {
  public:
+  WindowShares(int count, TapDecider::Landing landing) : count_(count), landing_(landing) {}
   WindowShares(const std::array<float, N>& chance, int count, TapDecider::Landing landing)
-      : count_(count), landing_(landing) {
-    sums_[0] = 0.0f;
-    for (int i = 0; i < count; ++i) sums_[Index(i + 1)] = sums_[Index(i)] + chance[Index(i)];
+      : WindowShares(count, landing) {
+    for (int i = 0; i < count; ++i) Add(chance[Index(i)]);
   }
+  // The next moment's chance.
+  void Add(float chance) {
+    sums_[Index(added_ + 1)] = sums_[Index(added_)] + chance;
+    ++added_;
+  }
+  // The last moment whose chance At(k) reads.
+  int LastRead(int k) const { return std::min(k + landing_.last, count_ - 1); }
   // The mean chance of a tap decided `k` frames from now.
   float At(int k) const {
     const int from = std::min(k + landing_.first, count_ - 1);
@@ -46,6 +54,7 @@ class WindowShares {
   static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
   std::array<float, N + 1> sums_{};
   int count_;
+  int added_ = 0;
   TapDecider::Landing landing_;
 };
 
@@ -155,6 +164,17 @@ float TapDecider::ChanceOf(const BotView& view, const BotSkill& skill, const Sig
   bool lifted = false;
   float liftedAt = 0.0f;
   State entry{};
+  // A throw decided s steps into the flight (once the hand has settled after the release).
+  const Landing inSteps{landing.first / kFlightStepFrames, (landing.last + kFlightStepFrames - 1) / kFlightStepFrames};
+  const int firstDecision = (kSettleFrames + kFlightStepFrames - 1) / kFlightStepFrames;
+  // The steps a throw can land in; and what a step must have for its nearest node to be one
+  // to go for: a node higher than the hooked one within reach, and not too far below.
+  const int firstLanding = firstDecision + inSteps.first;
+  const float climbTo = view.hookedNode.y + skill.minClimb;
+  const float reach = Reach(view, skill);
+  const auto hopeless = [&](Vec2 at) {
+    return at.y + reach * 1.001f + 1e-3f < climbTo || at.y - skill.belowAllowance > sight.nodes.highest();
+  };
   int count = 0;
   for (; count <= steps; ++count) {
     const float t = static_cast<float>(count) * kFlightStep;
@@ -169,21 +189,22 @@ float TapDecider::ChanceOf(const BotView& view, const BotSkill& skill, const Sig
     if (at.position.y < view.view.min.y) break;
     if (touchesKey != nullptr && TouchesKey(view, at.position)) *touchesKey = true;
     const bool held = lifted && t - liftedAt < FlightPredictor::kLiftHoldSeconds;
-    const int node = sight.nodes.NearestWithin(at.position, Reach(view, skill));
-    bool ok = node >= 0 && !held;
+    if (held || count < firstLanding || hopeless(at.position)) {
+      good[static_cast<std::size_t>(count)] = 0.0f;
+      continue;
+    }
+    const int node = sight.nodes.NearestWithin(at.position, reach);
+    bool ok = node >= 0;
     if (ok) {
       const Vec2 target = view.nodes[static_cast<std::size_t>(node)];
-      ok = target.y >= view.hookedNode.y + skill.minClimb && InReach(view, skill, at.position, node) &&
+      ok = target.y >= climbTo && InReach(view, skill, at.position, node) &&
            target.y >= at.position.y - skill.belowAllowance;
     }
     good[static_cast<std::size_t>(count)] = ok ? 1.0f : 0.0f;
   }
   if (count == 0) return 0.0f;
-  // A throw decided s steps into the flight (once the hand has settled after the release).
-  const Landing inSteps{landing.first / kFlightStepFrames, (landing.last + kFlightStepFrames - 1) / kFlightStepFrames};
   const WindowShares<kMaxFlightSteps + 1> shares(good, count, inSteps);
   float best = 0.0f;
-  const int firstDecision = (kSettleFrames + kFlightStepFrames - 1) / kFlightStepFrames;
   for (int s = firstDecision; s + inSteps.first < count; ++s) best = std::max(best, shares.At(s));
   return best;
 }
@@ -246,44 +267,56 @@ TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill&
     return view.hookedSeconds >= patience && angleAt(0) <= skill.perfectAim ? Choice::Release : Choice::Wait;
   }
   constexpr std::size_t kSize = kMaxAhead + kMaxLanding + 1;
-  std::array<float, kSize> chance{};
-  std::array<float, kSize> keyed{};
   const int count = ahead + landing.last + 1;
-  for (int i = 0; i < count; ++i) {
-    State release = FlightPredictor::Swing(view.hookedNode, now, static_cast<float>(i) * kFrame);
-    // In a snipe's slow motion only the window is foreseen (the swing speeds up past it),
-    // and a release there flies at the full speed.
-    if (view.hookedNodeSlowed) {
-      if (ReleaseAngle(view.hookedNode, release) >= view.slowWindow) continue;
-      release.velocity = release.velocity * view.slowFactor;
+  // Releases are judged in order, only as far as the question asked needs them.
+  WindowShares<kSize> shares(count, landing);
+  WindowShares<kSize> keyShares(count, landing);
+  int judged = 0;
+  bool withKeys = true;  // whether keys on the way still matter
+  const auto shareAt = [&](int k) {
+    for (const int last = shares.LastRead(k); judged <= last; ++judged) {
+      State release = FlightPredictor::Swing(view.hookedNode, now, static_cast<float>(judged) * kFrame);
+      // In a snipe's slow motion only the window is foreseen (the swing speeds up past it),
+      // and a release there flies at the full speed.
+      const bool foreseen = !view.hookedNodeSlowed || ReleaseAngle(view.hookedNode, release) < view.slowWindow;
+      if (view.hookedNodeSlowed) release.velocity = release.velocity * view.slowFactor;
+      bool key = false;
+      shares.Add(foreseen ? ChanceOf(view, skill, sight, release, withKeys ? &key : nullptr) : 0.0f);
+      keyShares.Add(key ? 1.0f : 0.0f);
     }
-    bool key = false;
-    chance[static_cast<std::size_t>(i)] = ChanceOf(view, skill, sight, release, &key);
-    keyed[static_cast<std::size_t>(i)] = key ? 1.0f : 0.0f;
-  }
-  const WindowShares<kSize> shares(chance, count, landing);
-  const WindowShares<kSize> keyShares(keyed, count, landing);
+    return shares.At(k);
+  };
   const auto collects = [&](int k) { return keyShares.At(k) >= skill.hopefulShare; };
-  const float nowShare = shares.At(0);
-  float best = nowShare;
-  // The sure moment of the coming turn nearest the rising side, one that collects a key first.
-  int bestSure = -1;
-  for (int k = 0; k <= ahead; ++k) {
-    const float share = shares.At(k);
-    best = std::max(best, share);
-    if (share < skill.sureShare) continue;
-    const bool better = bestSure < 0 || collects(k) > collects(bestSure) ||
-                        (collects(k) == collects(bestSure) && angleAt(k) < angleAt(bestSure) - 0.5f);
-    if (better) bestSure = k;
+  const float nowShare = shareAt(0);
+  if (nowShare >= skill.sureShare) {
+    // The sure moment of the coming turn nearest the rising side, one that collects a key first.
+    int bestSure = 0;
+    float bestAngle = angleAt(0);
+    for (int k = 1; k <= ahead; ++k) {
+      if (shareAt(k) < skill.sureShare) continue;
+      const float angle = angleAt(k);
+      if (collects(k) > collects(bestSure) || (collects(k) == collects(bestSure) && angle < bestAngle - 0.5f)) {
+        bestSure = k;
+        bestAngle = angle;
+      }
+    }
+    const bool keyLater = bestSure > 0 && collects(bestSure) && !collects(0);
+    return bestSure == 0 || (angleAt(0) <= skill.perfectAim && !keyLater) ? Choice::Release : Choice::Wait;
   }
-  const bool keyLater = bestSure > 0 && collects(bestSure) && !collects(0);
-  if (nowShare >= skill.sureShare && (bestSure == 0 || (angleAt(0) <= skill.perfectAim && !keyLater))) return Choice::Release;
-  if (bestSure >= 0) return Choice::Wait;
+  // Not now: a sure moment later is waited for, and only after a while does less do.
+  const float stuckAfter = view.hookedNodeUnstable ? skill.unstableStuckSeconds : skill.stuckSeconds;
+  if (view.hookedSeconds < std::min(patience, stuckAfter)) return Choice::Wait;
+  withKeys = false;
+  float best = nowShare;
+  for (int k = 0; k <= ahead; ++k) {
+    const float share = shareAt(k);
+    if (share >= skill.sureShare) return Choice::Wait;
+    best = std::max(best, share);
+  }
   // No sure moment this turn: after a while the best hopeful one will do.
   const bool bestNow = nowShare > 0.0f && nowShare >= best - 0.01f;
   if (bestNow && nowShare >= skill.hopefulShare && view.hookedSeconds >= patience) return Choice::Release;
   // A shaky hook starts to shake before it drops: then the best moment there is will do.
-  const float stuckAfter = view.hookedNodeUnstable ? skill.unstableStuckSeconds : skill.stuckSeconds;
   if (bestNow && view.hookedSeconds >= stuckAfter) return Choice::Release;
   const bool stuck = best <= 0.0f && view.hookedSeconds >= stuckAfter;
   return stuck && angleAt(0) <= skill.perfectAim ? Choice::Release : Choice::Wait;
