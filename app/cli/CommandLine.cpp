@@ -96,6 +96,7 @@ class Parser {
         {"--demo", &CommandLine::demo},
         {"--autoplay", &CommandLine::autoplay},
         {"--playground", &CommandLine::playground},
+        {"--draw-every-frame", &CommandLine::drawEveryFrame},
     };
     for (const auto& [flag, member] : kFlags) {
       if (name == flag) {
@@ -104,7 +105,7 @@ class Parser {
       }
     }
     static constexpr std::string_view kWithValue[] = {"--frames", "--every", "--seed", "--until", "--data-dir",
-                                                      "--resources", "--script", "--start-time", "--trace",
+                                                      "--resources", "--script", "--start-time", "--trace", "--frame-times",
                                                       "--screenshots", "--lang", "--level", "--challenge"};
     if (std::find(std::begin(kWithValue), std::end(kWithValue), name) == std::end(kWithValue)) {
       error = "unknown option '" + name + "' (hookline --help lists the options)";
@@ -139,6 +140,8 @@ class Parser {
       o.startTime = v;
     } else if (name == "--trace") {
       o.trace = v;
+    } else if (name == "--frame-times") {
+      o.frameTimes = v;
     } else if (name == "--screenshots") {
       o.screenshotDir = v;
     } else if (name == "--lang") {
@@ -152,6 +155,7 @@ class Parser {
     if (o.screenshotDir && o.screenshotEvery == 0) return "--screenshots needs --every N";
     if (!o.screenshotDir && o.screenshotEvery > 0) return "--every needs --screenshots DIR";
     if (o.demo && !o.headless) return "--demo runs without a window: add --headless";
+    if (o.drawEveryFrame && !o.headless) return "--draw-every-frame is for runs without a window: add --headless";
     const int scenes = (o.demo ? 1 : 0) + (o.playground ? 1 : 0) + (o.level ? 1 : 0) + (o.challenge ? 1 : 0);
     if (scenes > 1) return "--demo, --playground, --level and --challenge each choose the first scene: give one";
     return {};
@@ -178,6 +182,8 @@ options:
   --frames N              stop after N frames
   --until EVENT           stop at the end of the frame in which the bus publishes EVENT
   --trace FILE            every bus publication as a JSON line
+  --frame-times FILE      each frame's own work time, a CSV line a frame (tools/frame_times.py sums it up)
+  --draw-every-frame      with --headless: draw every frame as a window would (to time the drawing)
   --screenshots DIR --every N   a PNG of the screen every N frames
   --lang English|Chinese|Portuguese   the device language to report
   --seed S                random seed

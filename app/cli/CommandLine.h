@@ -19,6 +19,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> script;
   std::optional<std::string> startTime;
   std::optional<std::filesystem::path> trace;
+  std::optional<std::filesystem::path> frameTimes;  // --frame-times FILE: each frame's work time
+  bool drawEveryFrame = false;                      // --draw-every-frame: headless, draw as a window does
   std::optional<std::filesystem::path> screenshotDir;
   int screenshotEvery = 0;
   std::optional<std::uint32_t> seed;

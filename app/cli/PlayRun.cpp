@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -95,6 +96,7 @@ bool PlayRun::Start(std::string& error) {
     script_ = std::make_unique<ScriptRunner>(std::move(script.commands), *this);
   }
   if (options_.trace && !trace_.Open(*options_.trace, error)) return false;
+  if (options_.frameTimes && !frameTimes_.Open(*options_.frameTimes, error)) return false;
   if (options_.screenshotDir) {
     std::error_code ec;
     std::filesystem::create_directories(*options_.screenshotDir, ec);
@@ -122,6 +124,12 @@ bool PlayRun::Start(std::string& error) {
     loop_ = std::make_unique<engine::MainLoop>(std::make_unique<engine::VirtualFrameSource>());
   } else {
     loop_ = std::make_unique<engine::MainLoop>(std::make_unique<engine::RealFrameSource>());
+  }
+  if (options_.frameTimes) {
+    loop_->SetWorkObserver([this](double seconds) {
+      frameTimes_.Add(engine::Time::frameCount(), seconds - presentSeconds_);
+      presentSeconds_ = 0.0;
+    });
   }
   return true;
 }
@@ -215,7 +223,7 @@ void PlayRun::RenderFrame() {
   const long long frame = engine::Time::frameCount();
   const bool screenshot = options_.screenshotDir && frame % options_.screenshotEvery == 0;
   // Without a window nobody sees a frame that is not saved: drawing it changes nothing.
-  if (display_->Headless() && !screenshot) return;
+  if (display_->Headless() && !screenshot && !options_.drawEveryFrame) return;
   engine::Renderer::Render(*display_);
   if (engine::ui::UIRect focus{}; gamepad_.FocusRect(focus)) FocusFrame::Draw(display_->Sdl(), focus);
   if (screenshot) {
@@ -223,7 +231,10 @@ void PlayRun::RenderFrame() {
     std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
     display_->Screenshot(*options_.screenshotDir / name);
   }
+  const auto before = std::chrono::steady_clock::now();
   display_->Present();
+  // In a window the present waits for the display; that is not the frame's work.
+  if (!display_->Headless()) presentSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
 }
 
 void PlayRun::EndFrame() {
@@ -251,6 +262,10 @@ int PlayRun::Run(const std::string& firstScene) {
   SavePlacement();
   if (options_.screenshotDir) engine::log::Info("screenshots are in " + options_.screenshotDir->string());
   if (options_.trace && !trace_.Finish(error)) {
+    std::fprintf(stderr, "hookline: %s\n", error.c_str());
+    return 2;
+  }
+  if (options_.frameTimes && !frameTimes_.Close(error)) {
     std::fprintf(stderr, "hookline: %s\n", error.c_str());
     return 2;
   }

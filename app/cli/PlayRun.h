@@ -12,6 +12,7 @@
 #include "app/cli/autoplay/AutoPlayer.h"
 #include "app/cli/autoplay/MenuPresser.h"
 #include "app/cli/ScriptRunner.h"
+#include "app/cli/FrameTimeRecord.h"
 #include "app/cli/TraceWriter.h"
 
 namespace engine {
@@ -56,6 +57,8 @@ class PlayRun : public ScriptRunner::Target {
   GamepadControls gamepad_;
   WindowPlacement placement_;  // the window's own place, kept for the next launch
   PadScript pad_;
+  FrameTimeRecord frameTimes_;
+  double presentSeconds_ = 0.0;  // this frame's wait in the window's present (vsync), not work
   bool untilSeen_ = false;
   bool quitAtFrameEnd_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/app/MainLoop.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Time.h"
@@ -27,6 +28,7 @@ void MainLoop::Frame() {
     return;
   }
   Time::BeginFrame(source_->BeginFrame());
+  const auto workStart = std::chrono::steady_clock::now();
   SceneRuntime::SetInFrame(true);
   FrameHooks::RunFrameBegin();
   SceneRuntime::RunStarts();
@@ -40,6 +42,7 @@ void MainLoop::Frame() {
   SceneRuntime::EndOfFrame();
   FrameHooks::RunFrameEnd();
   SceneRuntime::SetInFrame(false);
+  if (workObserver_) workObserver_(std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count());
 }
 
 void MainLoop::RunFixedSteps() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/app/FrameSource.h"
 
@@ -36,6 +37,11 @@ class MainLoop {
   static void ClearQuit();
 
   FrameSource& source() { return *source_; }
+  // Told at the end of every frame how long the frame's own work took (seconds of the steady
+  // clock from the frame source's answer to the end of the frame; the wait for the frame's
+  // start is not in it). None by default.
+  using WorkObserver = std::function<void(double seconds)>;
+  void SetWorkObserver(WorkObserver observer) { workObserver_ = std::move(observer); }
   // Scaled seconds waiting in the fixed-step accumulator.
   double accumulator() const { return accumulator_; }
 
@@ -43,6 +49,7 @@ class MainLoop {
   void RunFixedSteps();
   std::unique_ptr<FrameSource> source_;
   double accumulator_ = 0.0;
+  WorkObserver workObserver_;
 };
 
 }  // namespace engine

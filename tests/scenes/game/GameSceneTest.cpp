@@ -176,6 +176,27 @@ TEST_F(GameSceneRun, OnAShippedLevelTheBallHooksByItselfAndATapLetsGo) {
   EXPECT_FALSE(TheBall().Connected());
 }
 
+// Tap to action: a touch queued through the input queue before a frame acts in that frame,
+// whether it lets the hooked ball go or throws the line from a free ball.
+TEST_F(GameSceneRun, ATapQueuedBeforeAFrameActsInThatFrame) {
+  engine::Resources::ResetRoots();
+  const CommonLevelConfig table(CommonLevelConfig::ResourcePath, 1);
+  ASSERT_FALSE(table.LevelsConfigs.empty());
+  Play(GameMode::LevelMode, 3, table.LevelsConfigs.front().MapPartIDs);
+  loop->RunFrames(26);
+  ASSERT_TRUE(TheBall().Connected());
+  for (int tap = 0; tap < 4; ++tap) {
+    SCOPED_TRACE("tap " + std::to_string(tap));
+    const bool hooked = TheBall().Connected();
+    const int before = Count(Events::Ball::OnAction.str());
+    engine::Input::Tap({375.0f, 800.0f});
+    loop->Frame();
+    EXPECT_EQ(Count(Events::Ball::OnAction.str()), before + 1) << (hooked ? "a release" : "a throw");
+    loop->RunFrames(12);  // the line settles before the next tap
+    EXPECT_EQ(Count(Events::Ball::OnAction.str()), before + 1) << "one tap, one action";
+  }
+}
+
 TEST_F(GameSceneRun, ReachingTheDestinationSetsTheConfettiOff) {
   Play(GameMode::LevelMode, 3, {"h8"});
   loop->Frame();
