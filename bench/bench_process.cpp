@@ -91,6 +91,16 @@ void BM_BotPlaysLevel1(benchmark::State& state) {
 }
 BENCHMARK(BM_BotPlaysLevel1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The boss level 60, four minutes of frames: the bot judging its swings on the busiest map.
+constexpr int kBusyLevelFrames = 14400;
+void BM_BotPlaysLevel60(benchmark::State& state) {
+  Report(state,
+         {"--headless", "--level", "60", "--autoplay", "--seed", "1", "--start-time", "2026-12-23T09:30:00", "--frames",
+          std::to_string(kBusyLevelFrames)},
+         kBusyLevelFrames);
+}
+BENCHMARK(BM_BotPlaysLevel60)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
 BENCHMARK_MAIN();

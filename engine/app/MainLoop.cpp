@@ -28,7 +28,8 @@ void MainLoop::Frame() {
     return;
   }
   Time::BeginFrame(source_->BeginFrame());
-  const auto workStart = std::chrono::steady_clock::now();
+  // Reading the clock costs a little; only a frame whose work time is wanted does.
+  const auto workStart = workObserver_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
   SceneRuntime::SetInFrame(true);
   FrameHooks::RunFrameBegin();
   SceneRuntime::RunStarts();

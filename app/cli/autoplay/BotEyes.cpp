@@ -22,7 +22,10 @@
 
 using engine::Vec2;
 
-BotEyes::BotEyes() { found_.reserve(64); }
+BotEyes::BotEyes() {
+  found_.reserve(64);
+  known_.reserve(256);
+}
 
 bool BotEyes::Look(BotView& view) {
   const engine::Camera* camera = engine::Camera::main();
@@ -31,6 +34,7 @@ bool BotEyes::Look(BotView& view) {
   if (camera == nullptr || ball == nullptr || ball->BallRigidbody == nullptr) return false;
   if (ball->serial() != ballSerial_) {  // a new scene: a new ball, nothing remembered
     ballSerial_ = ball->serial();
+    known_.clear();
     wasHooked_ = false;
     hasLastReleased_ = false;
   }
@@ -100,21 +104,39 @@ void BotEyes::LookAround(BotView& view) {
   for (engine::Collider2D* collider : found_) {
     engine::GameObject& object = collider->gameObject();
     if (!collider->enabled() || !object.activeInHierarchy()) continue;
-    if (object.GetComponent<AccelerateArea>() != nullptr || object.GetComponent<AccelerateBall>() != nullptr) {
+    const Known known = Recognise(*collider);
+    if (known.kind == Kind::Lift) {
       AddLift(*collider, view);
       continue;
     }
-    if (object.GetComponent<Key>() != nullptr) {
+    if (known.kind == Kind::Key) {
       AddKey(*collider, view);
       continue;
     }
-    if (!object.CompareTag("Node")) continue;
-    const Node* node = object.GetComponent<Node>();
+    if (known.kind != Kind::Node) continue;
+    const Node* node = known.node;
     const Vec2 at = object.transform().position();
     // A falling node is no place to go.
     if (node == nullptr || node->isFalling || !view.view.Contains(at)) continue;
     view.nodes.push_back(at);
   }
+}
+
+BotEyes::Known BotEyes::Recognise(const engine::Collider2D& collider) {
+  const auto it = known_.find(collider.creationOrder());
+  if (it != known_.end()) return it->second;
+  const engine::GameObject& object = collider.gameObject();
+  Known known;
+  if (object.GetComponent<AccelerateArea>() != nullptr || object.GetComponent<AccelerateBall>() != nullptr) {
+    known.kind = Kind::Lift;
+  } else if (object.GetComponent<Key>() != nullptr) {
+    known.kind = Kind::Key;
+  } else if (object.CompareTag("Node")) {
+    known.kind = Kind::Node;
+    known.node = object.GetComponent<Node>();
+  }
+  known_.emplace(collider.creationOrder(), known);
+  return known;
 }
 
 void BotEyes::AddKey(const engine::Collider2D& collider, BotView& view) {

@@ -4,6 +4,7 @@
 // it let go of last. It reads the scene and never changes it.
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "app/cli/autoplay/BotView.h"
@@ -12,6 +13,7 @@ namespace engine {
 class Collider2D;
 }
 class Ball;
+class Node;
 
 class BotEyes {
  public:
@@ -28,10 +30,19 @@ class BotEyes {
   void LookAtBall(const Ball& ball, BotView& view);
   void RememberHook(BotView& view);
   void LookAround(BotView& view);
+  // What a collider in view is to the bot, learnt the first time it is seen: map objects get
+  // their parts and tags when they are built and keep them.
+  enum class Kind { Lift, Key, Node, Other };
+  struct Known {
+    Kind kind = Kind::Other;
+    const Node* node = nullptr;
+  };
+  Known Recognise(const engine::Collider2D& collider);
   static void AddLift(const engine::Collider2D& collider, BotView& view);
   static void AddKey(const engine::Collider2D& collider, BotView& view);
 
   std::vector<engine::Collider2D*> found_;  // the view query's buffer, reused every frame
+  std::unordered_map<std::uint64_t, Known> known_;  // by collider serial, for the ball's scene
   std::uint64_t ballSerial_ = 0;
   bool wasHooked_ = false;
   engine::Vec2 hookedNode_{};

@@ -288,6 +288,16 @@ TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill&
   };
   const auto collects = [&](int k) { return keyShares.At(k) >= skill.hopefulShare; };
   const float nowShare = shareAt(0);
+  if (nowShare >= skill.sureShare && view.keys.empty()) {
+    // Now is sure. Near enough the rising side, it is taken; otherwise it waits for a sure
+    // moment of the coming turn clearly nearer the rising side, if there is one.
+    const float angleNow = angleAt(0);
+    if (angleNow <= skill.perfectAim) return Choice::Release;
+    for (int k = 1; k <= ahead; ++k) {
+      if (angleAt(k) < angleNow - 0.5f && shareAt(k) >= skill.sureShare) return Choice::Wait;
+    }
+    return Choice::Release;
+  }
   if (nowShare >= skill.sureShare) {
     // The sure moment of the coming turn nearest the rising side, one that collects a key first.
     int bestSure = 0;
