@@ -68,6 +68,31 @@ void BM_FrameOfObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfObjects)->Arg(100)->Arg(1000);
 
+// 100 updating objects beside N components with no per-frame work (a map's colliders,
+// sprites, labels) and N more on inactive objects: the frame should not grow with N.
+class Still : public engine::Cloneable<Still> {};
+
+void BM_FrameBesideStillComponents(benchmark::State& state) {
+  engine::log::SetConsole(false);
+  Clear();
+  Populate(100);
+  const int still = static_cast<int>(state.range(0));
+  {
+    engine::BuildScope build;
+    GameObject& hidden = GameObject::Create("Hidden");
+    hidden.SetActive(false);
+    for (int i = 0; i < still; ++i) {
+      GameObject::Create("Still").AddComponent<Still>();
+      GameObject::Create("Off", &hidden.transform()).AddComponent<Spinner>();
+    }
+  }
+  engine::MainLoop loop(std::make_unique<engine::VirtualFrameSource>());
+  loop.RunFrames(3);
+  for (auto _ : state) loop.Frame();
+  Clear();
+}
+BENCHMARK(BM_FrameBesideStillComponents)->Arg(0)->Arg(1000)->Arg(10000);
+
 void BM_InstantiateTemplate(benchmark::State& state) {
   engine::log::SetConsole(false);
   Clear();

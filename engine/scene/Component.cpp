@@ -11,8 +11,6 @@ Component::~Component() {
   SceneRuntime::Unregister(*this);
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;

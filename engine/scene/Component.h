@@ -37,7 +37,7 @@ class Component {
   Component& operator=(const Component&) = delete;
 
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  inline Transform& transform() const;  // defined with GameObject (below), to be inlined
 
   // Disabling a component gives it OnDisable and stops its Update calls; its routines go on
   // (only deactivating or destroying the object ends them).

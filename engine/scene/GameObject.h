@@ -217,6 +217,8 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
   return found;
 }
 
+inline Transform& Component::transform() const { return gameObject_->transform(); }
+
 template <class T>
 T* Component::GetComponent() const {
   return gameObject_->GetComponent<T>();
