@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -138,6 +139,42 @@ TEST_F(BinaryTest, TraceUntilAndEventAnchoredScriptLines) {
   while (std::getline(again, line)) lines.push_back(nlohmann::json::parse(line));
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1]["payload"], 1);
+}
+
+// Every frame of the run gets a line, drawn frames cost more than undrawn ones, and a record
+// that cannot be written stops the run before it starts.
+TEST_F(BinaryTest, FrameTimesRecordEveryFrameAndABadPathIsRefused) {
+  const auto read = [](const fs::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "frame,work_ms");
+    std::vector<std::pair<long long, double>> rows;
+    while (std::getline(in, line)) {
+      const auto comma = line.find(',');
+      rows.emplace_back(std::stoll(line.substr(0, comma)), std::stod(line.substr(comma + 1)));
+    }
+    return rows;
+  };
+  const auto median = [](std::vector<std::pair<long long, double>> rows) {
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return rows[rows.size() / 2].second;
+  };
+  const fs::path plain = dir / "plain.csv";
+  const fs::path drawn = dir / "drawn.csv";
+  ASSERT_EQ(RunHookline("--headless --demo --frames 40 --frame-times " + plain.string() + Data()).code, 0);
+  ASSERT_EQ(RunHookline("--headless --demo --frames 40 --draw-every-frame --frame-times " + drawn.string() + Data()).code, 0);
+  const auto rows = read(plain);
+  ASSERT_EQ(rows.size(), 40u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].first, static_cast<long long>(i));
+    EXPECT_GE(rows[i].second, 0.0);
+  }
+  EXPECT_GT(median(read(drawn)), median(rows)) << "drawing every frame shows in the work time";
+
+  const Output out = RunHookline("--headless --demo --frames 5 --frame-times " + (dir / "none" / "t.csv").string() + Data());
+  EXPECT_EQ(out.code, 2);
+  EXPECT_NE(out.text.find("cannot write the frame times"), std::string::npos) << out.text;
 }
 
 TEST_F(BinaryTest, PlaygroundBallHooksItsFirstNodeByItself) {

@@ -40,6 +40,8 @@ TEST(CommandLineTest, BadOptionsGiveOneClearLine) {
       {{"--screenshots", "dir"}, "--screenshots needs --every N"},
       {{"--every", "5"}, "--every needs --screenshots DIR"},
       {{"--demo"}, "--demo runs without a window: add --headless"},
+      {{"--draw-every-frame"}, "--draw-every-frame is for runs without a window: add --headless"},
+      {{"--headless", "--frame-times"}, "--frame-times needs a value"},
       {{"--headless", "--demo", "--playground"}, "--demo, --playground, --level and --challenge each choose the first scene: give one"},
       {{"--level", "2", "--challenge", "1"}, "--demo, --playground, --level and --challenge each choose the first scene: give one"},
       {{"--level", "0"}, "--level needs a level number from 1, not '0'"},
