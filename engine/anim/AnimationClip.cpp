@@ -21,6 +21,7 @@ float AnimationCurve::Evaluate(float time) const {
 
 AnimationClip& AnimationClip::Track(AnimatedProperty property, std::vector<Keyframe> keys, std::string path) {
   std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+  if (!keys.empty()) lastTime_ = std::max(lastTime_, keys.back().time);
   curves_.push_back({std::move(path), property, std::move(keys)});
   return *this;
 }
@@ -61,6 +62,7 @@ AnimationClip& AnimationClip::Alpha(const std::vector<Key<float>>& keys, std::st
 }
 
 AnimationClip& AnimationClip::Mark(float time, std::string name) {
+  lastTime_ = std::max(lastTime_, time);
   AnimationMark mark{time, std::move(name)};
   auto at = std::upper_bound(marks_.begin(), marks_.end(), time,
                              [](float t, const AnimationMark& m) { return t < m.time; });
@@ -79,13 +81,7 @@ AnimationClip& AnimationClip::Length(float seconds) {
 }
 
 float AnimationClip::length() const {
-  if (length_ >= 0.0f) return length_;
-  float end = 0.0f;
-  for (const AnimationCurve& c : curves_) {
-    if (!c.keys.empty()) end = std::max(end, c.keys.back().time);
-  }
-  for (const AnimationMark& m : marks_) end = std::max(end, m.time);
-  return end;
+  return length_ >= 0.0f ? length_ : lastTime_;
 }
 
 bool AnimationClip::HasMark(std::string_view mark) const {

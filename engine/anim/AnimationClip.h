@@ -67,6 +67,7 @@ class AnimationClip {
   std::string name_;
   bool loop_ = false;
   float length_ = -1.0f;
+  float lastTime_ = 0.0f;  // the latest key or mark, kept as they come (animators ask every frame)
   std::vector<AnimationCurve> curves_;
   std::vector<AnimationMark> marks_;
 };
