@@ -1,6 +1,7 @@
 // The fail panel as the game scene builds it, driven by "Game.Fail" and by clicks on its
 // object paths: the offer by mode, reason and next level, the countdown, the description by
 // reason and level kind, the continues, the HUD's skip rule and the skip, replay and quit.
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -350,11 +351,12 @@ TEST_F(FailPanel, ReplayStartsTheSameLevelAgain) {
   PlayLevel(2, 2);
   Publish(MessageSystemEvents::Game::UpdateProgress, 0.6f);
   Fail(FailReason::BallFarFromNode);
-  const GameUIController* before = FindUi();
+  // By serial: the new scene's controller may well take the freed one's address.
+  const std::uint64_t before = FindUi()->serial();
   Click(kReplay);
   EXPECT_EQ(Count(MessageSystemEvents::Game::Replay.str()), 1);
   ASSERT_NE(FindUi(), nullptr);
-  EXPECT_NE(FindUi(), before) << "the scene is loaded anew";
+  EXPECT_NE(FindUi()->serial(), before) << "the scene is loaded anew";
   EXPECT_FALSE(Shown(kPanel));
   EXPECT_EQ(Ui().ProgressHighlight->fillAmount(), 0.0f);
   EXPECT_EQ(GameSceneConfig::Instance().LevelIndex, 2);
