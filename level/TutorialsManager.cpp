@@ -36,6 +36,7 @@ void TutorialsManager::Awake() {
   RegisterEvent(Events::Game::WaitPerfectTap, EventHandler::Of<&T::WaitPerfectTap>(this));
   RegisterEvent(Events::Game::ShowTutorialForLineRangeDialog, EventHandler::Of<&T::ShowTutorialForLineRangeDialog>(this));
   RegisterEvent(Events::Game::SetTutorialForSkinsStatus, EventHandler::Of<&T::SetTutorialForSkinsStatus>(this));
+  RegisterEvent(Events::Ball::OnReleaseConnectedTarget, EventHandler::Of<&T::OnBallRelease>(this));
 }
 
 void TutorialsManager::RemapReferences(const engine::CloneMap& map) {
@@ -93,6 +94,10 @@ engine::GameObject* TutorialsManager::PanelOfTutorial(std::string_view name) con
 
 void TutorialsManager::WaitPerfectTap(const EventMessage* /*msg*/) {
   if (PerfectTapText != nullptr) PerfectTapText->SetActive(true);
+}
+
+void TutorialsManager::OnBallRelease(const EventMessage* /*msg*/) {
+  if (PerfectTapText != nullptr && PerfectTapText->activeSelf()) PerfectTapText->SetActive(false);
 }
 
 void TutorialsManager::ShowTutorialForLineRangeDialog(const EventMessage* /*msg*/) {

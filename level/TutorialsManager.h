@@ -7,7 +7,8 @@
 //
 // Panels are scene objects; opening one makes it active and fires its animator's "Show"
 // (a panel without an animator just appears). They stay until their own controls close
-// them; the close controls call OnTutorialClose.
+// them; the close controls call OnTutorialClose. The perfect-tap prompt goes with the tap
+// it asks for.
 #include <string_view>
 
 #include "core/EventMessage.h"
@@ -52,6 +53,9 @@ class TutorialsManager : public engine::Cloneable<TutorialsManager, MessageSyste
   void WaitPerfectTap(const EventMessage* msg);
   void ShowTutorialForLineRangeDialog(const EventMessage* msg);
   void SetTutorialForSkinsStatus(const EventMessage* msg);  // bool
+  // The perfect-tap prompt has been answered once the ball lets go: it goes with the tap
+  // instead of lingering under the climbing view.
+  void OnBallRelease(const EventMessage* msg);
 
   // Bound to the close controls of the tutorial panels.
   void OnTutorialClose();

@@ -33,10 +33,11 @@ constexpr Vec2 kProgressFill{388.0f, 18.0f};
 // The progress bar's row, below the margin: the bar and the ball's height at its right end.
 constexpr float kProgressRowY = 112.0f;
 constexpr float kProgressRowHeight = 40.0f;
-// Three lines of body text (Portuguese needs them); narrower and higher than a lesson dialog
-// in the middle of the screen, which covers it.
+// Three lines of body text (Portuguese needs them), low in the view, just above the corner
+// buttons (skip, slow-down): the ball starts and swings higher, so the box never hides it or
+// the hook it hangs on. It is hidden while any panel is open.
 constexpr Vec2 kMessageBox{600.0f, 176.0f};
-constexpr float kMessageBoxY = 490.0f;  // from the bottom of the safe area
+constexpr float kMessageBoxY = 350.0f;  // from the bottom of the safe area
 constexpr float kFingerY = 650.0f;
 constexpr float kFingerSize = 132.0f;
 constexpr float kSlowDownSize = 128.0f;

@@ -137,6 +137,10 @@ void GameUIController::RegisterHandlers() {
   RegisterEvent(Events::Game::SetFingerAni, EventHandler::Of<&H::SetFingerAni>(this));
   RegisterEvent(Events::Game::SetUIBlackBgStatus, EventHandler::Of<&H::SetUIBlackBgStatus>(this));
   RegisterEvent(Events::Game::InitSkipButton, EventHandler::Of<&H::InitSkipButton>(this));
+  for (const EventName* over : {&Events::Ball::OnReleaseConnectedTarget, &Events::Ball::TooFar, &Events::Game::Win,
+                                &Events::Game::Fail, &Events::Game::ContinueDirectly, &Events::Game::ResetCamera}) {
+    RegisterEvent(*over, EventHandler::Of<&H::EndBeginingMessage>(this));
+  }
 }
 
 void GameUIController::Start() {
@@ -171,7 +175,10 @@ void GameUIController::InitChallengeMode() {
   for (engine::GameObject* object : LevelModeUIObjs) SetActive(object, false);
 }
 
-void GameUIController::Update() { PlayerInput.touchInput(); }
+void GameUIController::Update() {
+  PlayerInput.touchInput();
+  RefreshMessageBox();
+}
 
 void GameUIController::OnPlayerTouchDown() { SetActive(FingerAni, false); }
 
@@ -223,13 +230,23 @@ void GameUIController::ShowTopInputLayer(const EventMessage* /*msg*/) { SetActiv
 
 void GameUIController::SetBeginingMessage(const EventMessage* msg) {
   const std::string text = EventMessage::ParamOf<std::string>(msg);
+  beginingMessageApplies_ = !text.empty();
+  if (beginingMessageApplies_) SetText(BeginingMessage, text);
+  RefreshMessageBox();
+}
+
+void GameUIController::EndBeginingMessage(const EventMessage* /*msg*/) {
+  beginingMessageApplies_ = false;
+  RefreshMessageBox();
+}
+
+void GameUIController::RefreshMessageBox() const {
   engine::GameObject* box = BeginingMessage != nullptr ? BeginingMessage->gameObject().parent() : nullptr;
-  if (text.empty()) {
-    SetActive(box, false);
-    return;
-  }
-  SetActive(box, true);
-  SetText(BeginingMessage, text);
+  if (box == nullptr) return;
+  // The dimming comes with every dialog and panel: a lesson, the pause, the win and fail panels.
+  const bool panelOver = UIBlackBg != nullptr && UIBlackBg->activeSelf();
+  const bool shown = beginingMessageApplies_ && !panelOver;
+  if (box->activeSelf() != shown) box->SetActive(shown);
 }
 
 void GameUIController::SetFingerAni(const EventMessage* msg) { SetActive(FingerAni, EventMessage::ParamOf<bool>(msg)); }

@@ -94,6 +94,9 @@ class GameUIController : public engine::Cloneable<GameUIController, MessageSyste
   void SetFingerAni(const EventMessage* msg);               // 18 bool
   void SetUIBlackBgStatus(const EventMessage* msg);         // 19 bool
   void InitSkipButton(const EventMessage* msg = nullptr);   // 20                       (Fail)
+  // The short message has been followed or no longer applies: the ball let go, missed, fell,
+  // or the level is decided.
+  void EndBeginingMessage(const EventMessage* msg = nullptr);
 
   // ---- HUD controls ----
   void SetPause(bool pause);
@@ -177,7 +180,11 @@ class GameUIController : public engine::Cloneable<GameUIController, MessageSyste
   void SetSlowDownMaskFill(float fill) const;
   void RefreshSlowDownCounterText() const;
 
+  // The message box shows while its message applies and no panel lies over the level.
+  void RefreshMessageBox() const;
+
   SlowDownState slowDownState_ = SlowDownState::Hidden;
+  bool beginingMessageApplies_ = false;
   int shownBallHighest_ = -1;
   engine::RoutineHandle slowDownTimer_;
   engine::LifeToken life_;  // a video's answer may come after the scene has gone

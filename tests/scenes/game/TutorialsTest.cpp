@@ -108,13 +108,19 @@ TEST_F(Tutorials, LevelOneSetsUpBothHelpsAndItsOkClosesTheLesson) {
   EXPECT_TRUE(Rules().NeedRemindUserToHookNode);
   EXPECT_FALSE(Rules().NeedShowFingerAniWhenDirWrong) << "level 1 waits for the lesson's OK";
   EXPECT_EQ(Ui().BeginingMessage->text(), GameLanguagesManager::Instance().GetTextByTextID("remind_hook_des_1"));
+  const GameObject* box = Ui().BeginingMessage->gameObject().parent();
   loop->RunFrames(20);
+  EXPECT_FALSE(Shown(box)) << "the message waits under the lesson";
   Click("Canvas/TutorialTextForNewPlayer/OKButton");
   EXPECT_TRUE(Rules().NeedShowFingerAniWhenDirWrong);
   EXPECT_TRUE(Shown(Ui().FingerAni));
   loop->RunFrames(20);
   EXPECT_FALSE(Shown(Lessons().TutorialTextForNewPlayer));
   EXPECT_FALSE(Shown(Ui().UIBlackBg));
+  EXPECT_TRUE(Shown(box)) << "the lesson's first step, once the lesson is closed";
+  EventManager::instance().notify(Events::Ball::OnReleaseConnectedTarget, EventMessage(90.0f));
+  loop->RunFrames(1);
+  EXPECT_FALSE(Shown(box)) << "the ball has let go: the message has been followed";
   EXPECT_EQ(Count(Events::Game::PreparePerfectTap), 0) << "only level 2's lesson leads to the exercise";
 }
 
@@ -127,6 +133,8 @@ TEST_F(Tutorials, LevelTwosOkStartsThePerfectTapAndThePromptComesWithTheWait) {
   EventManager::instance().notify(Events::Game::WaitPerfectTap);
   EXPECT_TRUE(Shown(Lessons().PerfectTapText));
   EXPECT_TRUE(Shown(Ui().TopInputLayer));
+  EventManager::instance().notify(Events::Ball::OnReleaseConnectedTarget, EventMessage(5.0f));
+  EXPECT_FALSE(Shown(Lessons().PerfectTapText)) << "the prompt goes with the tap it asked for";
 }
 
 TEST_F(Tutorials, LevelFiveGivesTheSlowDownForFree) {

@@ -233,6 +233,38 @@ TEST_F(Hud, AnEmptyBeginningMessageHidesTheBox) {
   EXPECT_FALSE(box->activeSelf());
 }
 
+// The level-1 lesson's box shows only while its message applies: it goes when the ball lets
+// go or misses, at a fall, a restart and a win, and while a panel (the dimming) lies over it.
+TEST_F(Hud, TheMessageBoxShowsOnlyWhileItsMessageApplies) {
+  const EventName* ends[] = {&Events::Ball::OnReleaseConnectedTarget, &Events::Ball::TooFar, &Events::Game::Win,
+                             &Events::Game::Fail, &Events::Game::ContinueDirectly, &Events::Game::ResetCamera};
+  for (const EventName* end : ends) {
+    SCOPED_TRACE(std::string(end->str()));
+    Build();
+    Publish(Events::Game::SetBeginingMessage, std::string("Tap to let go"));
+    loop->Frame();
+    EXPECT_TRUE(box->activeSelf());
+    Publish(*end);
+    loop->Frame();
+    EXPECT_FALSE(box->activeSelf());
+  }
+}
+
+TEST_F(Hud, ThePanelDimmingHidesTheMessageBoxUntilItGoes) {
+  Build();
+  GameObject& dim = GameObject::Create("UIBlackBg");
+  ui->UIBlackBg = &dim;
+  Publish(Events::Game::SetBeginingMessage, std::string("Tap to let go"));
+  loop->Frame();
+  EXPECT_FALSE(box->activeSelf());  // a lesson dialog is open
+  dim.SetActive(false);
+  loop->Frame();
+  EXPECT_TRUE(box->activeSelf());
+  dim.SetActive(true);  // the pause dialog
+  loop->Frame();
+  EXPECT_FALSE(box->activeSelf());
+}
+
 TEST_F(Hud, EachModeHidesTheOthersObjects) {
   struct Case {
     GameMode mode;
