@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Paints the ball skins: flat, bright discs with a pattern each, written as RGBA PNG
-files under resources/Res/BallSkin/<name>.png. Standard library only.
+files under resources/Res/BallSkin/<name>.png, and the ball a player starts with (no skin
+yet): a plain white ball with a thick dark rim, unlike every skin, in
+resources/Res/Ball/Starter.png. Standard library only.
 
-    python3 tools/gen_skins.py [--out DIR] [--size N] [--only NAME ...]
+    python3 tools/gen_skins.py [--out DIR] [--starter-out DIR] [--size N] [--only NAME ...]
 
 Every skin is a full disc (transparent outside it) so the ball's collider stays a circle.
 A design is a function from a point of the unit disc (x right, y up, |p| <= 1) to an RGB
@@ -278,6 +280,15 @@ def swirl(x, y):
     return hue(a + r * 0.9)
 
 
+def starter(x, y):
+    # White, so it reads on every sky, with a faint cool shade at the bottom for its roundness.
+    return shade(hex_rgb("FFFFFF"), -0.12 * smoothstep(-0.2, -1.0, y))
+
+
+# The starting ball's rim is thicker than a skin's: it is the outline that keeps a plain
+# white ball apart from white bubbles and the rope.
+STARTER = ("Starter", starter, "1F2340", 0.16)
+
 # name: (design, rim colour)
 SKINS = {
     "Beach": (beach, "C7354A"),
@@ -299,10 +310,10 @@ SKINS = {
 }
 
 
-def finish(colour, rim, x, y):
+def finish(colour, rim, x, y, rim_width=RIM):
     """The shared look: rim, a shade away from the light and a highlight near it."""
     r = math.hypot(x, y)
-    if r > 1.0 - RIM:
+    if r > 1.0 - rim_width:
         return rim
     away = math.hypot(x + 0.3, y - 0.3)
     colour = shade(colour, -0.2 * smoothstep(0.7, 1.25, away))
@@ -313,7 +324,7 @@ def finish(colour, rim, x, y):
     return colour
 
 
-def paint(design, rim_hex, size):
+def paint(design, rim_hex, size, rim_width=RIM):
     rim = hex_rgb(rim_hex)
     rows = []
     step = 1.0 / SAMPLES
@@ -327,7 +338,7 @@ def paint(design, rim_hex, size):
                     y = (1.0 - (py + (sy + 0.5) * step) / size * 2.0) / RADIUS
                     if x * x + y * y > 1.0:
                         continue
-                    c = finish(design(x, y), rim, x, y)
+                    c = finish(design(x, y), rim, x, y, rim_width)
                     acc[0] += c[0]
                     acc[1] += c[1]
                     acc[2] += c[2]
@@ -350,6 +361,7 @@ def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(here, "..", "resources", "Res", "BallSkin"))
+    parser.add_argument("--starter-out", default=os.path.join(here, "..", "resources", "Res", "Ball"))
     parser.add_argument("--size", type=int, default=128)
     parser.add_argument("--only", nargs="*", default=None, help="skin names to paint (default: all)")
     args = parser.parse_args(argv)
@@ -363,6 +375,11 @@ def main(argv):
     for name in names:
         design, rim = SKINS[name]
         write_png(os.path.join(args.out, name + ".png"), paint(design, rim, args.size), args.size)
+        print("painted", name)
+    if args.only is None:
+        name, design, rim, rim_width = STARTER
+        os.makedirs(args.starter_out, exist_ok=True)
+        write_png(os.path.join(args.starter_out, name + ".png"), paint(design, rim, args.size, rim_width), args.size)
         print("painted", name)
     return 0
 

@@ -106,13 +106,28 @@ void Draw::DrawSprite(const Sprite& sprite, Vec2 position, float rotation, Vec2 
     CopyRect(sprite.image(), texture, source, onScreen, mod);
     return;
   }
-  SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
-  SDL_SetTextureAlphaMod(texture, mod.a);
+  // A turned picture drawn at less than half its size (the spinning ball) is drawn from a
+  // smooth copy halved to just above the drawn size: the renderer's own filter reads 2 x 2
+  // pixels and would break the rim. One copy per picture and halving, made once.
+  SDL_Texture* drawn = texture;
+  const SDL_Rect* from = &source;
+  int halvings = 0;
+  while ((source.w >> (halvings + 1)) >= w && (source.h >> (halvings + 1)) >= h && (source.w >> (halvings + 1)) > 0) {
+    ++halvings;
+  }
+  if (halvings > 0) {
+    if (SDL_Texture* halved = scaled_.Get(sprite.image(), source, source.w >> halvings, source.h >> halvings)) {
+      drawn = halved;
+      from = nullptr;
+    }
+  }
+  SDL_SetTextureColorMod(drawn, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(drawn, mod.a);
   const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, texture, &source, &target, static_cast<double>(degrees),
+  SDL_RenderCopyExF(renderer_, drawn, from, &target, static_cast<double>(degrees),
                     &turn, static_cast<SDL_RendererFlip>(flip));
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureColorMod(drawn, 255, 255, 255);
+  SDL_SetTextureAlphaMod(drawn, 255);
 }
 
 int Draw::SegmentsFor(float radiusPixels) const {

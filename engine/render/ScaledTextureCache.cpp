@@ -1,5 +1,6 @@
 #include "engine/render/ScaledTextureCache.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace engine {
@@ -65,6 +66,26 @@ void ScaledTextureCache::MakeRoom(std::size_t bytes) {
   }
 }
 
+// A linear stretch reads 2 x 2 source pixels for each one it writes: shrinking by more than
+// half at once skips pixels, and a small drawn ball's rim comes out broken. Halve first.
+bool ScaledTextureCache::StretchByHalves(SDL_Surface* from, const SDL_Rect& source, SDL_Surface* to) {
+  SDL_Surface* current = from;
+  SDL_Rect rect = source;
+  bool ok = true;
+  while (ok && (rect.w > 2 * to->w || rect.h > 2 * to->h)) {
+    const int w = std::max(to->w, (rect.w + 1) / 2);
+    const int h = std::max(to->h, (rect.h + 1) / 2);
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ok = half != nullptr && SDL_SoftStretchLinear(current, &rect, half, nullptr) == 0;
+    if (current != from) SDL_FreeSurface(current);
+    current = half;
+    rect = {0, 0, w, h};
+  }
+  ok = ok && SDL_SoftStretchLinear(current, &rect, to, nullptr) == 0;
+  if (current != from && current != nullptr) SDL_FreeSurface(current);
+  return ok;
+}
+
 SDL_Texture* ScaledTextureCache::Make(const Image& image, const SDL_Rect& source, int width, int height) {
   const bool whole = image.width > 0 && image.height > 0 &&
                      image.rgba.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
@@ -78,7 +99,7 @@ SDL_Texture* ScaledTextureCache::Make(const Image& image, const SDL_Rect& source
       SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Texture* texture = nullptr;
-  if (from && to && SDL_SoftStretchLinear(from, &source, to, nullptr) == 0) {
+  if (from && to && StretchByHalves(from, source, to)) {
     // ARGB8888 like the image textures: the format of the fast blended blits.
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(to, SDL_PIXELFORMAT_ARGB8888, 0);
     texture = argb ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height)
@@ -88,6 +109,7 @@ SDL_Texture* ScaledTextureCache::Make(const Image& image, const SDL_Rect& source
       texture = nullptr;
     }
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // a halved copy is still stretched a little
     if (argb) SDL_FreeSurface(argb);
   }
   if (to) SDL_FreeSurface(to);

@@ -47,6 +47,7 @@ class ScaledTextureCache {
     std::size_t bytes = 0;
     std::uint64_t lastUse = 0;
   };
+  static bool StretchByHalves(SDL_Surface* from, const SDL_Rect& source, SDL_Surface* to);
   SDL_Texture* Make(const Image& image, const SDL_Rect& source, int width, int height);
   void MakeRoom(std::size_t bytes);
   void Drop(std::unordered_map<Key, Entry, KeyHash>::iterator at);

@@ -51,7 +51,7 @@ void BuildPicture(GameObject& canvas) {
   const float radians = kRopeAngle * 3.14159265f / 180.0f;
   const Vec2 ballAt{kNodeAt.x + kRope * std::sin(radians), kNodeAt.y - kRope * std::cos(radians)};
   Sprite(UiWidgets::Node(picture, "Node", kNodeAt, {kNodeSize, kNodeSize}), "Res/Nodes/Node-1");
-  Sprite(UiWidgets::Node(picture, "Ball", ballAt, {kBallSize, kBallSize}), "Res/BallSkin/Beach");
+  Sprite(UiWidgets::Node(picture, "Ball", ballAt, {kBallSize, kBallSize}), "Res/Ball/Starter");
 }
 
 eui::Image& BuildBar(GameObject& canvas) {

@@ -22,7 +22,7 @@ inline BallPrefab::Settings SwingTuning::Ball() {
   // across.
   s.localScale = 0.2f;
   s.colliderRadius = 0.6f;
-  s.displaySprite = "Res/BallSkin/Beach";
+  s.displaySprite = "Res/Ball/Starter";
   s.displayPixelsPerUnit = 100.0f;
   s.trailTime = 0.3f;
   s.trailStartWidth = 0.2f;

@@ -44,7 +44,7 @@ std::string BallSprite() {
   for (const BallSkin& skin : GameSkinManager::Instance().BallSkins.Skins()) {
     if (skin.ID == worn) return "Res/BallSkin/" + skin.Name;
   }
-  return "Res/BallSkin/Beach";
+  return "Res/Ball/Starter";
 }
 
 void BuildDecoration(StartUIController& ui) {
