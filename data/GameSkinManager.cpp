@@ -13,3 +13,9 @@ const std::string* GameSkinManager::RewardSkinIdOfLevel(int level) {
                                [level](const auto& entry) { return entry.first == level; });
   return it == LevelRewardSkinData.end() ? nullptr : &it->second;
 }
+
+int GameSkinManager::RewardLevelOfSkin(std::string_view id) {
+  const auto it = std::find_if(LevelRewardSkinData.begin(), LevelRewardSkinData.end(),
+                               [id](const auto& entry) { return entry.second == id; });
+  return it == LevelRewardSkinData.end() ? 0 : it->first;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The skin table, filled by the boot, and which skin winning a level offers.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,4 +19,6 @@ class GameSkinManager : public ProcessWide<GameSkinManager> {
   static void InitLevelRewardSkinData();
   // The id of the skin that winning `level` offers, or null.
   static const std::string* RewardSkinIdOfLevel(int level);
+  // The level whose win offers the skin `id`, or 0.
+  static int RewardLevelOfSkin(std::string_view id);
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The text table: for each of the three interface languages, text id to text. Texts may
-// hold commas (inside quotes) and line breaks (written as backslash-n); three of them are
-// formats with one placeholder {0}: completed_progress, gamechest_reward_coins and
-// level_mode_key_des.
+// hold commas (inside quotes) and line breaks (written as backslash-n); four of them are
+// formats with one placeholder {0}: completed_progress, gamechest_reward_coins,
+// level_mode_key_des and skin_won_at_level.
 #include <array>
 #include <map>
 #include <string>
@@ -118,8 +118,10 @@ class LanguageConfig : public CSVReader {
     static constexpr const char* get_skin_via_coins = "get_skin_via_coins";
     static constexpr const char* tutorial_key_level = "tutorial_key_level";
     static constexpr const char* no_thanks = "no_thanks";
+    static constexpr const char* skin_won_at_level = "skin_won_at_level";
+    static constexpr const char* reduced_motion = "reduced_motion";
 
-    static constexpr std::array<std::string_view, 91> All{
+    static constexpr std::array<std::string_view, 93> All{
         challenge,
         ball_style,
         settings,
@@ -211,6 +213,8 @@ class LanguageConfig : public CSVReader {
         get_skin_via_coins,
         tutorial_key_level,
         no_thanks,
+        skin_won_at_level,
+        reduced_motion,
     };
   };
 

@@ -37,6 +37,7 @@ void TutorialsManager::Awake() {
   RegisterEvent(Events::Game::ShowTutorialForLineRangeDialog, EventHandler::Of<&T::ShowTutorialForLineRangeDialog>(this));
   RegisterEvent(Events::Game::SetTutorialForSkinsStatus, EventHandler::Of<&T::SetTutorialForSkinsStatus>(this));
   RegisterEvent(Events::Ball::OnReleaseConnectedTarget, EventHandler::Of<&T::OnBallRelease>(this));
+  RegisterEvent(Events::Game::Win, EventHandler::Of<&T::OnGameWin>(this));
 }
 
 void TutorialsManager::RemapReferences(const engine::CloneMap& map) {
@@ -98,6 +99,18 @@ void TutorialsManager::WaitPerfectTap(const EventMessage* /*msg*/) {
 
 void TutorialsManager::OnBallRelease(const EventMessage* /*msg*/) {
   if (PerfectTapText != nullptr && PerfectTapText->activeSelf()) PerfectTapText->SetActive(false);
+}
+
+void TutorialsManager::OnGameWin(const EventMessage* /*msg*/) {
+  for (engine::GameObject* hint : WorldHints()) {
+    if (hint != nullptr && hint->activeSelf()) hint->SetActive(false);
+  }
+}
+
+std::array<engine::GameObject*, 9> TutorialsManager::WorldHints() const {
+  return {TutorialForDiffrentSizeNode, TutorialForUnstableNode, TutorialForSnipeNode,
+          TutorialForObstacle,         TutorialForAccelerateLine, TutorialForAccelerateBall,
+          TutorialForDecelerateLine,   TutorialForKeyLevel,       PerfectTapText};
 }
 
 void TutorialsManager::ShowTutorialForLineRangeDialog(const EventMessage* /*msg*/) {

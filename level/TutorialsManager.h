@@ -9,6 +9,7 @@
 // (a panel without an animator just appears). They stay until their own controls close
 // them; the close controls call OnTutorialClose. The perfect-tap prompt goes with the tap
 // it asks for.
+#include <array>
 #include <string_view>
 
 #include "core/EventMessage.h"
@@ -56,6 +57,9 @@ class TutorialsManager : public engine::Cloneable<TutorialsManager, MessageSyste
   // The perfect-tap prompt has been answered once the ball lets go: it goes with the tap
   // instead of lingering under the climbing view.
   void OnBallRelease(const EventMessage* msg);
+  // "Game.Win": the hints in the world have done their work and would read through the win
+  // panel; they go.
+  void OnGameWin(const EventMessage* msg);
 
   // Bound to the close controls of the tutorial panels.
   void OnTutorialClose();
@@ -65,5 +69,7 @@ class TutorialsManager : public engine::Cloneable<TutorialsManager, MessageSyste
 
  private:
   bool ShowBeginnerLesson(int level);
+  // The hints that stand in the world rather than in a dialog.
+  std::array<engine::GameObject*, 9> WorldHints() const;
   static void Open(engine::GameObject* panel);
 };

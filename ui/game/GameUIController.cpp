@@ -137,8 +137,8 @@ void GameUIController::RegisterHandlers() {
   RegisterEvent(Events::Game::SetFingerAni, EventHandler::Of<&H::SetFingerAni>(this));
   RegisterEvent(Events::Game::SetUIBlackBgStatus, EventHandler::Of<&H::SetUIBlackBgStatus>(this));
   RegisterEvent(Events::Game::InitSkipButton, EventHandler::Of<&H::InitSkipButton>(this));
-  for (const EventName* over : {&Events::Ball::OnReleaseConnectedTarget, &Events::Ball::TooFar, &Events::Game::Win,
-                                &Events::Game::Fail, &Events::Game::ContinueDirectly, &Events::Game::ResetCamera}) {
+  // A win, a fail and an early fall end the message too, in their own handlers.
+  for (const EventName* over : {&Events::Ball::OnReleaseConnectedTarget, &Events::Ball::TooFar, &Events::Game::ResetCamera}) {
     RegisterEvent(*over, EventHandler::Of<&H::EndBeginingMessage>(this));
   }
 }
@@ -370,7 +370,10 @@ void GameUIController::RefreshSlowDownCounterText() const {
 
 // ---- continue (the fail panel's free continue and a forgiven fall) ------------------------
 
-void GameUIController::ContinueDirectly(const EventMessage* /*msg*/) { ContinueGame(); }
+void GameUIController::ContinueDirectly(const EventMessage* /*msg*/) {
+  EndBeginingMessage();
+  ContinueGame();
+}
 
 void GameUIController::ContinueGame() {
   SetUIPanelVisiable(FailPanelForLevelsMode, false);

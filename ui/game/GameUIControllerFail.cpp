@@ -85,6 +85,7 @@ void FailPanelRefs::Remap(const engine::CloneMap& map) {
 // ---- the panel ----------------------------------------------------------------------------
 
 void GameUIController::OnGameFail(const EventMessage* msg) {
+  EndBeginingMessage();
   Show(FingerAni, false);
   Show(PauseButton, false);
   FailReason reason = FailReason::BallFarFromNode;

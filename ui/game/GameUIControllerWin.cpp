@@ -142,6 +142,7 @@ void WinPanelRefs::Remap(const engine::CloneMap& map) {
 // ---- the win -------------------------------------------------------------------------------
 
 void GameUIController::OnGameWin(const EventMessage* /*msg*/) {
+  EndBeginingMessage();
   if (FingerAni != nullptr && FingerAni->activeSelf()) FingerAni->SetActive(false);
   if (FailPanelForLevelsMode != nullptr && FailPanelForLevelsMode->activeSelf()) FailPanelForLevelsMode->SetActive(false);
   Show(PauseButton, false);
@@ -252,7 +253,10 @@ void GameUIController::OnClickContinueInWinPanel() {
   if (free) Data().SetBoolValue(UnlockKey(skin.ID), true);  // given even if the player refuses to try it
   Show(TryNewSkinFreeBtnInNewSkinDialog, free);
   Show(TryNewSkinByCoinsBtnInNewSkinDialog, !free);
-  Show(NoTryNewSkinBtnInNewSkinDialog, !free);
+  // A free skin's one button would take off a skin the player has just put on (the wheel's,
+  // a moment ago): whoever wears a skin may also say no; the free skin is theirs either way.
+  const bool wearing = !Data().GetStringValue(Key::CurrentBallSkin).empty();
+  Show(NoTryNewSkinBtnInNewSkinDialog, !free || wearing);
   if (!free) ShowNumber(CoinsTextInNewSkinDialog, skin.Price);
   if (IconInNewSkinDialog != nullptr) IconInNewSkinDialog->SetSprite(engine::Sprite::Load("Res/BallSkin/" + skin.Name));
   Show(WinPanelForLevelsMode, false);

@@ -4,12 +4,14 @@
 
 #include "core/MessageSystemEvents.h"
 #include "data/GameDataManager.h"
+#include "data/GameLanguagesManager.h"
 #include "data/GameSkinManager.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Label.h"
 #include "ui/game/Dialog.h"
+#include "ui/game/ToastCanvas.h"
 #include "ui/menu/BallSkinsListItem.h"
 
 using Events = MessageSystemEvents;
@@ -18,6 +20,9 @@ using Key = GameDataManager::DataKey;
 namespace {
 
 constexpr const char* kStartSceneName = "Start";
+constexpr float kToastSeconds = 2.0f;
+
+const std::string& Text(std::string_view id) { return GameLanguagesManager::Instance().GetTextByTextID(id); }
 
 void Analytics(const std::string& name) {
   EventManager::instance().notify(Events::Analytics::CommonEvent, EventMessage(name));
@@ -82,15 +87,37 @@ void BallSkinStore::MakeItems() {
     Items.push_back(&item);
     item.Init(skin);
     if (!IsOwned(skin)) {
-      item.SetWaitForPurchaseLook();
+      ShowNotOwned(item);
     } else if (skin.ID == worn) {
       item.SetSelectedLook();
     }
   }
 }
 
+// A free skin that a level gives is not for sale: its tag names the level, not a price of 0.
+void BallSkinStore::ShowNotOwned(BallSkinsListItem& item) {
+  const int level = WonAtLevel(item.Skin);
+  if (level > 0) {
+    item.SetWonElsewhereLook(level);
+    return;
+  }
+  item.SetWaitForPurchaseLook();
+  if (item.Skin.Price < 1 && item.CoinsText != nullptr) item.CoinsText->SetText(Text("free"));
+}
+
+int BallSkinStore::WonAtLevel(const BallSkin& skin) {
+  return skin.Price < 1 ? GameSkinManager::RewardLevelOfSkin(skin.ID) : 0;
+}
+
 void BallSkinStore::OnItemClick(BallSkinsListItem& item) {
   GameDataManager& data = GameDataManager::Instance();
+  if (const int level = WonAtLevel(item.Skin); level > 0 && !IsOwned(item.Skin)) {
+    // Bought for 0 coins it would skip the level's reward; say where it is won instead.
+    std::string text = Text("skin_won_at_level");
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(level));
+    if (ToastCanvas::Instance != nullptr) ToastCanvas::Instance->Show(text, kToastSeconds);
+    return;
+  }
   if (IsOwned(item.Skin)) {
     for (BallSkinsListItem* other : Items) {
       if (IsOwned(other->Skin)) other->SetUnselectedLook();

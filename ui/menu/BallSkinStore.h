@@ -2,7 +2,8 @@
 // The ball skin store, a dialog of the cross-scene canvas: every skin of the skin table in
 // table order. An owned skin is chosen with one tap; a skin not owned yet is bought with
 // coins after the confirmation dialog, or, with too few coins, opens the not-enough-coins
-// dialog. The list is made anew each time the store opens and after every purchase.
+// dialog. A free skin that a level's win gives is not sold: its tag names the level and a
+// tap says so. The list is made anew each time the store opens and after every purchase.
 #include <vector>
 
 #include "core/EventMessage.h"
@@ -57,4 +58,7 @@ class BallSkinStore : public engine::Cloneable<BallSkinStore, MessageSystemBehav
   void RebuildList();
   void MakeItems();
   static bool IsOwned(const BallSkin& skin);
+  void ShowNotOwned(BallSkinsListItem& item);
+  // The level that gives a free skin, or 0 for a skin that is sold.
+  static int WonAtLevel(const BallSkin& skin);
 };

@@ -43,6 +43,15 @@ void BallSkinsListItem::SetWaitForPurchaseLook() {
   if (CoinsText != nullptr) CoinsText->SetText(std::to_string(Skin.Price));
 }
 
+void BallSkinsListItem::SetWonElsewhereLook(int level) {
+  SetActive(Lable, true);
+  SetActive(LableText, true);
+  SetActive(PriceObj, false);
+  if (LableText != nullptr) {
+    LableText->SetText(GameLanguagesManager::Instance().GetTextByTextID("level") + " " + std::to_string(level));
+  }
+}
+
 void BallSkinsListItem::SetSelectedLook() {
   SetActive(Lable, true);
   SetActive(LableText, true);

@@ -1,7 +1,8 @@
 #pragma once
 // One entry of the ball skin store: the skin's picture with a tag below it. The tag says
-// "selected" on the worn skin and carries the price on a skin not yet owned; an owned skin
-// that is not worn shows the picture alone. A tap goes to the store (BallSkinStore).
+// "selected" on the worn skin, carries the price on a skin for sale, and names the level
+// that gives a free skin not yet won; an owned skin that is not worn shows the picture
+// alone. A tap goes to the store (BallSkinStore).
 #include "data/BallSkin.h"
 #include "engine/scene/Cloneable.h"
 
@@ -32,6 +33,8 @@ class BallSkinsListItem : public engine::Cloneable<BallSkinsListItem> {
   void Init(const BallSkin& skin);
   // Not owned yet: the tag with the price.
   void SetWaitForPurchaseLook();
+  // Free but not won yet: the tag names the level whose win gives it ("Level 8").
+  void SetWonElsewhereLook(int level);
   // Worn: the tag with the text "selected".
   void SetSelectedLook();
   // Owned, not worn: no tag.

@@ -64,6 +64,8 @@ bool Cream(Px p) { return p.r > 245 && p.g > 240 && p.b > 225 && p.b < 245; }   
 bool Orange(Px p) { return p.r > 235 && p.g > 130 && p.g < 185 && p.b < 70; }              // primary #FF9F1C
 bool Violet(Px p) { return p.b > 220 && p.r > 130 && p.r < 190 && p.g > 100 && p.g < 150; }  // accent #9B7BFF
 bool White(Px p) { return p.r > 235 && p.g > 235 && p.b > 235; }
+// Thin white lines drawn much smaller than their picture come out smoothed: light, not pure white.
+bool Light(Px p) { return p.r > 200 && p.g > 200 && p.b > 200; }
 bool DarkText(Px p) { return p.r < 110 && p.g < 90 && p.b < 140 && p.b > p.g; }  // #3D2C5E
 bool Gold(Px p) { return p.r > 230 && p.g > 170 && p.b < 110; }                 // coins #FFC531
 
@@ -143,7 +145,7 @@ TEST_F(GamePanelPicture, TheWinPanelOfLevelFour) {
   EXPECT_GT(shot.Count(claim, Orange), Area(claim) / 3) << "the claim";
   ExpectCaptionOnItsButton(shot, "Canvas/WinPanelForLevelsMode/RewardCoinsContainer/ClaimRewardCoinsBtn");
   const UIRect strip = BoxOf(ui.ProgressItemsContainerInInWinPanel);
-  EXPECT_GT(shot.Count(strip, White), Area(strip) / 8) << "the level circles";
+  EXPECT_GT(shot.Count(strip, Light), Area(strip) / 8) << "the level circles' rings";
   EXPECT_GT(shot.Count(BoxOf(ui.CoinsTextInWinPanelCoinLable->gameObject().parent()), Gold), 100) << "the coin pill's coin";
 }
 

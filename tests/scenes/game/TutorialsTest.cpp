@@ -137,6 +137,14 @@ TEST_F(Tutorials, LevelTwosOkStartsThePerfectTapAndThePromptComesWithTheWait) {
   EXPECT_FALSE(Shown(Lessons().PerfectTapText)) << "the prompt goes with the tap it asked for";
 }
 
+// A hint in the world would read through the win panel.
+TEST_F(Tutorials, AWinTakesTheWorldHintsAway) {
+  Play(4);
+  ASSERT_FALSE(ShownPanels().empty());
+  EventManager::instance().notify(Events::Game::Win);
+  EXPECT_EQ(ShownPanels(), std::vector<std::string>{});
+}
+
 TEST_F(Tutorials, LevelFiveGivesTheSlowDownForFree) {
   Play(5);
   EXPECT_TRUE(GameSceneConfig::Instance().PropsStatus[PropsType::Slow]);

@@ -301,6 +301,21 @@ TEST_F(WinPanel, APricedRewardSkinIsBoughtOnlyWithEnoughCoins) {
   EXPECT_EQ(GameSceneConfig::Instance().LevelIndex, 25);
 }
 
+// The wheel's skin, just put on, is not taken off by a dialog with only a "Try It".
+TEST_F(WinPanel, WhoWearsASkinMayRefuseAFreeRewardAndKeepsTheirs) {
+  WinLevel(2);  // skin "1", free
+  Data().SetStringValue(Key::CurrentBallSkin, "10");
+  Ui().OnClickContinueInWinPanel();
+  loop->RunFrames(20);
+  EXPECT_TRUE(Shown(kTryFree));
+  ASSERT_TRUE(Shown(kRefuse));
+  Click(kRefuse);
+  loop->RunFrames(20);
+  EXPECT_EQ(Data().GetStringValue(Key::CurrentBallSkin), "10");
+  EXPECT_TRUE(Data().GetBoolValue(std::string(Key::UnlockBallSkinPre) + "1")) << "the free skin is given anyway";
+  EXPECT_EQ(GameSceneConfig::Instance().LevelIndex, 3);
+}
+
 TEST_F(WinPanel, RefusingAPricedSkinGoesOnWhenTheDialogHasHidden) {
   WinLevel(24);
   Ui().OnClickContinueInWinPanel();

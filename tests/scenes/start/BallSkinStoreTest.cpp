@@ -17,7 +17,7 @@ namespace {
 
 using Events = MessageSystemEvents;
 
-enum class Look { Priced, Selected, Plain };
+enum class Look { Priced, Selected, Plain, WonElsewhere };
 
 class BallSkinStoreTest : public GlobalCanvasScene {
  protected:
@@ -51,7 +51,16 @@ class BallSkinStoreTest : public GlobalCanvasScene {
   static Look LookOf(const BallSkinsListItem& item) {
     if (!item.Lable->activeSelf()) return Look::Plain;
     if (item.PriceObj->activeSelf() && !item.LableText->gameObject().activeSelf()) return Look::Priced;
-    return Look::Selected;
+    return Text(item.LableText) == Lang("selected") ? Look::Selected : Look::WonElsewhere;
+  }
+  // A free skin that a level gives, and that level.
+  static const BallSkin& LevelRewardSkin(int& level) {
+    for (const BallSkin& skin : Skins()) {
+      level = GameSkinManager::RewardLevelOfSkin(skin.ID);
+      if (skin.Price < 1 && level > 0) return skin;
+    }
+    ADD_FAILURE() << "no free level reward in the skin table";
+    return Skins().front();
   }
   static std::vector<std::string> Ids(const BallSkinStore& store) {
     std::vector<std::string> ids;
@@ -88,10 +97,18 @@ TEST_F(BallSkinStoreTest, ListsEverySkinInTableOrder) {
   EXPECT_EQ(LaidOutIds(store), TableIds());
 }
 
+// A free skin that a level gives shows that level, not a price of 0 (which a tap would buy).
 TEST_F(BallSkinStoreTest, EachEntryLooksAsItsOwnershipSays) {
-  const BallSkin& worn = Skins()[0];
-  const BallSkin& owned = Skins()[1];
-  const BallSkin& forSale = Skins()[2];
+  int level = 0;
+  const BallSkin& reward = LevelRewardSkin(level);
+  const BallSkin& forSale = PricedSkin();
+  std::vector<const BallSkin*> others;
+  for (const BallSkin& skin : Skins()) {
+    if (skin.ID != reward.ID && skin.ID != forSale.ID) others.push_back(&skin);
+  }
+  ASSERT_GE(others.size(), 2u);
+  const BallSkin& worn = *others[0];
+  const BallSkin& owned = *others[1];
   Own(worn);
   Own(owned);
   Data().SetStringValue(Key::CurrentBallSkin, worn.ID);
@@ -100,13 +117,28 @@ TEST_F(BallSkinStoreTest, EachEntryLooksAsItsOwnershipSays) {
     const BallSkin* skin;
     Look look;
   };
-  for (const Row& row : {Row{&worn, Look::Selected}, Row{&owned, Look::Plain}, Row{&forSale, Look::Priced}}) {
+  for (const Row& row : {Row{&worn, Look::Selected}, Row{&owned, Look::Plain}, Row{&forSale, Look::Priced},
+                         Row{&reward, Look::WonElsewhere}}) {
     BallSkinsListItem& item = Item(store, *row.skin);
     EXPECT_EQ(LookOf(item), row.look) << "skin " << row.skin->ID;
     EXPECT_TRUE(static_cast<bool>(item.SkinImg->sprite())) << "skin " << row.skin->ID << " has its picture";
   }
   EXPECT_EQ(Text(Item(store, worn).LableText), Lang("selected"));
   EXPECT_EQ(Text(Item(store, forSale).CoinsText), std::to_string(forSale.Price));
+  EXPECT_EQ(Text(Item(store, reward).LableText), Lang("level") + " " + std::to_string(level));
+}
+
+TEST_F(BallSkinStoreTest, TappingAFreeLevelRewardNotWonYetNeitherBuysNorWearsIt) {
+  int level = 0;
+  const BallSkin& reward = LevelRewardSkin(level);
+  Data().SetIntValue(Key::Coins, 1000);
+  BallSkinStore& store = Open();
+  Click(ItemPath(reward));
+  Settle();
+  EXPECT_NE(Data().GetIntValue(std::string(Key::UnlockBallSkinPre) + reward.ID, 0), 1);
+  EXPECT_EQ(Data().GetStringValue(Key::CurrentBallSkin), "");
+  EXPECT_FALSE(Shown(&store.BuyBallStyleDialog->gameObject())) << "nothing to confirm for a skin a level gives";
+  EXPECT_EQ(Data().GetIntValue(Key::Coins), 1000);
 }
 
 TEST_F(BallSkinStoreTest, WithNoSkinWornNoEntryShowsSelected) {
@@ -128,7 +160,11 @@ TEST_F(BallSkinStoreTest, TappingAnOwnedSkinWearsIt) {
   EXPECT_EQ(Count(Events::Game::OnSelectSkin.str()), 1);
   EXPECT_EQ(LookOf(Item(store, second)), Look::Selected);
   EXPECT_EQ(LookOf(Item(store, first)), Look::Plain);
-  EXPECT_EQ(LookOf(Item(store, Skins()[2])), Look::Priced) << "a skin for sale keeps its price";
+  for (const BallSkin& skin : Skins()) {
+    if (skin.ID == first.ID || skin.ID == second.ID || skin.Price < 1) continue;
+    EXPECT_EQ(LookOf(Item(store, skin)), Look::Priced) << "a skin for sale keeps its price";
+    break;
+  }
 }
 
 TEST_F(BallSkinStoreTest, ASkinPricedAtExactlyTheBalanceIsBoughtAfterTheConfirmation) {
