@@ -6,7 +6,8 @@ one picture per node size, at 200 pixels per world unit. Standard library only.
 
 Node kinds differ by shape as well as colour, so they read apart on every background and
 for colour-blind players:
-  Node-N      common node: a yellow disc with a darker eye (the base look of size N);
+  Node-N      common node: a pale violet ring round an open eye (the base look of size N): a
+              ring, not a disc, and pale violet, not gold, so no one takes it for a coin;
   Unstable-N  unstable decoration: a coral diamond with cracks, covering the disc;
   Snipe-N     snipe decoration: a lime disc with a crosshair ring and four ticks;
   Outline-N   the highlight: a white ring round the node a tap would hook;
@@ -26,7 +27,7 @@ RADIUS = {1: 0.12, 2: 0.16, 3: 0.21}          # node radius in world units, by s
 RIM = 0.18                                    # the white rim, in node radii
 
 WHITE = "FFFFFF"
-COMMON, COMMON_EYE = "FFD23F", "E0A21B"
+COMMON, COMMON_EYE = "D9CCFF", "3A2A8C"
 UNSTABLE, CRACK = "FF6B6B", "A8323E"
 SNIPE, SNIPE_DARK = "B8F25C", "4C8A1E"
 BACKGROUNDS = ["3B8FD9", "1E9A92", "7657D1", "C94F7C", "3F66C9", "3A9A56", "D0643A", "9A4BB0"]
@@ -73,15 +74,16 @@ def solid(hex_text, alpha=255):
     return (r, g, b, alpha)
 
 
-def disc_shader(r_px, fill, eye):
+def ring_node_shader(r_px, fill, edge):
+    """A white rim, the coloured ring, a dark inner edge, and the eye open to the sky."""
     def shade(x, y):
         d = math.hypot(x, y)
-        if d > r_px:
+        if d > r_px or d < r_px * 0.3:
             return None
         if d > r_px * (1 - RIM):
             return solid(WHITE)
-        if d < r_px * 0.34:
-            return solid(eye)
+        if d < r_px * 0.44:
+            return solid(edge)
         return solid(fill)
     return shade
 
@@ -163,7 +165,7 @@ def pictures():
     for size, radius in RADIUS.items():
         r_px = radius * PIXELS_PER_UNIT
         box = int(math.ceil(r_px * 2 + 4))
-        out["Node-%d" % size] = (box, disc_shader(r_px, COMMON, COMMON_EYE))
+        out["Node-%d" % size] = (box, ring_node_shader(r_px, COMMON, COMMON_EYE))
         out["Unstable-%d" % size] = (int(math.ceil(r_px * 2.5 + 4)), diamond_shader(r_px))
         out["Snipe-%d" % size] = (int(math.ceil((r_px + r_px * 0.42) * 2 + 4)), reticle_shader(r_px))
         ring_outer = r_px * 1.55

@@ -1,5 +1,6 @@
 #include "scenes/game/TutorialsBuilder.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/AniEvent.h"
@@ -63,15 +64,72 @@ eui::Button& OkButton(GameObject& dialog, float y, GameUIController& ui, Multili
   return ok;
 }
 
-// A ball on its rope under a hook, with the tapping finger: the lessons' picture.
+// The lessons' pictures are drawn with the game's own art: the starting ball, the common
+// node, the rope's colour, the reach circle, the boost arrow.
+constexpr const char* kBallArt = "Res/Ball/Starter";
+constexpr const char* kNodeArt = "Res/Nodes/Node-2";
+constexpr float kArtBall = 64.0f;
+constexpr float kArtNode = 72.0f;
+constexpr engine::Color kRopeColour{1.0f, 0.97f, 0.88f, 1.0f};
+
+eui::Image& Art(GameObject& parent, const char* name, const char* resource, Vec2 position, float size,
+                engine::Color tint = engine::Color::White()) {
+  auto& image = UiWidgets::Node(parent, name, position, {size, size}).AddComponent<eui::Image>(engine::Sprite::Load(resource));
+  image.SetPreserveAspect(true);
+  image.SetRaycastTarget(false);
+  image.SetColor(tint);
+  return image;
+}
+
+// A rope from the node's centre to the ball's, under both.
+void Rope(GameObject& parent, Vec2 from, Vec2 to) {
+  const Vec2 d = to - from;
+  const float length = d.Length();
+  GameObject& rope = UiWidgets::Node(parent, "Rope", (from + to) * 0.5f, {7.0f, length});
+  eui::RectTransform::Of(rope).SetRotation(std::atan2(d.y, d.x) * 180.0f / 3.14159265f - 90.0f);
+  rope.AddComponent<eui::Image>(kRopeColour).SetRaycastTarget(false);
+}
+
+// The rope is drawn on a dark plate: the dialog's cream would swallow it.
+void Plate(GameObject& dialog, float y, float height) {
+  UiWidgets::Decoration(dialog, "Sky", "", {0.0f, y}, {500.0f, height}, {0.23f, 0.56f, 0.85f, 1.0f}).SetCornerRadius(24.0f);
+}
+
+// Level 1: the ball hangs on its node; the finger taps it free.
 void SwingPicture(GameObject& dialog, float y) {
+  Plate(dialog, y, 230.0f);
+  const Vec2 node{-40.0f, y + 60.0f};
+  const Vec2 ball{-130.0f, y - 50.0f};
+  Rope(dialog, node, ball);
+  Art(dialog, "Node", kNodeArt, node, kArtNode);
+  Art(dialog, "Ball", kBallArt, ball, kArtBall);
+  UiWidgets::Decoration(dialog, "Finger", "Finger-Click", {150.0f, y - 30.0f}, {110.0f, 110.0f});
+}
+
+// Level 2: the ball level with the node, flying straight up: the moment of a perfect.
+void PerfectPicture(GameObject& dialog, float y) {
   const UiStyle& style = UiStyle::Get();
-  UiWidgets::Decoration(dialog, "Hook", "", {0.0f, y + 70.0f}, {44.0f, 44.0f}, style.accent).SetCornerRadius(22.0f);
-  GameObject& rope = UiWidgets::Node(dialog, "Rope", {-45.0f, y}, {6.0f, 150.0f});
-  eui::RectTransform::Of(rope).SetRotation(-38.0f);
-  rope.AddComponent<eui::Image>(style.textDark).SetRaycastTarget(false);
-  UiWidgets::Decoration(dialog, "Ball", "", {-92.0f, y - 58.0f}, {56.0f, 56.0f}, style.primary).SetCornerRadius(28.0f);
-  UiWidgets::Decoration(dialog, "Finger", "Finger-Click", {130.0f, y - 40.0f}, {110.0f, 110.0f});
+  Plate(dialog, y, 260.0f);
+  const Vec2 node{-60.0f, y - 40.0f};
+  const Vec2 ball{70.0f, y - 40.0f};
+  UiWidgets::Decoration(dialog, "Rays", "Rays", ball, {200.0f, 200.0f},
+                        {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.55f});
+  Rope(dialog, node, ball);
+  Art(dialog, "Node", kNodeArt, node, kArtNode);
+  Art(dialog, "Ball", kBallArt, ball, kArtBall);
+  Art(dialog, "Up", "Res/MapObjects/Boost-Arrow", {ball.x, y + 70.0f}, 80.0f);
+}
+
+// The line-range reminder: the near node inside the rope's reach is lit, the far one is not.
+void ReachPicture(GameObject& dialog, float y) {
+  Plate(dialog, y, 300.0f);
+  const Vec2 ball{-40.0f, y - 40.0f};
+  Art(dialog, "Reach", "Res/Nodes/DottedCircle", ball, 250.0f);
+  Art(dialog, "Ball", kBallArt, ball, kArtBall);
+  const Vec2 near{40.0f, y + 40.0f};
+  Art(dialog, "NearHookLight", "Res/Nodes/Outline-2", near, kArtNode * 1.55f);
+  Art(dialog, "NearHook", kNodeArt, near, kArtNode);
+  Art(dialog, "FarHook", kNodeArt, {190.0f, y + 100.0f}, kArtNode, {1.0f, 1.0f, 1.0f, 0.45f});
 }
 
 // ---- the lessons (interface dialogs) -----------------------------------------------------------
@@ -99,9 +157,7 @@ void BuildPerfectLesson(GameObject& canvas, GameUIController& ui, TutorialsManag
   eui::Label& title = UiWidgets::Heading(dialog, "Title", {0.0f, 330.0f});
   title.SetColor(style.primary);
   texts.TextTutorialForPerfectTitle = &title;
-  SwingPicture(dialog, 140.0f);
-  UiWidgets::Decoration(dialog, "Rays", "Rays", {-92.0f, 82.0f}, {200.0f, 200.0f},
-             {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.5f});
+  PerfectPicture(dialog, 150.0f);
   texts.TextTutorialForPerfect = &Body(dialog, "Content", {0.0f, -90.0f}, {540.0f, 180.0f});
   eui::Button& ok = OkButton(dialog, -310.0f, ui, texts);
   ok.onClick.AddListener([&ui, &dialog, &tutorials] {
@@ -115,14 +171,9 @@ void BuildPerfectLesson(GameObject& canvas, GameUIController& ui, TutorialsManag
 // dialog brings that layer up, so the next tap resumes play.
 void BuildLineRangeLesson(GameObject& canvas, GameUIController& ui, TutorialsManager& tutorials,
                           MultilingualForGameScene& texts) {
-  const UiStyle& style = UiStyle::Get();
   GameObject& dialog = UiWidgets::DialogPanel(canvas, "TutorialForLineRange", kLessonDialog);
   texts.TextTutorialForNewPlayerTitle2 = &UiWidgets::Heading(dialog, "Title", {0.0f, 330.0f});
-  UiWidgets::Decoration(dialog, "Reach", "", {0.0f, 110.0f}, {300.0f, 300.0f}, {style.accent.r, style.accent.g, style.accent.b, 0.18f})
-      .SetCornerRadius(150.0f);
-  UiWidgets::Decoration(dialog, "Ball", "", {0.0f, 110.0f}, {56.0f, 56.0f}, style.primary).SetCornerRadius(28.0f);
-  UiWidgets::Decoration(dialog, "NearHook", "", {90.0f, 190.0f}, {44.0f, 44.0f}, style.success).SetCornerRadius(22.0f);
-  UiWidgets::Decoration(dialog, "FarHook", "", {-200.0f, 250.0f}, {44.0f, 44.0f}, style.disabled).SetCornerRadius(22.0f);
+  ReachPicture(dialog, 120.0f);
   texts.TextTutorialForNewPlayerContent3 = &Body(dialog, "Content", {0.0f, -120.0f}, {540.0f, 160.0f});
   eui::Button& ok = OkButton(dialog, -310.0f, ui, texts);
   ok.onClick.AddListener([&ui, &dialog, &tutorials] {
