@@ -179,6 +179,8 @@ void PlayRun::PumpWindowEvents() {
       const bool altEnter = event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
       if (event.key.keysym.sym == SDLK_F11 || altEnter) ToggleFullScreen();
       if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) BackKey::Press();
+      // Space on a lesson is its OK, not a tap on the level behind it.
+      if (event.key.keysym.sym == SDLK_SPACE && BackKey::CloseLesson()) continue;
     }
     engine::Input::HandleEvent(event, scale.x, scale.y, display_->PixelWidth(), display_->PixelHeight());
   }
@@ -292,6 +294,7 @@ bool PlayRun::Key(std::string_view keyName) {
   if (!code) return false;
   // As the window's own key handling does.
   if (*code == SDLK_ESCAPE) BackKey::Press();
+  if (*code == SDLK_SPACE && BackKey::CloseLesson()) return true;
   SDL_Event event{};
   event.type = SDL_KEYDOWN;
   event.key.keysym.sym = *code;

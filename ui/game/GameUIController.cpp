@@ -272,8 +272,13 @@ void GameUIController::RefreshPropsUseStatus(const EventMessage* msg) {
 
 // ---- HUD controls -----------------------------------------------------------------------
 
+// A level frozen by a help (time scale 0, its top input layer up) resumes frozen: the help
+// waits for its own tap again. Any other resume runs at normal speed.
 void GameUIController::SetPause(bool pause) {
-  engine::Time::SetTimeScale(pause ? 0.0f : 1.0f);
+  if (pause && !paused_) resumeFrozen_ = engine::Time::timeScale() == 0.0f && TopInputLayer != nullptr &&
+                                         TopInputLayer->activeSelf();
+  engine::Time::SetTimeScale(pause || (paused_ && resumeFrozen_) ? 0.0f : 1.0f);
+  paused_ = pause;
   SetDialogVisiable(PauseDialog, pause);
 }
 

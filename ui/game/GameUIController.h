@@ -185,6 +185,8 @@ class GameUIController : public engine::Cloneable<GameUIController, MessageSyste
 
   SlowDownState slowDownState_ = SlowDownState::Hidden;
   bool beginingMessageApplies_ = false;
+  bool paused_ = false;
+  bool resumeFrozen_ = false;
   int shownBallHighest_ = -1;
   engine::RoutineHandle slowDownTimer_;
   engine::LifeToken life_;  // a video's answer may come after the scene has gone

@@ -164,5 +164,29 @@ TEST(DesktopKeysScenario, EscapePausesAndResumesAndLosingFocusPauses) {
   EXPECT_EQ(run.output.find("nothing clickable"), std::string::npos) << run.output;
 }
 
+// Level 1: space closes the lesson; the first let-go brings the wrong-direction help, which
+// freezes the level. Esc then pauses, a second Esc resumes into the same frozen help (game
+// time stands still until the help's own tap), and that tap hooks.
+TEST(DesktopKeysScenario, SpaceClosesALessonAndEscPausesAHelpAndResumesIntoIt) {
+  ScenarioRunner runner("keys-in-help");
+  const ScenarioResult run = runner.Play("--level 1 --frames 320", {
+      "40 key space",    // the lesson's OK
+      "120 tap",         // let go: the help freezes the level on the next frame
+      "140 key escape",  // pause
+      "180 key escape",  // resume
+      "230 tap",         // the help's tap
+  });
+  ASSERT_EQ(run.code, 0) << run.output;
+  ASSERT_EQ(run.Count("Game.ShowTopInputLayer"), 1) << run.output;
+  EXPECT_EQ(run.Count("Sound.CommonClick"), 3) << "the lesson's OK, pause, resume";
+  const double frozenAt = run.First("Game.ShowTopInputLayer")["time"].get<double>();
+  std::vector<double> hooks;
+  for (const nlohmann::json& line : run.trace) {
+    if (line["event"] == "Ball.OnConnectNode") hooks.push_back(line["time"].get<double>());
+  }
+  ASSERT_EQ(hooks.size(), 2u) << "the first node, then the help's hook";
+  EXPECT_DOUBLE_EQ(hooks[1], frozenAt) << "no game time passed during the pause and after the resume";
+}
+
 }  // namespace
 }  // namespace hookline::scenarios
