@@ -7,6 +7,10 @@ struct MessageSystemEvents {
   struct Common {
     static inline const EventName UpdateGameLanguage{"Common.UpdateGameLanguage"};
   };
+  // The feel of a level, beyond the rules (FeedbackEffects).
+  struct Effects {
+    static inline const EventName CoinPicked{"Effects.CoinPicked"};  // Vec2: where the coin was
+  };
   struct BallEffect {
     static inline const EventName StartFireRay{"BallEffect.StartFireRay"};
     static inline const EventName StopFireRay{"BallEffect.StopFireRay"};

@@ -13,6 +13,7 @@ const GameDataManager::DefaultTable& GameDataManager::DataKey::Defaults() {
       {NextLevel, 1},
       {IsSoundOn, true},
       {IsVibratorOn, true},
+      {IsReducedMotionOn, false},
       {CurrentLanguage, std::string(engine::SystemLanguageName(GlobalConfig::DefaultLanguage))},
       {ShowSkinStoreRedPoint, false},
       {ShowChallengeRedPoint, false},

@@ -18,6 +18,8 @@ class GameDataManager {
     static constexpr const char* NextLevel = "GameDataManager.NextLevel";
     static constexpr const char* IsSoundOn = "GameDataManager.IsSoundOn";
     static constexpr const char* IsVibratorOn = "GameDataManager.IsVibratorOn";
+    // No camera kick and no screen flashes in a level.
+    static constexpr const char* IsReducedMotionOn = "GameDataManager.IsReducedMotionOn";
     static constexpr const char* CurrentBallSkin = "GameDataManager.CurrentBallSkin";
     static constexpr const char* CurrentLanguage = "GameDataManager.Language";
     static constexpr const char* ShowSkinStoreRedPoint = "GameDataManager.ShowSkinStoreRedPoint";

@@ -9,6 +9,7 @@
 #include "data/GameLanguagesManager.h"
 #include "data/GameSceneConfig.h"
 #include "data/LevelsManager.h"
+#include "data/PropsStatusJson.h"
 #include "data/PropsType.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/CloneMap.h"
@@ -31,6 +32,7 @@ const std::string& Text(std::string_view id) { return GameLanguagesManager::Inst
 }  // namespace
 
 void TutorialsManager::Awake() {
+  PropsStatusJson::Register();  // level 5 publishes the props table, and the level start before it
   using T = TutorialsManager;
   RegisterEvent(Events::Game::InitTutorials, EventHandler::Of<&T::InitTutorials>(this));
   RegisterEvent(Events::Game::WaitPerfectTap, EventHandler::Of<&T::WaitPerfectTap>(this));

@@ -50,7 +50,7 @@ float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_
 
 ScreenMapping Camera::MappingFor(int screenWidth, int screenHeight) const {
   const float height = static_cast<float>(std::max(screenHeight, 1));
-  return {transform().position(), {static_cast<float>(screenWidth) * 0.5f, height * 0.5f},
+  return {transform().position() + drawOffset_, {static_cast<float>(screenWidth) * 0.5f, height * 0.5f},
           height / (2.0f * orthographicSize_), true};
 }
 

@@ -47,14 +47,20 @@ class Camera : public Cloneable<Camera> {
   Vec2 ScreenToWorldPoint(Vec2 screen) const;
   // What it shows, in world units.
   WorldRect ViewRect() const;
-  // World to pixels for a screen of this size (the Renderer passes the display's).
+  // World to pixels for a screen of this size (the Renderer passes the display's), shifted
+  // by the draw offset.
   ScreenMapping MappingFor(int screenWidth, int screenHeight) const;
+  // A shift of what is drawn, in world units, that nothing else sees: a shake or a kick moves
+  // the picture, not the camera (ViewRect and the transform stay where they are).
+  Vec2 drawOffset() const { return drawOffset_; }
+  void SetDrawOffset(Vec2 offset) { drawOffset_ = offset; }
 
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   float orthographicSize_ = kDefaultOrthographicSize;
+  Vec2 drawOffset_{};
   Color backgroundColor_{0.19f, 0.30f, 0.47f, 1.0f};
 };
 

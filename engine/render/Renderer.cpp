@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Draw.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/Transform.h"
 #include "engine/system/Log.h"
 
@@ -113,13 +115,21 @@ void Renderer::Render(Display& display) {
 
   Draw& draw = display.draw();
   const ScreenMapping mapping = camera->MappingFor(display.PixelWidth(), display.PixelHeight());
-  for (const Queued& item : s.queue) {
-    // Each renderable starts from the camera's mapping, whatever the one before it set.
-    draw.SetMapping(mapping);
-    item.renderable->Render(draw);
-  }
-  s.lastDrawn = s.queue.size();
+  const int overInterface = SortingLayers::Contains(SortingLayers::kOverInterface)
+                                ? SortingLayers::Rank(SortingLayers::kOverInterface)
+                                : std::numeric_limits<int>::max();
+  std::size_t next = 0;
+  // Each renderable starts from the camera's mapping, whatever the one before it set.
+  const auto drawUpTo = [&](int rank) {
+    for (; next < s.queue.size() && s.queue[next].rank < rank; ++next) {
+      draw.SetMapping(mapping);
+      s.queue[next].renderable->Render(draw);
+    }
+  };
+  drawUpTo(overInterface);
   DrawOverlay(display);
+  drawUpTo(std::numeric_limits<int>::max());
+  s.lastDrawn = s.queue.size();
 }
 
 }  // namespace engine

@@ -11,6 +11,9 @@ namespace engine {
 class SortingLayers {
  public:
   static constexpr std::string_view kDefault = "Default";
+  // Drawn after the interface, over every panel: a celebration that must cross the whole
+  // screen. The game lists it last, if at all.
+  static constexpr std::string_view kOverInterface = "OverInterface";
 
   // The draw order, back to front. "Default" goes first if the list leaves it out; layers
   // known before but left out keep their relative order in front of the listed ones.

@@ -25,6 +25,7 @@
 #include "ui/game/GameUIController.h"
 #include "scenes/game/ChestBuilder.h"
 #include "scenes/game/FailPanelBuilder.h"
+#include "scenes/game/FeedbackBuilder.h"
 #include "scenes/game/GameHudBuilder.h"
 #include "scenes/game/PropsDialogBuilder.h"
 #include "scenes/game/TurntableBuilder.h"
@@ -144,7 +145,7 @@ GameObject& BuildConfetti(const char* name, float direction, engine::Color from,
 
 // One canvas: the HUD, then the panels in the order they may cover each other, the pause
 // dialog over all of them.
-void BuildInterface(GameUIController& ui, GameController& rules) {
+engine::GameObject& BuildInterface(GameUIController& ui, GameController& rules) {
   GameObject& canvas = GameHudBuilder::Build(ui, rules);
   TutorialsBuilder::Build(canvas, ui);
   PropsDialogBuilder::Build(canvas, ui);
@@ -153,10 +154,12 @@ void BuildInterface(GameUIController& ui, GameController& rules) {
   WinPanelBuilder::Build(canvas, ui);
   TurntableBuilder::Build(canvas, ui);
   GameHudBuilder::BuildPauseDialog(canvas, ui);
+  return canvas;
 }
 
 void Build() {
-  engine::SortingLayers::SetOrder({"Background", "Map", "Node", "Line", "Ball", "Effect", "Text", "UI"});
+  engine::SortingLayers::SetOrder({"Background", "Map", "Node", "Line", "Ball", "Effect", "Text", "UI",
+                                   std::string(engine::SortingLayers::kOverInterface)});
   GameScene::RegisterMapBuilders();
   engine::Camera& camera = BuildCamera();
   BuildBackground(camera);
@@ -179,7 +182,7 @@ void Build() {
   rules.Destination = &BuildDestination();
   rules.ConfettiLeft = &BuildConfetti("ConfettiLeft", 65.0f, {1.0f, 0.82f, 0.25f, 1.0f}, {1.0f, 0.42f, 0.42f, 0.0f});
   rules.ConfettiRight = &BuildConfetti("ConfettiRight", 115.0f, {0.72f, 0.95f, 0.36f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
-  BuildInterface(ui, rules);
+  FeedbackBuilder::Build(BuildInterface(ui, rules), camera);  // its flash over everything
 }
 
 }  // namespace

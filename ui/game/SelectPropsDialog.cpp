@@ -1,17 +1,15 @@
 #include "ui/game/SelectPropsDialog.h"
 
-#include <any>
 #include <map>
 #include <string_view>
-#include <typeindex>
 
 #include "core/EventManager.h"
 #include "core/EventMessage.h"
 #include "core/Log.h"
 #include "core/MessageSystemEvents.h"
-#include "core/PayloadJson.h"
 #include "data/GameDataManager.h"
 #include "data/GameSceneConfig.h"
+#include "data/PropsStatusJson.h"
 #include "data/PropsType.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
@@ -40,17 +38,6 @@ void SwitchOn(PropsType type) {
   config.PropsStatus[type] = true;
 }
 
-// The props table in a trace reads {"Guide": true, "Slow": false}.
-void RegisterPropsJson() {
-  PayloadJson::Register(typeid(std::map<PropsType, bool>), [](const std::any& value) {
-    nlohmann::json table = nlohmann::json::object();
-    for (const auto& [type, on] : std::any_cast<const std::map<PropsType, bool>&>(value)) {
-      table[type == PropsType::Guide ? "Guide" : "Slow"] = on;
-    }
-    return table;
-  });
-}
-
 void PublishPropsStatus() {
   EventManager::instance().notify(Events::Game::RefreshPropsUseStatus,
                                   EventMessage(GameSceneConfig::Instance().PropsStatus));
@@ -59,8 +46,7 @@ void PublishPropsStatus() {
 }  // namespace
 
 void SelectPropsDialog::Awake() {
-  static const bool traced = (RegisterPropsJson(), true);
-  (void)traced;
+  PropsStatusJson::Register();
   if (DialogRect != nullptr) OriginDialogSize = DialogRect->sizeDelta();
 }
 

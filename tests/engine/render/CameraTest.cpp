@@ -51,6 +51,17 @@ TEST_F(CameraTest, ViewRectFollowsPositionSizeAndScreenShape) {
   EXPECT_FLOAT_EQ(camera->aspect(), 0.5f);
 }
 
+// A kick moves the picture only: the camera's view, which the rules read, stays.
+TEST_F(CameraTest, TheDrawOffsetShiftsThePictureNotTheView) {
+  cameraObject->transform().SetPosition({1.0f, 3.0f});
+  camera->SetDrawOffset({0.0f, -0.5f});
+  ExpectNear(camera->WorldToScreenPoint({1, 3}), {100, 150});
+  ExpectNear(camera->ViewRect().min, {0, 1});
+  ExpectNear(cameraObject->transform().position(), {1, 3});
+  camera->SetDrawOffset({});
+  ExpectNear(camera->WorldToScreenPoint({1, 3}), {100, 200});
+}
+
 TEST_F(CameraTest, WithoutADisplayTheScreenSizeIsTheOneSet) {
   display.reset();
   EXPECT_EQ(camera->pixelWidth(), Screen::kReferenceWidth);

@@ -220,6 +220,23 @@ TEST_F(RendererTest, CustomRenderablesJoinTheSortedPassWithTheCameraMapping) {
   EXPECT_EQ(Renderer::LastDrawCount(), 2u);
 }
 
+// The interface overlay paints the whole screen green; only the layer over the interface
+// shows through it.
+TEST_F(RendererTest, TheLayerOverTheInterfaceIsDrawnAfterIt) {
+  SortingLayers::SetOrder({"Default", "UI", std::string(SortingLayers::kOverInterface)});
+  AddSquare("under", {-0.5f, 0.0f}, kRed).SetSortingLayerName("UI");
+  AddSquare("over", {0.5f, 0.0f}, kBlue).SetSortingLayerName(std::string(SortingLayers::kOverInterface));
+  Renderer::SetOverlay([](Draw& draw) {
+    SDL_SetRenderDrawColor(draw.sdl(), 0, 255, 0, 255);
+    SDL_RenderFillRect(draw.sdl(), nullptr);
+  });
+  const Image frame = RenderFrame();
+  Renderer::SetOverlay(nullptr);
+  EXPECT_EQ(PixelAt(frame, 50, 200), kGreen) << "under the interface";
+  EXPECT_EQ(PixelAt(frame, 150, 200), kBlue) << "over it";
+  EXPECT_EQ(Renderer::LastDrawCount(), 2u);
+}
+
 TEST_F(RendererTest, ObjectsStillAliveAtExitAreFreedCleanly) {
   // The scene's objects are freed by static destructors at exit, after nothing else runs:
   // the renderers and cameras among them must still find their registries.
