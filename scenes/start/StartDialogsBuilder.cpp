@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/AniEvent.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,7 +22,7 @@ namespace eui = engine::ui;
 
 namespace {
 
-constexpr Vec2 kSettingsSize{600.0f, 560.0f};
+constexpr Vec2 kSettingsSize{600.0f, 700.0f};
 constexpr Vec2 kSwitchRow{470.0f, 116.0f};
 constexpr Vec2 kExpectSize{600.0f, 560.0f};
 constexpr Vec2 kRatingSize{640.0f, 660.0f};
@@ -48,8 +49,8 @@ eui::Button& CloseButton(GameObject& dialog, Vec2 panelSize) {
   return UiWidgets::IconButton(dialog, "CloseButton", "Button-Close", {panelSize.x / 2.0f - 40.0f, panelSize.y / 2.0f - 40.0f});
 }
 
-// A row with the switch's icon at the left and its on/off picture at the right, once for
-// each state: the children "On" and "Off".
+// A row with the switch's icon at the left (none: a caption goes there, SwitchCaption) and
+// its on/off picture at the right, once for each state: the children "On" and "Off".
 GameObject& SwitchRow(GameObject& dialog, const char* name, float y, const char* iconOn, const char* iconOff) {
   GameObject& row = UiWidgets::Node(dialog, name, {0.0f, y}, kSwitchRow);
   auto& face = row.AddComponent<eui::Image>(engine::Color{0.24f, 0.17f, 0.37f, 0.07f});
@@ -57,30 +58,49 @@ GameObject& SwitchRow(GameObject& dialog, const char* name, float y, const char*
   row.AddComponent<eui::Button>().SetTargetGraphic(&face);
   for (const bool on : {true, false}) {
     GameObject& state = UiWidgets::Fill(row, on ? "On" : "Off");
-    GameObject& icon = UiWidgets::Node(state, "Icon", {-kSwitchRow.x / 2.0f + 70.0f, 0.0f}, {84.0f, 84.0f});
-    UiWidgets::Picture(icon, on ? iconOn : iconOff, UiStyle::Get().textDark).SetRaycastTarget(false);
+    if (iconOn != nullptr) {
+      GameObject& icon = UiWidgets::Node(state, "Icon", {-kSwitchRow.x / 2.0f + 70.0f, 0.0f}, {84.0f, 84.0f});
+      UiWidgets::Picture(icon, on ? iconOn : iconOff, UiStyle::Get().textDark).SetRaycastTarget(false);
+    }
     GameObject& knob = UiWidgets::Node(state, "Switch", {kSwitchRow.x / 2.0f - 110.0f, 0.0f}, {170.0f, 95.0f});
     UiWidgets::Picture(knob, on ? "Switch-On" : "Switch-Off").SetRaycastTarget(false);
   }
   return row;
 }
 
+// A switch named in words, where there is no icon that says it ("Reduced Motion").
+eui::Label& SwitchCaption(GameObject& row) {
+  const float width = kSwitchRow.x - 230.0f;
+  eui::Label& caption = UiWidgets::Caption(row, "Caption", {-kSwitchRow.x / 2.0f + 20.0f + width / 2.0f, 0.0f},
+                                           {width, kSwitchRow.y - 10.0f}, UiStyle::kSmallSize);
+  caption.SetColor(UiStyle::Get().textDark);
+  caption.SetFont(std::string(engine::FontLibrary::kSansBold));
+  caption.SetAlignment(eui::HorizontalAlign::Left);
+  caption.SetWrap(true);
+  return caption;
+}
+
 }  // namespace
 
 void StartDialogsBuilder::BuildSettings(GameObject& canvas, StartUIController& ui, MultilingualForStartScene& texts) {
   GameObject& dialog = DimmedDialog(canvas, "SettingsDialog", kSettingsSize);
-  texts.SettingsDialogTitle = &UiWidgets::Heading(dialog, "Title", {0.0f, 190.0f});
-  GameObject& sound = SwitchRow(dialog, "SoundButton", 40.0f, "Sound-On", "Sound-Off");
+  texts.SettingsDialogTitle = &UiWidgets::Heading(dialog, "Title", {0.0f, 260.0f});
+  GameObject& sound = SwitchRow(dialog, "SoundButton", 110.0f, "Sound-On", "Sound-Off");
   sound.GetComponent<eui::Button>()->onClick.AddListener(ui, &StartUIController::CommonClickSound);
   sound.GetComponent<eui::Button>()->onClick.AddListener(ui, &StartUIController::OnSoundButtonClick);
-  GameObject& vibration = SwitchRow(dialog, "VibratorButton", -110.0f, "Vibrate-On", "Vibrate-Off");
+  GameObject& vibration = SwitchRow(dialog, "VibratorButton", -40.0f, "Vibrate-On", "Vibrate-Off");
   vibration.GetComponent<eui::Button>()->onClick.AddListener(ui, &StartUIController::CommonClickSound);
   vibration.GetComponent<eui::Button>()->onClick.AddListener(ui, &StartUIController::OnVibratorButtonClick);
+  GameObject& motion = SwitchRow(dialog, "ReducedMotionButton", -190.0f, nullptr, nullptr);
+  texts.ReducedMotionText = &SwitchCaption(motion);
+  motion.GetComponent<eui::Button>()->onClick.AddListener(ui, &StartUIController::CommonClickSound);
+  motion.GetComponent<eui::Button>()->onClick.AddListener(ui, &StartUIController::OnReducedMotionButtonClick);
   eui::Button& close = CloseButton(dialog, kSettingsSize);
   close.onClick.AddListener(ui, &StartUIController::CommonClickSound);
   close.onClick.AddListener([&ui] { ui.SetSettingsDialogVisiable(false); });
   ui.SoundButton = &sound;
   ui.VibratorButton = &vibration;
+  ui.ReducedMotionButton = &motion;
   ui.SettingsDialog = &dialog;
   dialog.SetActive(false);
 }

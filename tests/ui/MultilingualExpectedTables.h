@@ -43,6 +43,7 @@ struct Expected<MultilingualForStartScene> {
         {"ExpectMoreLevelsDialogTitle", F::Label(&B::ExpectMoreLevelsDialogTitle), "congratulations"},
         {"ExpectMoreLevelsDialogContent", F::Label(&B::ExpectMoreLevelsDialogContent), "expect_more_levels_content"},
         {"FreeCoinsInBuyBallStyleDialog", F::Label(&B::FreeCoinsInBuyBallStyleDialog), "free_coins"},
+        {"ReducedMotionText", F::Label(&B::ReducedMotionText), "reduced_motion"},
     };
   }
 };

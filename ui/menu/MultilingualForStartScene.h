@@ -20,11 +20,12 @@ class MultilingualForStartScene : public engine::Cloneable<MultilingualForStartS
   engine::ui::Label* ExpectMoreLevelsDialogTitle = nullptr;
   engine::ui::Label* ExpectMoreLevelsDialogContent = nullptr;
   engine::ui::Label* FreeCoinsInBuyBallStyleDialog = nullptr;
+  engine::ui::Label* ReducedMotionText = nullptr;  // the settings dialog's third switch
 
   using Field = MultilingualField<MultilingualForStartScene>;
   using TextID = LanguageConfig::TextID;
   // In the order the texts are assigned.
-  static constexpr std::array<Field, 7> Fields{{
+  static constexpr std::array<Field, 8> Fields{{
       {"ButtonLevelsMode", &MultilingualForStartScene::ButtonLevelsMode, TextID::play},
       {"ButtonRate", &MultilingualForStartScene::ButtonRate, TextID::rate},
       {"BallStyleDialogTitle", &MultilingualForStartScene::BallStyleDialogTitle, TextID::ball_style},
@@ -32,6 +33,7 @@ class MultilingualForStartScene : public engine::Cloneable<MultilingualForStartS
       {"ExpectMoreLevelsDialogTitle", &MultilingualForStartScene::ExpectMoreLevelsDialogTitle, TextID::congratulations},
       {"ExpectMoreLevelsDialogContent", &MultilingualForStartScene::ExpectMoreLevelsDialogContent, TextID::expect_more_levels_content},
       {"FreeCoinsInBuyBallStyleDialog", &MultilingualForStartScene::FreeCoinsInBuyBallStyleDialog, TextID::free_coins},
+      {"ReducedMotionText", &MultilingualForStartScene::ReducedMotionText, TextID::reduced_motion},
   }};
 
   MultilingualForStartScene() = default;

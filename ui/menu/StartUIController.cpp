@@ -60,6 +60,7 @@ StartUIController::StartUIController(const StartUIController& other)
       SettingsDialog(other.SettingsDialog),
       SoundButton(other.SoundButton),
       VibratorButton(other.VibratorButton),
+      ReducedMotionButton(other.ReducedMotionButton),
       CoinsTexts(other.CoinsTexts),
       LevelText(other.LevelText),
       UIOPosition(other.UIOPosition),
@@ -76,6 +77,7 @@ void StartUIController::RemapReferences(const engine::CloneMap& map) {
   map.Remap(SettingsDialog);
   map.Remap(SoundButton);
   map.Remap(VibratorButton);
+  map.Remap(ReducedMotionButton);
   map.RemapAll(CoinsTexts);
   map.Remap(LevelText);
   map.Remap(UIOPosition);
@@ -98,6 +100,7 @@ void StartUIController::Start() {
   Notify(Events::Sound::AlterVolume, soundOn ? 100 : 0);
   ShowSwitch(SoundButton, soundOn);
   ShowSwitch(VibratorButton, Data().GetBoolValue(Key::IsVibratorOn));
+  ShowSwitch(ReducedMotionButton, Data().GetBoolValue(Key::IsReducedMotionOn));
   RefreshCoins();
   ShowNextLevel();
   StartSceneConfig& requests = StartSceneConfig::Instance();
@@ -190,6 +193,12 @@ void StartUIController::OnVibratorButtonClick() {
   const bool on = !Data().GetBoolValue(Key::IsVibratorOn);
   Data().SetBoolValue(Key::IsVibratorOn, on);
   ShowSwitch(VibratorButton, on);
+}
+
+void StartUIController::OnReducedMotionButtonClick() {
+  const bool on = !Data().GetBoolValue(Key::IsReducedMotionOn);
+  Data().SetBoolValue(Key::IsReducedMotionOn, on);
+  ShowSwitch(ReducedMotionButton, on);
 }
 
 void StartUIController::ShowSwitch(engine::GameObject* button, bool on) {

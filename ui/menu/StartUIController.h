@@ -33,6 +33,7 @@ class StartUIController : public engine::Cloneable<StartUIController, MessageSys
   // Each has two children, "On" and "Off".
   engine::GameObject* SoundButton = nullptr;
   engine::GameObject* VibratorButton = nullptr;
+  engine::GameObject* ReducedMotionButton = nullptr;  // "On" / "Off" children like the others
   std::vector<engine::ui::Label*> CoinsTexts;
   // "Level" and the number play starts; empty once every level is done.
   engine::ui::Label* LevelText = nullptr;
@@ -63,6 +64,8 @@ class StartUIController : public engine::Cloneable<StartUIController, MessageSys
   void GoAppStore();
   void OnSoundButtonClick();
   void OnVibratorButtonClick();
+  // No camera kick and no screen flashes in a level (FeedbackEffects reads it at level start).
+  void OnReducedMotionButtonClick();
   void SetSettingsDialogVisiable(bool visiable);
   void SetExpectMoreLevelsDialogVisiable(bool visiable);
   void CommonClickSound();

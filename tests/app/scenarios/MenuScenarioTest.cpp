@@ -86,6 +86,26 @@ TEST(MenuScenario, TheSoundSwitchSendsZeroThenAHundredAndIsSaved) {
   EXPECT_EQ(Payloads(next, "Sound.AlterVolume"), (std::vector<nlohmann::json>{0}));
 }
 
+// Saved with the other settings; the next level reads it: its perfect then neither flashes
+// nor kicks (FeedbackEffects has the level's side).
+TEST(MenuScenario, TheReducedMotionSwitchIsSavedAndShowsItsState) {
+  ScenarioRunner runner("menu-motion");
+  const ScenarioResult run = runner.Play("--frames 600", {
+      std::string(kInMenu) + "click StartCanvas/SettingsButton",
+      "130 click StartCanvas/SettingsDialog/ReducedMotionButton",
+      "160 quit",
+  });
+  ASSERT_EQ(run.code, 0) << run.output;
+  EXPECT_EQ(runner.Store()["GameDataManager.IsReducedMotionOn"], 1);
+  const ScenarioResult again = runner.Play("--frames 600", {
+      std::string(kInMenu) + "click StartCanvas/SettingsButton",
+      "130 click StartCanvas/SettingsDialog/ReducedMotionButton",
+      "160 quit",
+  });
+  ASSERT_EQ(again.code, 0) << again.output;
+  EXPECT_EQ(runner.Store()["GameDataManager.IsReducedMotionOn"], 0);
+}
+
 TEST(MenuScenario, EscapeClosesTheSettingsDialog) {
   ScenarioRunner runner("menu-escape");
   const ScenarioResult run = runner.Play("--frames 600", {
