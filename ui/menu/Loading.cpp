@@ -1,7 +1,8 @@
 #include "ui/menu/Loading.h"
 
 #include "core/Log.h"
-#include "data/GameDataManager.h"
+#include "data/GameMode.h"
+#include "data/GameSceneConfig.h"
 #include "engine/app/Time.h"
 #include "engine/routine/Until.h"
 #include "engine/scene/CloneMap.h"
@@ -13,7 +14,7 @@ Loading* Loading::Instance = nullptr;
 bool Loading::CanPlayAni = false;
 
 namespace {
-constexpr int kGameDesCount = 3;
+constexpr std::string_view kGameSceneName = "Game";
 
 void SetActive(engine::GameObject* object, bool active) {
   if (object != nullptr) object->SetActive(active);
@@ -69,14 +70,21 @@ void Loading::BeginTransition(std::string sceneName) {
 }
 
 void Loading::ShowGameDes() {
-  auto& data = GameDataManager::Instance();
-  int index = data.GetIntValue(GameDataManager::DataKey::GameDesIndex);
-  // A stored index from a damaged save still shows a screen.
-  if (index < 0 || index >= kGameDesCount) index = 0;
+  const int index = DescriptionFor(TargetSceneName);
   CurrentGameDesIndex = index;
-  data.SetIntValue(GameDataManager::DataKey::GameDesIndex, (index + 1) % kGameDesCount);
+  if (index < 0) return;
   Log::i("Loading: description screen " + std::to_string(index) + " for " + TargetSceneName);
   if (static_cast<std::size_t>(index) < AllGameDes.size()) SetActive(AllGameDes[static_cast<std::size_t>(index)], true);
+}
+
+int Loading::DescriptionFor(std::string_view sceneName) {
+  const GameSceneConfig& config = GameSceneConfig::Instance();
+  if (sceneName != kGameSceneName || config.Mode != GameMode::LevelMode) return -1;
+  const std::string& kind = config.LevelConfig.Mode;
+  if (kind == "2") return kBossDes;
+  if (kind == "3") return kKeyDes;
+  if (kind == "1") return kRewardDes;
+  return -1;
 }
 
 void Loading::OnClosed() {
@@ -103,8 +111,9 @@ void Loading::Open() {
 }
 
 void Loading::OnOpened() {
-  const auto index = static_cast<std::size_t>(CurrentGameDesIndex);
-  if (index < AllGameDes.size()) SetActive(AllGameDes[index], false);
+  if (CurrentGameDesIndex >= 0 && static_cast<std::size_t>(CurrentGameDesIndex) < AllGameDes.size()) {
+    SetActive(AllGameDes[static_cast<std::size_t>(CurrentGameDesIndex)], false);
+  }
   SetActive(Mask, false);
   SetActive(Masked, false);
   transitioning_ = false;

@@ -1,8 +1,9 @@
 #pragma once
 // Every change between the start and game scenes after the boot goes through LoadScene: the
-// mask closes over the screen (0.33 s, real time), one of the three game description screens
-// shows, the next scene loads behind it, and a second later the mask opens again. Successive
-// changes cycle through the description screens, across launches too (GameDesIndex).
+// mask closes over the screen (0.33 s, real time), a game description screen may show, the
+// next scene loads behind it, and a second later the mask opens again. A description shows
+// only on the way into a level of its kind (boss, key or reward), so that it tells of what
+// comes next: not before the first level, not on the way back to the menu.
 //
 // One live instance, kept across loads and built by the boot only; a later copy destroys
 // itself at once. While none exists (CanPlayAni false) LoadScene loads directly.
@@ -34,15 +35,21 @@ class Loading : public engine::Cloneable<Loading> {
   // What the mask reveals or covers; shown only during a transition.
   engine::GameObject* Masked = nullptr;
   // The three description screens: boss, key, reward.
+  static constexpr int kBossDes = 0;
+  static constexpr int kKeyDes = 1;
+  static constexpr int kRewardDes = 2;
   std::vector<engine::GameObject*> AllGameDes;
 
   std::string TargetSceneName;
-  int CurrentGameDesIndex = 0;
+  int CurrentGameDesIndex = -1;  // -1: none shown
 
   Loading() = default;
   Loading(const Loading& other);
 
   static void LoadScene(std::string_view sceneName);
+  // The description screen for a change to `sceneName` with the level now chosen in
+  // GameSceneConfig, or -1 for none.
+  static int DescriptionFor(std::string_view sceneName);
 
   // A transition is running (from the close to the end of the open).
   bool IsTransitioning() const { return transitioning_; }

@@ -1,7 +1,7 @@
 // The scene transition: the mask closes in real time (a paused game too), time runs at normal
 // speed again once the screen is covered, the next scene loads behind it and a second later
-// the mask opens; the description screens take turns from the saved index; a second Loading
-// removes itself.
+// the mask opens; a description screen shows only on the way into a level of its kind; a
+// second Loading removes itself.
 #include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "data/GameDataManager.h"
+#include "data/GameMode.h"
+#include "data/GameSceneConfig.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/Time.h"
 #include "engine/app/VirtualFrameSource.h"
@@ -34,6 +35,8 @@ class LoadingTest : public ::testing::Test {
     engine::PlayerPrefs::OpenInMemory();
     engine::SceneManager::Register("A", [] { GameObject::Create("InA"); });
     engine::SceneManager::Register("B", [] { GameObject::Create("InB"); });
+    engine::SceneManager::Register("Game", [] { GameObject::Create("InGame"); });
+    ChooseLevelOfKind("2");
     engine::SceneManager::LoadScene("A");
     loop = std::make_unique<engine::MainLoop>(std::make_unique<engine::VirtualFrameSource>());
     loading = &Build();
@@ -62,6 +65,13 @@ class LoadingTest : public ::testing::Test {
     component.Masked->SetActive(false);
     return component;
   }
+  // The level the next change to "Game" opens: its kind "0" (common), "1" (reward), "2"
+  // (boss) or "3" (keys).
+  static void ChooseLevelOfKind(const std::string& kind, GameMode mode = GameMode::LevelMode) {
+    GameSceneConfig& config = GameSceneConfig::Instance();
+    config.Mode = mode;
+    config.LevelConfig.Mode = kind;
+  }
   void Seconds(float s) { loop->RunFrames(static_cast<int>(s * 60.0f + 0.5f)); }
   float MaskScale() const { return loading->Mask->transform().localScale().x; }
 
@@ -71,14 +81,14 @@ class LoadingTest : public ::testing::Test {
 
 TEST_F(LoadingTest, ClosesInRealTimeLoadsBehindTheCoverAndOpensASecondLater) {
   engine::Time::SetTimeScale(0.0f);  // leaving a paused game
-  Loading::LoadScene("B");
+  Loading::LoadScene("Game");
   EXPECT_TRUE(loading->Masked->activeSelf());
   EXPECT_TRUE(loading->AllGameDes[0]->activeSelf());
   Seconds(0.35f);
   EXPECT_FLOAT_EQ(MaskScale(), 0.0f) << "covered although the game stood still";
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
   loop->RunFrames(3);
-  EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "B");
+  EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "Game");
   EXPECT_FLOAT_EQ(MaskScale(), 0.0f) << "still covered while the description shows";
   Seconds(1.0f);
   EXPECT_LT(MaskScale(), Loading::kOpenScale);
@@ -90,22 +100,32 @@ TEST_F(LoadingTest, ClosesInRealTimeLoadsBehindTheCoverAndOpensASecondLater) {
   EXPECT_FALSE(loading->IsTransitioning());
 }
 
-TEST_F(LoadingTest, TheDescriptionScreensTakeTurnsFromTheSavedIndex) {
+// A boss tip before the very first level or a key tip on the way back to the menu tells of
+// nothing that comes next.
+TEST_F(LoadingTest, ADescriptionShowsOnlyOnTheWayIntoALevelOfItsKind) {
   struct Case {
-    int stored;
+    const char* scene;
+    const char* kind;
+    GameMode mode;
     int shown;
-    int next;
   };
-  // A damaged index still shows a screen.
-  const Case cases[] = {{0, 0, 1}, {1, 1, 2}, {2, 2, 0}, {7, 0, 1}, {-3, 0, 1}};
+  const Case cases[] = {
+      {"Game", "2", GameMode::LevelMode, Loading::kBossDes},   {"Game", "3", GameMode::LevelMode, Loading::kKeyDes},
+      {"Game", "1", GameMode::LevelMode, Loading::kRewardDes}, {"Game", "0", GameMode::LevelMode, -1},
+      {"Game", "2", GameMode::ChallengeMode, -1},              {"B", "2", GameMode::LevelMode, -1},
+  };
   for (const Case& c : cases) {
-    GameDataManager::Instance().SetIntValue(GameDataManager::DataKey::GameDesIndex, c.stored);
-    Loading::LoadScene(c.stored % 2 == 0 ? "B" : "A");
-    EXPECT_EQ(loading->CurrentGameDesIndex, c.shown) << "stored " << c.stored;
-    EXPECT_TRUE(loading->AllGameDes[static_cast<std::size_t>(c.shown)]->activeSelf());
-    EXPECT_EQ(GameDataManager::Instance().GetIntValue(GameDataManager::DataKey::GameDesIndex), c.next);
+    SCOPED_TRACE(std::string(c.scene) + " kind " + c.kind);
+    ChooseLevelOfKind(c.kind, c.mode);
+    Loading::LoadScene(c.scene);
+    EXPECT_EQ(loading->CurrentGameDesIndex, c.shown);
+    for (int i = 0; i < static_cast<int>(loading->AllGameDes.size()); ++i) {
+      EXPECT_EQ(loading->AllGameDes[static_cast<std::size_t>(i)]->activeSelf(), i == c.shown) << "screen " << i;
+    }
+    EXPECT_TRUE(loading->Masked->activeSelf()) << "the mask closes all the same";
     Seconds(2.0f);
-    EXPECT_FALSE(loading->AllGameDes[static_cast<std::size_t>(c.shown)]->activeSelf());
+    for (GameObject* screen : loading->AllGameDes) EXPECT_FALSE(screen->activeSelf());
+    EXPECT_FALSE(loading->IsTransitioning());
   }
 }
 
@@ -127,7 +147,6 @@ TEST_F(LoadingTest, WithoutALoadingTheSceneLoadsDirectly) {
   Loading::LoadScene("B");
   loop->RunFrames(1);
   EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "B");
-  EXPECT_EQ(GameDataManager::Instance().GetIntValue(GameDataManager::DataKey::GameDesIndex), 0) << "no description shown";
 }
 
 }  // namespace
