@@ -39,6 +39,9 @@ constexpr Vec2 kOkSize{300.0f, 110.0f};
 // The world hints lie under the ball's start, in the lower half of the first view; the
 // camera leaves them behind as the ball climbs.
 constexpr Vec2 kWorldHint{0.0f, -2.3f};
+// The perfect-tap prompt is taller (a call and three lines) and comes while the ball hangs
+// at the start: nearer the ball, so its last line stays inside the view on every screen.
+constexpr Vec2 kPerfectPrompt{0.0f, -1.3f};
 constexpr float kHintLetters = 0.3f;
 constexpr int kHintColumns = 26;
 constexpr float kBannerY = 160.0f;
@@ -264,7 +267,7 @@ void BuildWorldHints(TutorialsManager& tutorials, MultilingualForGameScene& text
 
   // The perfect-tap prompt: a big call to tap and, under it, what the tap does.
   GameObject& prompt = GameObject::Create("PerfectTapText");
-  prompt.transform().SetLocalPosition(kWorldHint);
+  prompt.transform().SetLocalPosition(kPerfectPrompt);
   texts.TextTutorial1ForPerfectTap = &WorldText(prompt, "Text1", {0.0f, 0.5f}, 0.5f);
   engine::TextMesh& second = WorldText(prompt, "Text2", {0.0f, -0.25f}, kHintLetters);
   texts.TextTutorial2ForPerfectTap = &second;
