@@ -65,6 +65,16 @@ class Parser {
     return 2;
   }
 
+  static std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = ParseNumber<int>(text.substr(0, x));
+    const auto h = ParseNumber<int>(text.substr(x + 1));
+    const auto fits = [](const std::optional<int>& n) { return n && *n >= 200 && *n <= 4096; };
+    if (!fits(w) || !fits(h)) return std::nullopt;
+    return std::pair{*w, *h};
+  }
+
   // Returns the index after the option; sets error on a bad option or value.
   std::size_t ParseOption(CommandLine& o, std::size_t i, std::string& error) {
     const std::string& name = args_[i];
@@ -106,7 +116,7 @@ class Parser {
     }
     static constexpr std::string_view kWithValue[] = {"--frames", "--every", "--seed", "--until", "--data-dir",
                                                       "--resources", "--script", "--start-time", "--trace", "--frame-times",
-                                                      "--screenshots", "--lang", "--level", "--challenge"};
+                                                      "--screenshots", "--lang", "--level", "--challenge", "--size"};
     if (std::find(std::begin(kWithValue), std::end(kWithValue), name) == std::end(kWithValue)) {
       error = "unknown option '" + name + "' (hookline --help lists the options)";
       return i + 1;
@@ -144,6 +154,9 @@ class Parser {
       o.frameTimes = v;
     } else if (name == "--screenshots") {
       o.screenshotDir = v;
+    } else if (name == "--size") {
+      o.headlessSize = ParseSize(v);
+      if (!o.headlessSize) error = "--size takes WIDTHxHEIGHT in pixels, each from 200 to 4096, like 1080x1920, not '" + v + "'";
     } else if (name == "--lang") {
       if (v != "English" && v != "Chinese" && v != "Portuguese") error = "--lang takes English, Chinese or Portuguese, not '" + v + "'";
       o.language = v;
@@ -156,6 +169,7 @@ class Parser {
     if (!o.screenshotDir && o.screenshotEvery > 0) return "--every needs --screenshots DIR";
     if (o.demo && !o.headless) return "--demo runs without a window: add --headless";
     if (o.drawEveryFrame && !o.headless) return "--draw-every-frame is for runs without a window: add --headless";
+    if (o.headlessSize && !o.headless) return "--size sets the screen without a window: add --headless";
     const int scenes = (o.demo ? 1 : 0) + (o.playground ? 1 : 0) + (o.level ? 1 : 0) + (o.challenge ? 1 : 0);
     if (scenes > 1) return "--demo, --playground, --level and --challenge each choose the first scene: give one";
     return {};
@@ -185,6 +199,7 @@ options:
   --frame-times FILE      each frame's own work time, a CSV line a frame (tools/frame_times.py sums it up)
   --draw-every-frame      with --headless: draw every frame as a window would (to time the drawing)
   --screenshots DIR --every N   a PNG of the screen every N frames
+  --size WxH              with --headless: the screen's size in pixels (default 450x975)
   --lang English|Chinese|Portuguese   the device language to report
   --seed S                random seed
   --start-time ISO        the virtual clock's start, local time (2026-12-23T09:30:00)

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct CommandLine {
@@ -23,6 +24,8 @@ struct CommandLine {
   bool drawEveryFrame = false;                      // --draw-every-frame: headless, draw as a window does
   std::optional<std::filesystem::path> screenshotDir;
   int screenshotEvery = 0;
+  // --size WxH: the screen without a window, in pixels (default 450 x 975, a phone).
+  std::optional<std::pair<int, int>> headlessSize;
   std::optional<std::uint32_t> seed;
   std::optional<std::string> language;
   bool demo = false;

@@ -107,6 +107,10 @@ bool PlayRun::Start(std::string& error) {
   }
   engine::DisplaySettings settings;
   settings.headless = options_.headless;
+  if (options_.headless && options_.headlessSize) {
+    settings.width = options_.headlessSize->first;
+    settings.height = options_.headlessSize->second;
+  }
   if (!options_.headless) PlaceWindow(settings, PlacementFile());
   display_ = engine::Display::Create(settings);
   if (!display_) {

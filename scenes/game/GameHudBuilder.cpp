@@ -87,6 +87,7 @@ void BuildTopBar(GameObject& hud, GameUIController& ui) {
 
   GameObject& coins = Anchored(hud, "CoinCounter", {1.0f, 1.0f}, {-m - kPillSize.x / 2.0f, -m - kPillSize.y / 2.0f}, kPillSize);
   ui.CoinsTexts.push_back(&Counter(coins, "Icon-Coin"));
+  ui.CoinCounter = &coins;
   ui.LevelModeUIObjs.push_back(&coins);
 
   GameObject& bar = Anchored(hud, "ProgressBar", {0.5f, 1.0f}, {0.0f, -m - kProgressRowY}, kProgressTrack);

@@ -38,6 +38,7 @@ constexpr float kPropIconSize = 124.0f;
 constexpr Vec2 kSwitchSize{100.0f, 56.0f};
 constexpr Vec2 kUseSize{150.0f, 96.0f};
 constexpr Vec2 kAdsSize{88.0f, 56.0f};
+constexpr float kTickSize = 84.0f;
 
 GameObject& FromTop(GameObject& parent, const char* name, float fromTop, Vec2 size) {
   eui::RectTransform& rect = eui::RectTransform::Create(name, parent);
@@ -74,17 +75,19 @@ PropItem& BuildRow(GameObject& dialog, SelectPropsDialog& props, const RowLook& 
   nameLabel->SetAlignment(eui::HorizontalAlign::Left);
   nameLabel->SetWrap(false);
 
-  const Vec2 switchAt{-95.0f + kSwitchSize.x / 2.0f - 25.0f, -34.0f};
-  GameObject& on = UiWidgets::Node(row, "SwitchOn", switchAt, kSwitchSize);
-  UiWidgets::Picture(on, "Switch-On").SetRaycastTarget(false);
+  // One control a row: the "Use" button while the prop is off; once it is on, a tick where
+  // the button was. (Switch pictures beside the button read as a second control that did
+  // nothing.) The off state draws nothing of its own; the slow-down's video control hangs
+  // under it.
+  const Vec2 useAt{kRowSize.x / 2.0f - kUseSize.x / 2.0f - 16.0f, 0.0f};
+  GameObject& on = UiWidgets::Node(row, "SwitchOn", useAt, {kTickSize, kTickSize});
+  UiWidgets::Picture(on, "Icon-Tick", UiStyle::Get().success).SetRaycastTarget(false);
   on.SetActive(false);
-  GameObject& off = UiWidgets::Node(row, "SwitchOff", switchAt, kSwitchSize);
-  UiWidgets::Picture(off, "Switch-Off").SetRaycastTarget(false);
+  GameObject& off = UiWidgets::Node(row, "SwitchOff", {-95.0f + kSwitchSize.x / 2.0f - 25.0f, -34.0f}, kSwitchSize);
   item.SwitchOn = &on;
   item.SwitchOff = &off;
 
-  eui::Button& use = UiWidgets::TextButton(row, "ActiveButton", UiWidgets::ButtonKind::Primary,
-                                           {kRowSize.x / 2.0f - kUseSize.x / 2.0f - 16.0f, 0.0f}, kUseSize);
+  eui::Button& use = UiWidgets::TextButton(row, "ActiveButton", UiWidgets::ButtonKind::Primary, useAt, kUseSize);
   if (eui::Label* caption = UiWidgets::CaptionOf(use)) {
     caption->SetFontSize(UiStyle::kSmallSize + 4);
     texts.SelectPropsDialogActive.push_back(caption);
@@ -96,12 +99,12 @@ PropItem& BuildRow(GameObject& dialog, SelectPropsDialog& props, const RowLook& 
   return item;
 }
 
-// The slow-down's video control: beside the off switch and part of it, so it goes when the
-// prop is on, like the row's own switch control.
+// The slow-down's video control: under the row's name and part of the off state, so it goes
+// when the prop is on, like the row's "Use".
 void BuildSlowVideoControl(PropItem& slow, SelectPropsDialog& props) {
   GameObject& off = *slow.SwitchOff;
   eui::Button& ads = UiWidgets::TextButton(off, "AdsButton", UiWidgets::ButtonKind::Video,
-                                           {kSwitchSize.x / 2.0f + kAdsSize.x / 2.0f + 10.0f, 0.0f}, kAdsSize);
+                                           {kAdsSize.x / 2.0f - kSwitchSize.x / 2.0f, 0.0f}, kAdsSize);
   GameObject& marker = UiWidgets::Node(ads.gameObject(), "AdsLable", {0.0f, 3.0f}, {48.0f, 48.0f});
   UiWidgets::Picture(marker, "Icon-Video").SetRaycastTarget(false);
   ads.onClick.AddListener(*props.UIController, &GameUIController::CommonClickSound);
@@ -113,7 +116,8 @@ void BuildSlowVideoControl(PropItem& slow, SelectPropsDialog& props) {
 // what props are, one on each row where the row lies, and OK.
 GameObject& BuildTutorial(GameObject& dialog, SelectPropsDialog& props, MultilingualForGameScene& texts) {
   GameObject& veil = UiWidgets::Fill(dialog, "Tutorial");
-  eui::Image& shade = veil.AddComponent<eui::Image>(engine::Color{0.1f, 0.06f, 0.18f, 0.93f});
+  // Opaque: the dialog under it showed through and read as a second layer of controls.
+  eui::Image& shade = veil.AddComponent<eui::Image>(engine::Color{0.1f, 0.06f, 0.18f, 1.0f});
   shade.SetCornerRadius(UiStyle::kCornerRadius);
   shade.SetRaycastTarget(true);
 

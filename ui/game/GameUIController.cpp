@@ -65,6 +65,7 @@ void OnAniBeginOf(engine::GameObject& object, std::function<void()> action) {
 void HudRefs::Remap(const engine::CloneMap& map) {
   map.Remap(LevelTitle);
   map.RemapAll(CoinsTexts);
+  map.Remap(CoinCounter);
   map.Remap(CoinLableInStatusBar);
   map.Remap(CoinLableInStatusBarText);
   map.Remap(CollectedKeysLable);
@@ -166,6 +167,8 @@ void GameUIController::InitLevelMode() {
   if (config.LevelConfig.Mode == "1") {
     SetActive(CoinLableInStatusBar, true);
     SetText(CoinLableInStatusBarText, std::to_string(StoredCoins()));
+    // The level's counter holds the stored coins and the ones picked up: one counter, not two.
+    SetActive(CoinCounter, false);
   }
   InitSkipButton();
 }

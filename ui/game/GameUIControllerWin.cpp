@@ -147,6 +147,7 @@ void GameUIController::OnGameWin(const EventMessage* /*msg*/) {
   if (FailPanelForLevelsMode != nullptr && FailPanelForLevelsMode->activeSelf()) FailPanelForLevelsMode->SetActive(false);
   Show(PauseButton, false);
   Show(CoinLableInStatusBar, false);
+  Show(CoinCounter, true);  // the stored coins, now with the level's paid in
   const GameSceneConfig& config = GameSceneConfig::Instance();
   if (config.Mode == GameMode::ChallengeMode) {
     // Coins picked up in a challenge are not paid.

@@ -18,6 +18,7 @@ class GameController;
 struct HudRefs {
   engine::ui::Label* LevelTitle = nullptr;
   std::vector<engine::ui::Label*> CoinsTexts;
+  engine::GameObject* CoinCounter = nullptr;  // the HUD's pill of stored coins (the first of CoinsTexts)
   engine::GameObject* CoinLableInStatusBar = nullptr;  // coin counter of a reward level
   engine::ui::Label* CoinLableInStatusBarText = nullptr;
   engine::GameObject* CollectedKeysLable = nullptr;  // key counter of a key level

@@ -136,17 +136,26 @@ const std::vector<std::string> kFourChanges{
     "@Sound.AlterVolume +10 quit",
 };
 
-TEST(BootScenario, SceneChangesCycleThroughTheThreeDescriptionScreensAcrossARestart) {
+// Level 7 is a reward level: on the way into it the reward screen shows, on the way back to
+// the menu none. An ordinary level (3) shows none either way.
+TEST(BootScenario, SceneChangesShowADescriptionOnlyOnTheWayIntoALevelOfItsKind) {
   ScenarioRunner runner("boot-game-des");
-  // Level 3 opens without a tutorial over the pause button.
+  ASSERT_TRUE(runner.Set("GameDataManager.NextLevel", "7"));
+  // The level's banner holds the pause button for 2.3 s.
+  std::vector<std::string> changes = kFourChanges;
+  for (std::string& line : changes) {
+    const auto at = line.find("@Analytics.LevelStart +100");
+    if (at != std::string::npos) line.replace(at, 26, "@Analytics.LevelStart +180");
+  }
+  const ScenarioResult reward = runner.Play("--frames 3000", changes);
+  ASSERT_EQ(reward.code, 0) << reward.output;
+  EXPECT_EQ(reward.Count("Analytics.LevelStart"), 2);
+  EXPECT_EQ(After(reward.output, "Loading: description screen "), (std::vector<std::string>{"2 for Game", "2 for Game"}));
   ASSERT_TRUE(runner.Set("GameDataManager.NextLevel", "3"));
-  const ScenarioResult first = runner.Play("--frames 3000", kFourChanges);
-  ASSERT_EQ(first.code, 0) << first.output;
-  EXPECT_EQ(After(first.output, "Loading: description screen "),
-            (std::vector<std::string>{"0 for Game", "1 for Start", "2 for Game", "0 for Start"}));
-  EXPECT_EQ(first.Count("Analytics.LevelStart"), 2);
-  const ScenarioResult restart = runner.Play("--frames 3000", {kFourChanges.front(), "@Analytics.LevelStart +1 quit"});
-  EXPECT_EQ(After(restart.output, "Loading: description screen "), (std::vector<std::string>{"1 for Game"}));
+  const ScenarioResult common = runner.Play("--frames 3000", kFourChanges);
+  ASSERT_EQ(common.code, 0) << common.output;
+  EXPECT_EQ(common.Count("Analytics.LevelStart"), 2);
+  EXPECT_EQ(After(common.output, "Loading: description screen "), (std::vector<std::string>{}));
 }
 
 }  // namespace

@@ -70,7 +70,9 @@ class Hud : public ::testing::Test {
       GameObject& root = GameObject::Create("Canvas");
       ui = &GameObject::Create("GameUI").AddComponent<GameUIController>();
       ui->LevelTitle = &LabelOn(root, "Title");
-      ui->CoinsTexts = {&LabelOn(root, "Coins"), nullptr};
+      coinPill = &GameObject::Create("CoinCounter", &root.transform());
+      ui->CoinsTexts = {&LabelOn(*coinPill, "Coins"), nullptr};
+      ui->CoinCounter = coinPill;
       keys = &GameObject::Create("Keys", &root.transform());
       ui->CollectedKeysLable = keys;
       ui->CollectedKeysCountText = &LabelOn(*keys, "Text");
@@ -124,6 +126,7 @@ class Hud : public ::testing::Test {
   GameUIController* ui = nullptr;
   GameObject* keys = nullptr;
   GameObject* rewardCoins = nullptr;
+  GameObject* coinPill = nullptr;
   GameObject* box = nullptr;
   GameObject* levelOnly = nullptr;
   GameObject* challengeOnly = nullptr;
@@ -214,6 +217,7 @@ TEST_F(Hud, RewardLevelCountsPickedUpCoinsOnTopOfTheStoredOnesWithoutStoringThem
   GameSceneConfig::Instance().LevelConfig.Mode = "1";
   Build();
   EXPECT_TRUE(rewardCoins->activeSelf());
+  EXPECT_FALSE(coinPill->activeSelf()) << "one coin counter, not two";
   EXPECT_EQ(ui->CoinLableInStatusBarText->text(), "40");
   EXPECT_EQ(ui->CoinsTexts[0]->text(), "40");
   Publish(Events::Game::CollectCoinInLevel);
