@@ -226,7 +226,8 @@ void GameUIController::CheckBallPosition(const EventMessage* msg) {
   // Every frame calls this: the label is written only when the number changes.
   if (BallHighest == shownBallHighest_) return;
   shownBallHighest_ = BallHighest;
-  SetText(BallHightRef, std::to_string(BallHighest));
+  // With its unit, so the number beside the progress bar says what it counts: the height.
+  SetText(BallHightRef, std::to_string(BallHighest) + " m");
 }
 
 void GameUIController::ShowTopInputLayer(const EventMessage* /*msg*/) { SetActive(TopInputLayer, true); }

@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIAnimations.h"
+#include "gameplay/Ball.h"
 #include "level/GameController.h"
 #include "ui/game/GameUIController.h"
 
@@ -224,6 +225,17 @@ TEST_F(Hud, RewardLevelCountsPickedUpCoinsOnTopOfTheStoredOnesWithoutStoringThem
   Publish(Events::Game::CollectCoinInLevel);
   EXPECT_EQ(ui->CoinLableInStatusBarText->text(), "42");
   EXPECT_EQ(GameDataManager::Instance().GetIntValue(GameDataManager::DataKey::Coins), 40);
+}
+
+TEST_F(Hud, TheHeightBesideTheBarCarriesItsUnitAndNeverGoesDown) {
+  Build();
+  ui->BallHightRef = &LabelOn(*levelOnly, "Height");
+  Ball& ball = GameObject::Create("Ball").AddComponent<Ball>();
+  for (const float y : {2.7f, 5.2f, 1.0f}) {
+    ball.transform().SetPosition({0.0f, y});
+    Publish(Events::Ball::UpdatePosition, &ball);
+  }
+  EXPECT_EQ(ui->BallHightRef->text(), "5 m");
 }
 
 TEST_F(Hud, AnEmptyBeginningMessageHidesTheBox) {
