@@ -97,13 +97,17 @@ void Node::OnConnectBall(Ball* ball) {
   CurrentConnectBall = ball;
   ConsumeAngel = 0.0f;
   BallDirCache = ToBall();
-  if (Type == NodeType::Unstable && !shaken_) {
-    shaken_ = true;
-    place_ = transform().position();
-    placeForce_ = Force;
-    if (NodeRigidbody != nullptr) {
-      placeBodyType_ = NodeRigidbody->bodyType();
-      placeMass_ = NodeRigidbody->mass();
+  if (Type == NodeType::Unstable) {
+    // Its place is kept from the first hook, for a restart; every hook starts a fall routine
+    // of its own (the first one decides when the node drops, a later one shakes it again).
+    if (!shaken_) {
+      shaken_ = true;
+      place_ = transform().position();
+      placeForce_ = Force;
+      if (NodeRigidbody != nullptr) {
+        placeBodyType_ = NodeRigidbody->bodyType();
+        placeMass_ = NodeRigidbody->mass();
+      }
     }
     StartRoutine(FallAfterHook());
   }

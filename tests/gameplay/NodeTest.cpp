@@ -180,6 +180,27 @@ TEST_F(UnstableNode, FallsThreeAndAHalfSecondsAfterTheFirstHook) {
   EXPECT_TRUE(ball().Connected());
 }
 
+// Every hook starts a fall routine: the second hook, half a second after the first, shakes
+// the node again half a second after the first shake; the first still decides the fall.
+TEST_F(UnstableNode, ASecondHookShakesItAgain) {
+  Node& node = Hook({0, -0.9f}, NodeType::Unstable);
+  const double hooked = engine::Time::timeAsDouble();
+  loop->RunFrames(30);
+  Publish(Events::Ball::OnAction);
+  loop->Frame();
+  Publish(Events::Ball::OnAction);
+  loop->Frame();
+  ASSERT_TRUE(ball().Connected());
+  const double second = engine::Time::timeAsDouble();
+  // The shake loops; a new one starts its clip from 0, a loop would stand elsewhere.
+  ASSERT_TRUE(loop->RunUntil([&] { return engine::Time::timeAsDouble() - second >= 2.5 + 2.0 / 60.0; }, 600));
+  EXPECT_EQ(node.NodeAnic->currentTrigger(), "Shake");
+  EXPECT_LT(node.NodeAnic->playTime(), 4.0f / 60.0f) << "the second hook's shake has just begun";
+  EXPECT_FALSE(node.isFalling);
+  ASSERT_TRUE(loop->RunUntil([&] { return node.isFalling; }, 600));
+  EXPECT_NEAR(engine::Time::timeAsDouble() - hooked, 3.5, 1.0 / 60.0 + 1e-6);
+}
+
 TEST_F(UnstableNode, FallRunsOnAfterTheBallLetsGo) {
   Node& node = Hook({0, -0.9f}, NodeType::Unstable);
   Publish(Events::Ball::OnAction);
