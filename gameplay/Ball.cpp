@@ -112,6 +112,7 @@ void Ball::RemapReferences(const engine::CloneMap& map) {
   map.Remap(Line);
   map.Remap(BallDisplay);
   map.Remap(Trail);
+  map.Remap(SpareTrail);
   map.Remap(RewardTextTemplate);
   map.Remap(GuideCircle);
   map.Remap(BallRigidbody);

@@ -38,6 +38,9 @@ class Ball : public engine::Cloneable<Ball, MessageSystemBehaviour> {
   BallLine* Line = nullptr;
   engine::SpriteRenderer* BallDisplay = nullptr;
   engine::TrailRenderer* Trail = nullptr;
+  // A second trail beside it, idle: a side edge swaps the two, so the cut trail fades where
+  // it is while the other follows the ball, with nothing made or freed.
+  engine::TrailRenderer* SpareTrail = nullptr;
   // A template with a child "Text" (text mesh) and an AniEvent whose end mark ends its life.
   engine::GameObject* RewardTextTemplate = nullptr;
   bool IsPerfecting = false;  // the perfect-release boost runs (the reward rules set it)

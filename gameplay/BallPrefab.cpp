@@ -67,8 +67,14 @@ void BallPrefab::AddDisplay(Ball& ball, const Settings& settings) {
 }
 
 void BallPrefab::AddTrail(Ball& ball, const Settings& settings) {
+  ball.Trail = &MakeTrail(ball, settings, "Trail");
+  ball.SpareTrail = &MakeTrail(ball, settings, "SpareTrail");
+  ball.SpareTrail->SetEmitting(false);
+}
+
+engine::TrailRenderer& BallPrefab::MakeTrail(Ball& ball, const Settings& settings, const char* name) {
   // On an object of its own, so that cutting it loose takes nothing else along.
-  GameObject& object = GameObject::Create("Trail", &ball.transform());
+  GameObject& object = GameObject::Create(name, &ball.transform());
   auto& trail = object.AddComponent<engine::TrailRenderer>();
   trail.SetTime(settings.trailTime);
   trail.SetStartWidth(settings.trailStartWidth);
@@ -77,7 +83,7 @@ void BallPrefab::AddTrail(Ball& ball, const Settings& settings) {
   trail.SetEndColor({settings.trailColor.r, settings.trailColor.g, settings.trailColor.b, 0.0f});
   trail.SetSortingLayerName(settings.ballLayer);
   trail.SetSortingOrder(-1);
-  ball.Trail = &trail;
+  return trail;
 }
 
 BallLine& BallPrefab::AddLine(Ball& ball, const Settings& settings, engine::Transform* parent) {

@@ -9,6 +9,7 @@
 #include "engine/system/Math.h"
 
 namespace engine {
+class TrailRenderer;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -77,6 +78,7 @@ class BallPrefab {
   static void AddBody(engine::GameObject& ball, const Settings& settings);
   static void AddDisplay(Ball& ball, const Settings& settings);
   static void AddTrail(Ball& ball, const Settings& settings);
+  static engine::TrailRenderer& MakeTrail(Ball& ball, const Settings& settings, const char* name);
   static BallLine& AddLine(Ball& ball, const Settings& settings, engine::Transform* parent);
   static GuideCircle& AddGuide(const Settings& settings, engine::Transform* parent);
   static engine::GameObject& AddRewardText(const Settings& settings, engine::Transform* parent);

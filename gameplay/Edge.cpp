@@ -12,8 +12,31 @@ void Edge::OnTriggerExit2D(engine::Collider2D& other) {
   if (!other.gameObject().CompareTag("Ball")) return;
   Ball* ball = other.gameObject().GetComponent<Ball>();
   if (ball == nullptr || ball->Connected() || ball->BallRigidbody == nullptr) return;
-  if (ball->Trail != nullptr) ball->Trail->Clear();
+  CutTrail(*ball);
   if (!IsComingBack(ball->BallRigidbody->velocity())) Wrap(*ball);
+}
+
+// The old streak stays where it is in the world and fades out there ("WaitForDieTrail": its
+// points are world points, and it lays no more); the ball's spare trail, emptied and in the
+// old one's colours, follows the ball from here ("Trail"). No streak crosses the screen, and
+// nothing is made or freed.
+void Edge::CutTrail(Ball& ball) {
+  engine::TrailRenderer* old = ball.Trail;
+  engine::TrailRenderer* fresh = ball.SpareTrail;
+  if (old == nullptr) return;
+  if (fresh == nullptr) {
+    old->Clear();
+    return;
+  }
+  old->SetEmitting(false);
+  old->gameObject().SetName("WaitForDieTrail");
+  fresh->Clear();
+  fresh->SetStartColor(old->startColor());
+  fresh->SetEndColor(old->endColor());
+  fresh->SetEmitting(true);
+  fresh->gameObject().SetName("Trail");
+  ball.Trail = fresh;
+  ball.SpareTrail = old;
 }
 
 bool Edge::IsComingBack(engine::Vec2 velocity) const {

@@ -2,8 +2,8 @@
 // A side of the view the free ball wraps round: a trigger zone just outside the view. A free
 // ball that leaves the zone outwards comes back just inside the other side, at the same
 // height and speed; one that leaves it inwards is coming back into view and stays where it
-// is. Either way its trail is cut, so no streak crosses the screen. A hooked ball swings
-// through the zone untouched.
+// is. Either way its trail is cut: the old one fades out where it is, a new one follows the
+// ball, so no streak crosses the screen. A hooked ball swings through the zone untouched.
 //
 // The level rules place both sides at half the view's width plus 0.25 and switch them off
 // and on around revives.
@@ -36,4 +36,5 @@ class Edge : public engine::Cloneable<Edge> {
 
  private:
   void Wrap(Ball& ball) const;
+  static void CutTrail(Ball& ball);
 };

@@ -25,7 +25,8 @@ void Obstacle::Start() { RigidbodyRef = GetComponent<engine::Rigidbody2D>(); }
 void Obstacle::RemapReferences(const engine::CloneMap& map) { map.Remap(RigidbodyRef); }
 
 void Obstacle::Update() {
-  if (MoveVelocity == 0.0f || fallen_) return;
+  // A fallen block keeps its sideways run as it drops (its body falls, this moves it across).
+  if (MoveVelocity == 0.0f) return;
   const Vec2 local = transform().localPosition();
   float x = local.x + MoveVelocity * engine::Time::deltaTime();
   // Clamped onto the limit as it turns, so a long frame never carries it past.

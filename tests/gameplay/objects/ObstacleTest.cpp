@@ -161,13 +161,13 @@ TEST_F(Obstacles, AContinueDropsTheBlocksBelowTheCamera) {
   EXPECT_EQ(BodyType(above), engine::RigidbodyType2D::Static);
 }
 
-TEST_F(Obstacles, AFallenSlidingBlockDropsStraight) {
+TEST_F(Obstacles, AFallenSlidingBlockKeepsSlidingAsItDrops) {
   Obstacle& block = OneBlock({0.0f, -1.0f}, {{"MoveVelocity", 1.5f}, {"MoveEdge", Vec2{-1, 1}}});
   loop->RunFrames(10);
   const float x = block.transform().position().x;
   Publish(Events::Game::MakeBottomObstaclesFall);
   loop->RunFrames(30);
-  EXPECT_NEAR(block.transform().position().x, x, 1e-4f);
+  EXPECT_NEAR(block.transform().position().x, x + 1.5f * 0.5f, 0.05f) << "half a second more of its run";
   EXPECT_LT(block.transform().position().y, -1.5f);
 }
 

@@ -114,6 +114,17 @@ TEST_P(SideEdgeWrap, AFreeBallLeavingOutwardsComesBackInsideTheOtherSide) {
   EXPECT_NEAR(ball->BallRigidbody->velocity().y, c.velocity.y, 1e-4f);
   // The trail begins again where the ball reappears: no streak across the screen.
   for (const Vec2 p : TrailPoints()) EXPECT_LT(std::abs(p.x - c.reappearX), 0.01f) << p.x;
+  EXPECT_EQ(ball->Trail->gameObject().name(), "Trail");
+  EXPECT_EQ(ball->Trail->transform().parent(), &ball->transform());
+  // The old one fades out where it was, laying no more.
+  const engine::TrailRenderer* old = ball->SpareTrail;
+  ASSERT_NE(old, nullptr);
+  EXPECT_EQ(old->gameObject().name(), "WaitForDieTrail");
+  EXPECT_FALSE(old->emitting());
+  ASSERT_GT(old->pointCount(), 0u);
+  for (std::size_t i = 0; i < old->pointCount(); ++i) EXPECT_GT(std::abs(old->GetPoint(i).x - c.reappearX), 1.0f);
+  loop->RunFrames(40);
+  EXPECT_EQ(old->pointCount(), 0u) << "faded out";
 }
 
 INSTANTIATE_TEST_SUITE_P(
