@@ -121,8 +121,13 @@ bool ContentIsSound() {
   const auto problems = ContentCheck::Problems();
   for (const auto& line : problems) std::fprintf(stderr, "%s\n", line.c_str());
   if (!problems.empty()) {
-    std::fprintf(stderr, "hookline: the game's content has %zu problem(s) (above); fix them and check with 'hookline validate'\n",
-                 problems.size());
+    // Where it looked: a missing or wrong resource folder shows as every table missing.
+    std::string searched;
+    for (const auto& root : engine::Resources::Roots()) searched += (searched.empty() ? "" : ", ") + root.string();
+    std::fprintf(stderr,
+                 "hookline: the game's content has %zu problem(s) (above), looked for in %s; fix them and check with "
+                 "'hookline validate'\n",
+                 problems.size(), searched.c_str());
   }
   return problems.empty();
 }

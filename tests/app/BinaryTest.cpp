@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <algorithm>
@@ -256,6 +257,17 @@ TEST_F(BinaryTest, BrokenTablesStopTheGameWithTheirProblems) {
   EXPECT_NE(out.text.find("hookline validate"), std::string::npos) << out.text;
   out = RunHookline("validate" + resources + Data());
   EXPECT_EQ(out.code, 1) << out.text;
+}
+
+// Every table missing reads like a wrong folder: the message says which folder was searched.
+TEST_F(BinaryTest, MissingResourcesNameTheFolderSearched) {
+  const fs::path empty = dir / "no-resources";
+  fs::create_directories(empty);
+  ::setenv("HOOKLINE_RESOURCES", empty.c_str(), 1);
+  const Output out = RunHookline("--headless --frames 5" + Data());
+  ::unsetenv("HOOKLINE_RESOURCES");
+  EXPECT_EQ(out.code, 2) << out.text;
+  EXPECT_NE(out.text.find("looked for in " + empty.string()), std::string::npos) << out.text;
 }
 
 }  // namespace
