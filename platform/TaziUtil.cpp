@@ -16,5 +16,5 @@ void TaziUtil::Vibrator(int milliseconds) {
     return;
   }
   if (!GameDataManager::Instance().GetBoolValue(GameDataManager::DataKey::IsVibratorOn)) return;
-  engine::HostChannel::Current().CallStatic(utilAndroidClass(), "vibrator", {std::to_string(milliseconds)});
+  engine::HostChannel::Current().CallStatic(utilAndroidClass(), "vibrator", {milliseconds});  // one int
 }

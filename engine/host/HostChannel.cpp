@@ -6,18 +6,23 @@
 #include "engine/system/Log.h"
 
 namespace engine {
+std::string DescribeArg(const HostArg& arg) {
+  if (const auto* text = std::get_if<std::string>(&arg)) return "\"" + *text + "\"";
+  return std::to_string(std::get<int>(arg));
+}
+
 namespace {
 
-std::string Describe(std::string_view className, std::string_view method, const std::vector<std::string>& args) {
+std::string Describe(std::string_view className, std::string_view method, const std::vector<HostArg>& args) {
   std::string text = std::string(className) + "." + std::string(method) + "(";
-  for (std::size_t i = 0; i < args.size(); ++i) text += (i == 0 ? "\"" : ", \"") + args[i] + "\"";
+  for (std::size_t i = 0; i < args.size(); ++i) text += (i == 0 ? "" : ", ") + DescribeArg(args[i]);
   return text + ")";
 }
 
 // Before a host is installed (tools, early start-up) calls go nowhere, visibly.
 class AbsentHost final : public HostChannel {
  public:
-  void CallStatic(std::string_view className, std::string_view method, const std::vector<std::string>& args) override {
+  void CallStatic(std::string_view className, std::string_view method, const std::vector<HostArg>& args) override {
     log::Info("No host to receive " + Describe(className, method, args));
   }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The one way to the application around the game. Out: a static method of a host class,
-// called with text arguments, never waiting for an answer. In: text messages, queued as
+// called with typed arguments (text or a whole number, as the host method declares them),
+// never waiting for an answer. In: text messages, queued as
 // they arrive (from any thread) and handed to the game's receiver between frames, in order.
 //
 // Implementations: TestHost (tests) here; the desktop simulation and the Android transport
@@ -10,9 +11,15 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace engine {
+
+// One argument of a host method, in the host's own type: a Java String or int.
+using HostArg = std::variant<std::string, int>;
+// "text" in quotes, a number as it is: for logs and messages.
+std::string DescribeArg(const HostArg& arg);
 
 class HostChannel {
  public:
@@ -29,7 +36,7 @@ class HostChannel {
   static void Install(std::unique_ptr<HostChannel> channel);
 
   virtual void CallStatic(std::string_view className, std::string_view method,
-                          const std::vector<std::string>& args) = 0;
+                          const std::vector<HostArg>& args) = 0;
 
   // Where incoming messages go; without a receiver they are dropped at delivery.
   void SetReceiver(Receiver receiver);

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void TestHost::CallStatic(std::string_view className, std::string_view method, const std::vector<std::string>& args) {
+void TestHost::CallStatic(std::string_view className, std::string_view method, const std::vector<HostArg>& args) {
   calls_.push_back({std::string(className), std::string(method), args});
   if (!responder_) return;
   // Copies: the responder may replace itself, or call again and grow the record.

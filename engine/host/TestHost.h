@@ -13,13 +13,13 @@ class TestHost final : public HostChannel {
   struct Call {
     std::string className;
     std::string method;
-    std::vector<std::string> args;
+    std::vector<HostArg> args;
     bool operator==(const Call&) const = default;
   };
   // Runs on every call after it is recorded, to answer it (host.Push(...)) as a host would.
   using Responder = std::function<void(const Call& call, TestHost& host)>;
 
-  void CallStatic(std::string_view className, std::string_view method, const std::vector<std::string>& args) override;
+  void CallStatic(std::string_view className, std::string_view method, const std::vector<HostArg>& args) override;
 
   const std::vector<Call>& Calls() const { return calls_; }
   // The calls so far; the record starts again empty.

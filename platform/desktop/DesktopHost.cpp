@@ -70,16 +70,22 @@ void DesktopHost::ScriptNextVideo(VideoPresenter::Result ending) {
 
 double DesktopHost::Now() const { return clock_(); }
 
-void DesktopHost::CallStatic(std::string_view className, std::string_view method, const std::vector<std::string>& args) {
-  const bool isEvent = className == settings_.BridgeClassName && method == kOnEvent && args.size() == 2;
+void DesktopHost::CallStatic(std::string_view className, std::string_view method, const std::vector<engine::HostArg>& args) {
+  const auto text = [&args](std::size_t i) { return std::get_if<std::string>(&args[i]); };
+  const bool isEvent = className == settings_.BridgeClassName && method == kOnEvent && args.size() == 2 &&
+                       text(0) != nullptr && text(1) != nullptr;
   if (isEvent) {
-    messages_.Append({{"frame", engine::Time::frameCount()}, {"name", args[0]}, {"payload", args[1]}});
-    OnMessage(args[0], args[1]);
+    messages_.Append({{"frame", engine::Time::frameCount()}, {"name", *text(0)}, {"payload", *text(1)}});
+    OnMessage(*text(0), *text(1));
     return;
   }
-  messages_.Append({{"frame", engine::Time::frameCount()}, {"class", className}, {"method", method}, {"args", args}});
+  nlohmann::json written = nlohmann::json::array();
+  for (const engine::HostArg& arg : args) {
+    std::visit([&written](const auto& value) { written.push_back(value); }, arg);
+  }
+  messages_.Append({{"frame", engine::Time::frameCount()}, {"class", className}, {"method", method}, {"args", written}});
   if (className == settings_.UtilClassName && method == kVibrator && args.size() == 1) {
-    Vibrate(args);
+    Vibrate(args[0]);
     return;
   }
   Log::e("DesktopHost: the host has no " + std::string(className) + "." + std::string(method) + " taking " +
@@ -153,16 +159,15 @@ void DesktopHost::PushSetup() {
   }
 }
 
-void DesktopHost::Vibrate(const std::vector<std::string>& args) {
-  int milliseconds = 0;
-  const std::string& text = args[0];
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), milliseconds);
-  if (error != std::errc() || end != text.data() + text.size() || milliseconds <= 0) {
-    Log::e("DesktopHost: vibrator(\"" + text + "\") is not a time in milliseconds; ignored");
+// The host method takes one int, the time in milliseconds; anything else is not a vibration.
+void DesktopHost::Vibrate(const engine::HostArg& milliseconds) {
+  const int* time = std::get_if<int>(&milliseconds);
+  if (time == nullptr || *time <= 0) {
+    Log::e("DesktopHost: vibrator(" + engine::DescribeArg(milliseconds) + ") is not a time in milliseconds; ignored");
     return;
   }
-  Log::i("DesktopHost: vibrate " + text + " ms");
-  Rumble(milliseconds);
+  Log::i("DesktopHost: vibrate " + std::to_string(*time) + " ms");
+  Rumble(*time);
 }
 
 // Once a frame, allocation-free unless something happens.

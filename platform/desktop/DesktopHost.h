@@ -36,7 +36,7 @@ class DesktopHost final : public engine::HostChannel {
   // desktop-host.json, and the current host settings.
   static std::unique_ptr<DesktopHost> ForDataFolder();
 
-  void CallStatic(std::string_view className, std::string_view method, const std::vector<std::string>& args) override;
+  void CallStatic(std::string_view className, std::string_view method, const std::vector<engine::HostArg>& args) override;
 
   // The presenter of videos that are not scripted (an overlay, once there is one).
   void SetVideoPresenter(std::unique_ptr<VideoPresenter> presenter);
@@ -57,7 +57,7 @@ class DesktopHost final : public engine::HostChannel {
   void StartLoading();
   void ReportAdsStatus();
   void PushSetup();
-  void Vibrate(const std::vector<std::string>& args);
+  void Vibrate(const engine::HostArg& milliseconds);
   double Now() const;
 
   std::filesystem::path folder_;

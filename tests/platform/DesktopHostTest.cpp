@@ -185,7 +185,7 @@ TEST_F(DesktopHostTest, AnalyticsAndEveryCallFromTheGameAreWrittenAsJsonLines) {
   EXPECT_TRUE(analytics[1].contains("time"));
   const auto calls = Lines("host.jsonl");
   EXPECT_EQ(Names(calls), (std::vector<std::string>{"Ads.InitRAD", "Analytics.LevelStart", "Analytics.CommonEvent", "vibrator"}));
-  EXPECT_EQ(calls[3]["args"], nlohmann::json::array({"100"}));
+  EXPECT_EQ(calls[3]["args"], nlohmann::json::array({100})) << "the host method takes an int";
   EXPECT_TRUE(AnyContains(Logged(engine::log::Level::Info), "vibrate 100 ms"));
 }
 
@@ -221,7 +221,7 @@ TEST_F(DesktopHostTest, GarbledRemoteSettingsAreNamedAndNothingIsPushed) {
 TEST_F(DesktopHostTest, CallsTheHostDoesNotKnowAreLoggedAndKept) {
   Start();
   host->CallStatic("com.example.Nothing", "onEvent", {"Game.Setup", ""});
-  host->CallStatic("com.tazi.util.Util", "vibrator", {"lots"});
+  host->CallStatic("com.tazi.util.Util", "vibrator", {"lots"});  // text, where the host takes an int
   HostMessageManager::SendMsg("Game.Nonsense", "x");
   const auto errors = Errors();
   EXPECT_TRUE(AnyContains(errors, "no com.example.Nothing.onEvent"));

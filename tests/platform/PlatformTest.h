@@ -65,7 +65,9 @@ class PlatformTest : public ::testing::Test {
   std::vector<std::pair<std::string, std::string>> Sent() {
     std::vector<std::pair<std::string, std::string>> sent;
     for (const auto& call : testHost->TakeCalls()) {
-      if (call.method == "onEvent" && call.args.size() == 2) sent.emplace_back(call.args[0], call.args[1]);
+      if (call.method == "onEvent" && call.args.size() == 2) {
+        sent.emplace_back(std::get<std::string>(call.args[0]), std::get<std::string>(call.args[1]));
+      }
     }
     return sent;
   }

@@ -25,7 +25,7 @@ TEST_P(TaziUtilTest, TheHostVibratesOnlyWhenThePlayerHasVibrationOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, TaziUtilTest,
-    ::testing::Values(VibrationCase{"On", true, 100, {{"com.tazi.util.Util", "vibrator", {"100"}}}},
+    ::testing::Values(VibrationCase{"On", true, 100, {{"com.tazi.util.Util", "vibrator", {100}}}},
                       VibrationCase{"Off", false, 100, {}},
                       VibrationCase{"NoTime", true, 0, {}},
                       VibrationCase{"NegativeTime", true, -5, {}}),

@@ -75,7 +75,9 @@ class MainTest : public ::testing::Test {
   std::vector<std::string> Sent() {
     std::vector<std::string> sent;
     for (const auto& call : testHost->Calls()) {
-      if (call.method == "onEvent" && call.args.size() == 2) sent.push_back(call.args[0] + "," + call.args[1]);
+      if (call.method == "onEvent" && call.args.size() == 2) {
+        sent.push_back(std::get<std::string>(call.args[0]) + "," + std::get<std::string>(call.args[1]));
+      }
     }
     return sent;
   }

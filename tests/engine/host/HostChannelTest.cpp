@@ -35,10 +35,10 @@ class HostChannelTest : public ::testing::Test {
 
 TEST_F(HostChannelTest, OutgoingCallsAreRecordedInOrderWithTheirArguments) {
   HostChannel::Current().CallStatic("com.hookline.host.Bridge", "onEvent", {"Analytics.LevelStart", "12"});
-  HostChannel::Current().CallStatic("com.tazi.util.Util", "vibrator", {"100"});
+  HostChannel::Current().CallStatic("com.tazi.util.Util", "vibrator", {100});
   HostChannel::Current().CallStatic("com.hookline.host.Bridge", "onEvent", {"Game.Setup", ""});
   const std::vector<TestHost::Call> expected{{"com.hookline.host.Bridge", "onEvent", {"Analytics.LevelStart", "12"}},
-                                             {"com.tazi.util.Util", "vibrator", {"100"}},
+                                             {"com.tazi.util.Util", "vibrator", {100}},
                                              {"com.hookline.host.Bridge", "onEvent", {"Game.Setup", ""}}};
   EXPECT_EQ(host_->TakeCalls(), expected);
   EXPECT_TRUE(host_->Calls().empty());
@@ -73,7 +73,7 @@ TEST_F(HostChannelTest, MessagesPostedDuringDeliveryWaitForTheNextFrame) {
 
 TEST_F(HostChannelTest, AResponderAnswersACallAtTheNextDelivery) {
   host_->SetResponder([](const TestHost::Call& call, TestHost& host) {
-    if (call.args.size() == 2 && call.args[0] == "Ads.PlayRewardVideo") host.Push("Ads.OnRewardVideoFinish,");
+    if (call.args.size() == 2 && call.args[0] == engine::HostArg{"Ads.PlayRewardVideo"}) host.Push("Ads.OnRewardVideoFinish,");
   });
   HostChannel::Current().CallStatic("Bridge", "onEvent", {"Ads.PlayRewardVideo", ""});
   HostChannel::Current().CallStatic("Bridge", "onEvent", {"Analytics.CommonEvent", "x"});
@@ -130,10 +130,12 @@ TEST(HostChannelStandInTest, WithNothingInstalledCallsAreOnlyLogged) {
   engine::log::SetConsole(false);
   engine::log::SetCapture(true);
   HostChannel::Install(nullptr);
-  HostChannel::Current().CallStatic("com.tazi.util.Util", "vibrator", {"100"});
+  HostChannel::Current().CallStatic("com.tazi.util.Util", "vibrator", {100});
+  HostChannel::Current().CallStatic("com.hookline.host.Bridge", "onEvent", {"Game.Setup", ""});
   const auto lines = engine::log::TakeCaptured();
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].text.find("com.tazi.util.Util.vibrator(\"100\")"), std::string::npos);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].text.find("com.tazi.util.Util.vibrator(100)"), std::string::npos) << "an int, not text";
+  EXPECT_NE(lines[1].text.find("onEvent(\"Game.Setup\", \"\")"), std::string::npos);
   engine::log::SetCapture(false);
   engine::log::SetConsole(true);
 }

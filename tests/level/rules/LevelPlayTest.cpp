@@ -128,7 +128,7 @@ TEST_P(Vibration, OnHookOnlyWhenSwitchedOn) {
   Publish(Events::Ball::OnConnectNode);
   const auto calls = host->TakeCalls();
   const bool vibrated = std::any_of(calls.begin(), calls.end(), [](const engine::TestHost::Call& call) {
-    return call.method == "vibrator" && call.args == std::vector<std::string>{"100"};
+    return call.method == "vibrator" && call.args == std::vector<engine::HostArg>{100};
   });
   EXPECT_EQ(vibrated, GetParam());
 }
