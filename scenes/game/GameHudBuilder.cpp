@@ -33,11 +33,12 @@ constexpr Vec2 kProgressFill{388.0f, 18.0f};
 // The progress bar's row, below the margin: the bar and the ball's height at its right end.
 constexpr float kProgressRowY = 112.0f;
 constexpr float kProgressRowHeight = 40.0f;
-// Three lines of body text (Portuguese needs them), low in the view, just above the corner
-// buttons (skip, slow-down): the ball starts and swings higher, so the box never hides it or
-// the hook it hangs on. It is hidden while any panel is open.
+// Three lines of body text (Portuguese needs them), high in the view under the progress row:
+// the camera climbs with the ball and keeps it at the middle of the view or below, so the
+// ball is never up there (low in the view it hooks the first nodes, and a box there hid it).
+// It is hidden while any panel is open.
 constexpr Vec2 kMessageBox{600.0f, 176.0f};
-constexpr float kMessageBoxY = 350.0f;  // from the bottom of the safe area
+constexpr float kMessageBoxFromTop = 300.0f;  // its centre, from the top of the safe area
 constexpr float kFingerY = 650.0f;
 constexpr float kFingerSize = 132.0f;
 constexpr float kSlowDownSize = 128.0f;
@@ -127,7 +128,7 @@ void BuildBadges(GameObject& hud, GameUIController& ui) {
 }
 
 void BuildMessageBox(GameObject& hud, GameUIController& ui) {
-  GameObject& box = Anchored(hud, "MessageBox", {0.5f, 0.0f}, {0.0f, kMessageBoxY}, kMessageBox);
+  GameObject& box = Anchored(hud, "MessageBox", {0.5f, 1.0f}, {0.0f, -kMessageBoxFromTop}, kMessageBox);
   UiWidgets::Sliced(box, "MessageBox", {0.0f, 0.0f, 0.0f, 0.55f}).SetRaycastTarget(false);
   eui::Label& text = HudText(box, "Text", {}, {kMessageBox.x - 48.0f, kMessageBox.y - 24.0f}, UiStyle::kBodySize);
   text.SetWrap(true);

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Shrinks game screenshots for the README, with the standard library only.
 
-    python3 tools/shots/shrink_png.py IN.png OUT.png --width 360 [--height 780]
+    python3 tools/shots/shrink_png.py IN.png OUT.png --width 360 [--height 780] [--crop X,Y,W,H]
     python3 tools/shots/shrink_png.py --sheet OUT.png --width 180 A.png B.png ...
 
 Each output pixel is the area-weighted mean of the input pixels it covers, so text and thin
 lines stay legible at 0.8 of the size instead of aliasing. `--sheet` lays several pictures
-side by side at the same width (a contact sheet to look at a run quickly).
+side by side at the same width (a contact sheet to look at a run quickly). `--crop` cuts
+the part X,Y,W,H (pixels from the top left) out first: a crop at --width W keeps its pixels
+as they are, to show how sharp something is drawn.
 """
 import argparse
 import os
@@ -134,6 +136,7 @@ def main():
     parser.add_argument("--width", type=int, required=True)
     parser.add_argument("--height", type=int, help="default: keeps the aspect ratio")
     parser.add_argument("--sheet", help="write the inputs side by side into this file")
+    parser.add_argument("--crop", help="X,Y,W,H: cut this part out first")
     args = parser.parse_args()
     if args.sheet:
         pictures = []
@@ -166,6 +169,15 @@ def main():
     except (OSError, ValueError, zlib.error) as error:
         print(f"shrink_png: {error}", file=sys.stderr)
         return 1
+    if args.crop:
+        try:
+            x, y, cw, ch = (int(v) for v in args.crop.split(","))
+        except ValueError:
+            parser.error(f"--crop takes X,Y,W,H in whole pixels, not '{args.crop}'")
+        if x < 0 or y < 0 or cw <= 0 or ch <= 0 or x + cw > w or y + ch > h:
+            parser.error(f"--crop {args.crop} is not inside the {w} x {h} picture")
+        px = b"".join(px[((y + r) * w + x) * 4:((y + r) * w + x + cw) * 4] for r in range(ch))
+        w, h = cw, ch
     nh = args.height or round(h * args.width / w)
     rows = shrink(w, h, px, args.width, nh)
     with open(target, "wb") as f:
