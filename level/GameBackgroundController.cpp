@@ -1,5 +1,7 @@
 #include "level/GameBackgroundController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -50,7 +52,23 @@ bool GameBackgroundController::MakeTiles() {
   engine::GameObject& copy = engine::Instantiate(tile, tileTransform.parent());
   copy.transform().SetLocalScale(tileTransform.localScale());
   BgTextureContainers = {&tile, &copy};
+  sceneScale_ = tileTransform.localScale();
   return true;
+}
+
+// A window made wider than the level's portrait view (the camera keeps its size) shows more
+// than the tile's width: the tiles grow, both alike, until they cover it, so no bubble is cut
+// at a tile's side. Their height grows with them, and the next tile keeps meeting the first.
+void GameBackgroundController::FitTilesToView(const engine::Camera& camera) {
+  const float tileWidth = BgTextureContainer != nullptr ? BgTextureContainer->sprite().size().x * sceneScale_.x : 0.0f;
+  if (!(tileWidth > 0.0f)) return;
+  const float grow = std::max(1.0f, camera.ViewRect().size().x / tileWidth);
+  const engine::Vec2 scale = sceneScale_ * grow;
+  engine::Transform& first = BgTextureContainers[0]->transform();
+  if (std::abs(first.localScale().y - scale.y) <= scale.y * 1e-3f) return;
+  for (engine::GameObject* tile : BgTextureContainers) tile->transform().SetLocalScale(scale);
+  BgTextureLength = BgTextureContainer->sprite().size().y * scale.y;
+  PlaceNextBgTexture();
 }
 
 engine::GameObject* GameBackgroundController::NextTile() const {
@@ -70,6 +88,7 @@ void GameBackgroundController::LateUpdate() {
   engine::GameObject* next = NextTile();
   const engine::Camera* camera = engine::Camera::main();
   if (next == nullptr || next->isDestroyed() || camera == nullptr) return;
+  FitTilesToView(*camera);
   const float cameraY = camera->transform().position().y;
   // A camera that jumped more than a tile (a level starting high up) is caught up at once.
   // Far up, adding a tile's height may no longer change a float: stop rather than spin.

@@ -5,6 +5,9 @@
 // level picks a colour and a tile picture at random (from engine::Random::Default(), so a
 // seeded run picks the same).
 //
+// In a window wider than the level's portrait view both tiles grow alike until they cover
+// its width.
+//
 // The tile is a child object of the scene (never this component's own object or one of its
 // ancestors: it is copied when this component starts). For the view to stay covered, a tile
 // must be at least as high as the view and its sprite's pivot at its centre; the tiles
@@ -19,6 +22,10 @@
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/system/Math.h"
+
+namespace engine {
+class Camera;
+}  // namespace engine
 
 class GameBackgroundController : public engine::Cloneable<GameBackgroundController, MessageSystemBehaviour> {
  public:
@@ -49,4 +56,7 @@ class GameBackgroundController : public engine::Cloneable<GameBackgroundControll
   bool MakeTiles();
   void PlaceNextBgTexture();
   engine::GameObject* NextTile() const;
+  void FitTilesToView(const engine::Camera& camera);
+
+  engine::Vec2 sceneScale_{1.0f, 1.0f};  // the tile's scale as the scene made it
 };

@@ -216,6 +216,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, Miswired,
                                            MiswiredCase{"TileWithoutPicture", 2, "no picture"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// A window made wide after the level began: the view is wider than the tiles, which grow
+// alike until they cover it, the next one still right above the first.
+TEST_F(BackgroundTest, TilesGrowToCoverAViewWiderThanThem) {
+  Build(5, 1.5f);  // 6 units wide, 7.5 high
+  Frames(1);
+  const float view = engine::Camera::main()->ViewRect().size().x;
+  ASSERT_LT(view, 6.0f) << "the fixture's view is narrower than the tile";
+  EXPECT_EQ(tileObject->transform().localScale(), engine::Vec2(1.5f, 1.5f));
+  engine::Camera::main()->SetOrthographicSize(engine::Camera::main()->orthographicSize() * 2.0f);
+  Frames(1);
+  const float wide = engine::Camera::main()->ViewRect().size().x;
+  ASSERT_GT(wide, 6.0f);
+  for (engine::GameObject* t : controller->BgTextureContainers) {
+    EXPECT_NEAR(t->transform().localScale().x * 4.0f, wide, 1e-3f) << "as wide as the view";
+    EXPECT_FLOAT_EQ(t->transform().localScale().x, t->transform().localScale().y) << "not stretched";
+  }
+  EXPECT_NEAR(controller->BgTextureLength, 5.0f * wide / 4.0f, 1e-3f);
+  EXPECT_NEAR(TileY(1) - TileY(0), controller->BgTextureLength, 1e-3f);
+}
+
 TEST_F(BackgroundTest, LeavesTheBusWhenDestroyed) {
   Build(10);
   Frames(1);
