@@ -100,7 +100,7 @@ void Plate(GameObject& dialog, float y, float height) {
 
 // Level 1: the ball hangs on its node; the finger taps it free.
 void SwingPicture(GameObject& dialog, float y) {
-  Plate(dialog, y, 230.0f);
+  Plate(dialog, y, 210.0f);
   const Vec2 node{-40.0f, y + 60.0f};
   const Vec2 ball{-130.0f, y - 50.0f};
   Rope(dialog, node, ball);
@@ -140,9 +140,10 @@ void ReachPicture(GameObject& dialog, float y) {
 void BuildHookLesson(GameObject& canvas, GameUIController& ui, TutorialsManager& tutorials, MultilingualForGameScene& texts) {
   GameObject& dialog = UiWidgets::DialogPanel(canvas, "TutorialTextForNewPlayer", kLessonDialog);
   texts.TextTutorialForNewPlayerTitle1 = &UiWidgets::Heading(dialog, "Title", {0.0f, 330.0f});
-  SwingPicture(dialog, 130.0f);
-  texts.TextTutorialForNewPlayerContent1 = &Body(dialog, "Content1", {0.0f, -30.0f});
-  texts.TextTutorialForNewPlayerContent2 = &Body(dialog, "Content2", {0.0f, -150.0f});
+  // Three lines each in Portuguese: the two steps stand apart, under the picture's plate.
+  SwingPicture(dialog, 150.0f);
+  texts.TextTutorialForNewPlayerContent1 = &Body(dialog, "Content1", {0.0f, -20.0f}, {540.0f, 130.0f});
+  texts.TextTutorialForNewPlayerContent2 = &Body(dialog, "Content2", {0.0f, -165.0f}, {540.0f, 130.0f});
   eui::Button& ok = OkButton(dialog, -310.0f, ui, texts);
   GameController* rules = ui.GameControllerRef;
   ok.onClick.AddListener([&ui, &dialog, &tutorials, rules] {
