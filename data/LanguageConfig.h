@@ -120,8 +120,9 @@ class LanguageConfig : public CSVReader {
     static constexpr const char* no_thanks = "no_thanks";
     static constexpr const char* skin_won_at_level = "skin_won_at_level";
     static constexpr const char* reduced_motion = "reduced_motion";
+    static constexpr const char* skin_worn_none = "skin_worn_none";
 
-    static constexpr std::array<std::string_view, 93> All{
+    static constexpr std::array<std::string_view, 94> All{
         challenge,
         ball_style,
         settings,
@@ -215,6 +216,7 @@ class LanguageConfig : public CSVReader {
         no_thanks,
         skin_won_at_level,
         reduced_motion,
+        skin_worn_none,
     };
   };
 

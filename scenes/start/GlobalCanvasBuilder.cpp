@@ -208,6 +208,12 @@ void BuildCoinPill(GameObject& panel, BallSkinStore& store) {
   store.TextInCoinLableRef = &UiWidgets::Caption(pill, "Text", {26.0f, 0.0f}, {kCoinPill.x - 80.0f, 56.0f}, UiStyle::kBodySize - 4);
   store.TextInCoinLableRef->SetFont(std::string(engine::FontLibrary::kSansBold));
   store.TextInCoinLableRef->SetWrap(false);
+  // In the pill's place where the pill is hidden (the menu shows the balance itself).
+  eui::Label& worn = UiWidgets::Caption(panel, "WornNote", {}, {kStoreSize.x - 80.0f, 50.0f}, UiStyle::kSmallSize);
+  RectOf(worn.gameObject()).Place({0.5f, 1.0f}, {0.0f, -150.0f}, {kStoreSize.x - 80.0f, 50.0f});
+  worn.SetWrap(false);
+  worn.gameObject().SetActive(false);
+  store.WornNote = &worn;
 }
 
 void BuildStore(GameObject& canvasObject, GlobalCanvas& canvas) {

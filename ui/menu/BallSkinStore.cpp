@@ -34,6 +34,7 @@ BallSkinStore::BallSkinStore(const BallSkinStore& other)
     : engine::Cloneable<BallSkinStore, MessageSystemBehaviour>(other),
       CoinLableRef(other.CoinLableRef),
       TextInCoinLableRef(other.TextInCoinLableRef),
+      WornNote(other.WornNote),
       BuyBallStyleDialog(other.BuyBallStyleDialog),
       ItemTemplate(other.ItemTemplate),
       ItemsContainer(other.ItemsContainer) {}
@@ -45,6 +46,7 @@ void BallSkinStore::Awake() {
 void BallSkinStore::RemapReferences(const engine::CloneMap& map) {
   map.Remap(CoinLableRef);
   map.Remap(TextInCoinLableRef);
+  map.Remap(WornNote);
   map.Remap(BuyBallStyleDialog);
   map.Remap(ItemTemplate);
   map.Remap(ItemsContainer);
@@ -67,6 +69,16 @@ void BallSkinStore::RebuildList() {
   for (BallSkinsListItem* item : Items) engine::Destroy(item->gameObject());
   Items.clear();
   MakeItems();
+  RefreshWornNote();
+}
+
+void BallSkinStore::RefreshWornNote() const {
+  if (WornNote == nullptr) return;
+  const std::string worn = GameDataManager::Instance().GetStringValue(Key::CurrentBallSkin);
+  const bool wearsListed = GameSkinManager::Instance().BallSkins.FindSkin(worn) != nullptr;
+  const bool room = CoinLableRef == nullptr || !CoinLableRef->activeSelf();
+  WornNote->SetText(Text("skin_worn_none"));
+  WornNote->gameObject().SetActive(!wearsListed && room);
 }
 
 bool BallSkinStore::IsOwned(const BallSkin& skin) {
@@ -124,6 +136,7 @@ void BallSkinStore::OnItemClick(BallSkinsListItem& item) {
     }
     item.SetSelectedLook();
     data.SetStringValue(Key::CurrentBallSkin, item.Skin.ID);
+    RefreshWornNote();
     EventManager::instance().notify(Events::Game::OnSelectSkin);
     return;
   }

@@ -26,6 +26,9 @@ class BallSkinStore : public engine::Cloneable<BallSkinStore, MessageSystemBehav
   // The store's own coin balance; the start menu shows the balance itself, so it is hidden there.
   engine::GameObject* CoinLableRef = nullptr;
   engine::ui::Label* TextInCoinLableRef = nullptr;
+  // "In use: your first ball", where the coin balance would stand, while no skin of the list
+  // is worn: no entry says "selected" then, and the store still says what the ball wears.
+  engine::ui::Label* WornNote = nullptr;
   Dialog* BuyBallStyleDialog = nullptr;
   // Inert; every entry is a copy of it.
   BallSkinsListItem* ItemTemplate = nullptr;
@@ -56,6 +59,7 @@ class BallSkinStore : public engine::Cloneable<BallSkinStore, MessageSystemBehav
 
  private:
   void RebuildList();
+  void RefreshWornNote() const;
   void MakeItems();
   static bool IsOwned(const BallSkin& skin);
   void ShowNotOwned(BallSkinsListItem& item);

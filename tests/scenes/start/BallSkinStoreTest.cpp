@@ -147,6 +147,18 @@ TEST_F(BallSkinStoreTest, WithNoSkinWornNoEntryShowsSelected) {
   for (const BallSkinsListItem* item : store.Items) EXPECT_EQ(LookOf(*item), Look::Plain) << item->Skin.ID;
 }
 
+// With no skin of the list worn no entry says "selected"; the note says what the ball wears,
+// and goes once an owned skin is put on.
+TEST_F(BallSkinStoreTest, TheNoteSaysTheFirstBallIsWornUntilASkinIsPutOn) {
+  Own(Skins()[0]);
+  BallSkinStore& store = Open();
+  ASSERT_NE(store.WornNote, nullptr);
+  EXPECT_TRUE(store.WornNote->gameObject().activeInHierarchy());
+  EXPECT_EQ(Text(store.WornNote), Lang("skin_worn_none"));
+  Click(ItemPath(Skins()[0]));
+  EXPECT_FALSE(store.WornNote->gameObject().activeSelf());
+}
+
 TEST_F(BallSkinStoreTest, TappingAnOwnedSkinWearsIt) {
   const BallSkin& first = Skins()[0];
   const BallSkin& second = Skins()[1];
