@@ -147,8 +147,9 @@ void GameUIController::OnGameWin(const EventMessage* /*msg*/) {
   if (FailPanelForLevelsMode != nullptr && FailPanelForLevelsMode->activeSelf()) FailPanelForLevelsMode->SetActive(false);
   Show(PauseButton, false);
   Show(CoinLableInStatusBar, false);
-  Show(CoinCounter, true);  // the stored coins, now with the level's paid in
   const GameSceneConfig& config = GameSceneConfig::Instance();
+  // A reward level's stored coins, now with the level's paid in (challenges show none).
+  if (config.Mode == GameMode::LevelMode) Show(CoinCounter, true);
   if (config.Mode == GameMode::ChallengeMode) {
     // Coins picked up in a challenge are not paid.
     if (IsNewScoreInChallenge) {
