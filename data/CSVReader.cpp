@@ -7,6 +7,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/system/Log.h"
+#include "engine/system/NumberText.h"
 
 namespace {
 
@@ -174,10 +175,5 @@ std::optional<int> CSVReader::ParseInt(std::string_view text) {
 
 std::optional<float> CSVReader::ParseFloat(std::string_view text) {
   const std::string_view body = NumberBody(text);
-  float value = 0.0f;
-  const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
-  if (body.empty() || error != std::errc() || end != body.data() + body.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
+  return engine::NumberText::ParseFloat(body);
 }

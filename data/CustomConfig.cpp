@@ -1,12 +1,12 @@
 #include "data/CustomConfig.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/Log.h"
 #include "core/SaturatingInt.h"
 #include "data/GameDataManager.h"
 #include "data/GlobalConfig.h"
+#include "engine/system/NumberText.h"
 
 namespace {
 using Key = GameDataManager::DataKey;
@@ -101,7 +101,5 @@ float CustomConfig::GetNodeForce(int nodeSize, GameMode mode) const {
 }
 
 std::string CustomConfig::FloatText(float value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
+  return engine::NumberText::Format(value);
 }

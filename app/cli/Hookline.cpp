@@ -173,9 +173,8 @@ bool TakeDataFolder(const CommandLine& o, engine::FolderLock& lock) {
   return false;
 }
 
-int Play(const CommandLine& o) {
-  engine::FolderLock lock;
-  if (!TakeDataFolder(o, lock)) return 2;
+// Everything a run of the game needs before its first frame: 0, or an exit code.
+int PrepareGame(const CommandLine& o) {
   if (!o.demo && !ContentIsSound()) return 2;
   std::string error;
   if (!LevelIsInTable(o, error)) return Fail(error);
@@ -192,14 +191,19 @@ int Play(const CommandLine& o) {
   } else {
     BootScene::Register(StartScene::kName, false);
   }
+  return 0;
+}
+
+int Play(const CommandLine& o) {
+  engine::FolderLock lock;
+  if (!TakeDataFolder(o, lock)) return 2;
+  if (const int code = PrepareGame(o); code != 0) return code;
   int code = 0;
   {
     PlayRun run(o);
-    const char* first = o.demo ? DemoScene::kName : o.playground ? PlaygroundScene::kName : BootScene::kName;
-    code = run.Run(first);
+    code = run.Run(Hookline::FirstScene(o));
   }
-  engine::HostChannel::Install(nullptr);
-  engine::PlayerPrefs::Close();
+  Hookline::EndPlay();
   return code;
 }
 
@@ -231,4 +235,20 @@ int Hookline::Main(const std::vector<std::string>& args) {
     default:
       return Play(options);
   }
+}
+
+int Hookline::PreparePlay(const CommandLine& options) {
+  if (const std::string wrong = NamedPaths::Check(options); !wrong.empty()) return Fail(wrong);
+  std::string error;
+  if (!SetUpServices(options, error)) return Fail(error);
+  return PrepareGame(options);
+}
+
+std::string Hookline::FirstScene(const CommandLine& o) {
+  return o.demo ? DemoScene::kName : o.playground ? PlaygroundScene::kName : BootScene::kName;
+}
+
+void Hookline::EndPlay() {
+  engine::HostChannel::Install(nullptr);
+  engine::PlayerPrefs::Close();
 }

@@ -250,23 +250,39 @@ void PlayRun::EndFrame() {
 }
 
 int PlayRun::Run(const std::string& firstScene) {
+  if (!Begin(firstScene)) return 2;
+  loop_->Run();
+  return Finish();
+}
+
+bool PlayRun::Begin(const std::string& firstScene) {
   std::string error;
   if (!Start(error)) {
     std::fprintf(stderr, "hookline: %s\n", error.c_str());
-    return 2;
+    return false;
   }
   if (!engine::SceneManager::Has(firstScene)) {
     std::fprintf(stderr, "hookline: there is no scene '%s'\n", firstScene.c_str());
-    return 2;
+    return false;
   }
   InstallHooks();
   engine::MainLoop::ClearQuit();
   engine::SceneManager::LoadScene(firstScene);
-  loop_->Run();
+  return true;
+}
+
+bool PlayRun::Frame() {
+  if (engine::MainLoop::quitRequested()) return false;
+  loop_->Frame();
+  return !engine::MainLoop::quitRequested();
+}
+
+int PlayRun::Finish() {
   // Closing the window ends here too: everything saved is on the disk before the process ends.
   engine::PlayerPrefs::Flush();
   SavePlacement();
   if (options_.screenshotDir) engine::log::Info("screenshots are in " + options_.screenshotDir->string());
+  std::string error;
   if (options_.trace && !trace_.Finish(error)) {
     std::fprintf(stderr, "hookline: %s\n", error.c_str());
     return 2;
@@ -276,6 +292,14 @@ int PlayRun::Run(const std::string& firstScene) {
     return 2;
   }
   return 0;
+}
+
+void PlayRun::LeaveNow() {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&event);
+  Frame();
 }
 
 void PlayRun::Tap(std::optional<float> x, std::optional<float> y) {

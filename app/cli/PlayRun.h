@@ -28,6 +28,15 @@ class PlayRun : public ScriptRunner::Target {
   // Exit code: 0 when the run ended normally, 2 when it could not start or its trace did not
   // reach the disk whole (the reason printed).
   int Run(const std::string& firstScene);
+  // Run in steps, for a host that calls each frame itself (the browser): Begin (false when the
+  // run cannot start, the reason printed), Frame until it returns false (a quit was asked
+  // for), then Finish (Run's exit code).
+  bool Begin(const std::string& firstScene);
+  bool Frame();
+  int Finish();
+  // The player left (the page was hidden): what losing the window's focus does, in a frame
+  // of its own, since a hidden page gets no frames.
+  void LeaveNow();
 
   void Tap(std::optional<float> x, std::optional<float> y) override;
   bool Click(std::string_view objectPath) override;

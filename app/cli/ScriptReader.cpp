@@ -1,7 +1,7 @@
 #include "app/cli/ScriptReader.h"
+#include "engine/system/NumberText.h"
 
 #include <charconv>
-#include <cmath>
 #include <fstream>
 
 #include "app/cli/NamedPaths.h"
@@ -25,9 +25,15 @@ std::string_view TakeWord(std::string_view& s) {
 
 template <class T>
 bool ToNumber(std::string_view text, T& out) {
-  if (text.empty()) return false;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
+  if constexpr (std::is_floating_point_v<T>) {
+    const std::optional<float> value = engine::NumberText::ParseFloat(text);
+    if (value) out = *value;
+    return value.has_value();
+  } else {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+  }
 }
 
 // Parses one non-empty line; returns an error text or empty.
@@ -53,8 +59,7 @@ std::string ParseLine(std::string_view line, ScriptCommand& cmd) {
     if (line.empty()) return {};
     float x = 0, y = 0;
     std::string_view xs = TakeWord(line), ys = TakeWord(line);
-    // from_chars reads "nan" and "inf" as numbers; no screen has such a place.
-    if (!ToNumber(xs, x) || !ToNumber(ys, y) || !std::isfinite(x) || !std::isfinite(y) || !line.empty()) {
+    if (!ToNumber(xs, x) || !ToNumber(ys, y) || !line.empty()) {
       return "tap takes no position or two numbers x y";
     }
     cmd.x = x;

@@ -18,7 +18,14 @@ double RealFrameSource::BeginFrame() {
     return VirtualFrameSource::FrameLength();
   }
   const int target = Time::targetFrameRate();
-  if (target > 0) {
+#if defined(__EMSCRIPTEN__)
+  // The browser calls each frame from its own display clock; a wait here would only spin on
+  // the page's one thread and freeze it.
+  const bool paced = false;
+#else
+  const bool paced = target > 0;
+#endif
+  if (paced) {
     const auto due = frameStart_ + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / target));
     if (now < due) {
       std::this_thread::sleep_until(due);

@@ -17,10 +17,11 @@
 //   object is deactivated or destroyed. Its locals are destroyed at the end of that frame.
 // - The body up to the first co_await runs inside StartRoutine; later parts resume in the
 //   routine step of the frame (after Update).
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+
+#include "engine/routine/Coroutine.h"
 
 namespace engine {
 

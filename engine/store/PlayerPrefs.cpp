@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 struct State {
   SqliteStore store;
   SqliteStore::Values values;
+  void (*saved)() = nullptr;
 };
 
 State& TheState() {
@@ -145,7 +146,9 @@ void Persist(std::string_view key, const PlayerPrefs::Value& value) {
   if (!store.IsOpen()) return;
   if (std::string error; !store.Write(key, value, error)) {
     log::Error("Saved data: \"" + std::string(key) + "\" could not be saved: " + error);
+    return;
   }
+  if (TheState().saved != nullptr) TheState().saved();
 }
 }  // namespace
 
@@ -170,7 +173,10 @@ void PlayerPrefs::Flush() {
   State& state = TheState();
   if (!state.store.IsOpen()) return;
   if (std::string error; !state.store.Checkpoint(error)) log::Warn("Saved data: flushing to disk failed: " + error);
+  if (state.saved != nullptr) state.saved();
 }
+
+void PlayerPrefs::SetSavedObserver(void (*observer)()) { TheState().saved = observer; }
 
 std::map<std::string, PlayerPrefs::Value> PlayerPrefs::All() {
   const auto& values = TheState().values;

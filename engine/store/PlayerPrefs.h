@@ -35,6 +35,9 @@ class PlayerPrefs {
 
   // Make everything written so far durable on disk (checkpoint and sync).
   static void Flush();
+  // Called after every set that reached the file and after every Flush: a host whose files
+  // need copying to lasting storage (the browser's) copies them then. Null for none.
+  static void SetSavedObserver(void (*observer)());
   // Every key with its value, for `store dump`.
   static std::map<std::string, Value> All();
 };

@@ -93,10 +93,19 @@ SqliteStore::OpenResult LoadRows(sqlite3* db, SqliteStore::Values& values) {
   return {};
 }
 
+#if defined(__EMSCRIPTEN__)
+// A browser's files live in memory and are copied whole to its own storage after each write:
+// the store must be complete in its one file then, which a rollback journal (gone after each
+// commit) gives and a write-ahead log beside the file does not.
+constexpr const char* kJournalMode = "delete";
+#else
+constexpr const char* kJournalMode = "wal";
+#endif
+
 SqliteStore::OpenResult UseWriteAheadLog(sqlite3* db) {
-  Statement mode(db, "PRAGMA journal_mode=WAL");
+  Statement mode(db, (std::string("PRAGMA journal_mode=") + kJournalMode).c_str());
   if (!mode.NextRow()) return Failure(db, mode.Code(), "switching to the write-ahead log");
-  if (mode.Text(0) != "wal") log::Warn("Saved data: no write-ahead log here (" + mode.Text(0) + "); writes are slower");
+  if (mode.Text(0) != kJournalMode) log::Warn("Saved data: no write-ahead log here (" + mode.Text(0) + "); writes are slower");
   // NORMAL: in WAL mode a commit survives the process being killed at any moment (the WAL
   // write is in the system's cache); only a power cut can lose the last few commits. FULL
   // would add an fsync to every set for that case, which the game does not need.

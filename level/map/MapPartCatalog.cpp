@@ -1,16 +1,14 @@
 #include "level/map/MapPartCatalog.h"
+#include "engine/system/NumberText.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
 using T = MapPropertyType;
 
 std::string Number(float value) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  return std::string(buffer, end);
+  return engine::NumberText::Format(value);
 }
 
 // "a, b or c"

@@ -1,0 +1,90 @@
+#include "app/web/WebApp.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+#include "app/cli/Hookline.h"
+#include "app/cli/PlayRun.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/store/PlayerPrefs.h"
+
+namespace {
+
+WebApp*& Current() {
+  static WebApp* app = nullptr;
+  return app;
+}
+
+extern "C" void hookline_runtime_helpers();  // hookline-library.js
+
+// The page's script copies the save folder to IndexedDB (hookline-page.js).
+EM_JS(void, CopySavesToBrowserStorage, (), { Module.hookline.saveToBrowserStorage(); });
+EM_JS(void, ReportRunEnded, (int code), { Module.hookline.runEnded(code); });
+
+// The fonts packed with the page, subset to our texts, in place of the system's.
+void UsePackedFonts() {
+  const std::filesystem::path folder = WebApp::kFontFolder;
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return;
+  engine::FontLibrary::SetSystemLookup(false);
+  engine::FontLibrary::SetFamilyFile(std::string(engine::FontLibrary::kSans), folder / "DejaVuSans.ttf");
+  engine::FontLibrary::SetFamilyFile(std::string(engine::FontLibrary::kSansBold), folder / "DejaVuSans-Bold.ttf");
+  engine::FontLibrary::SetFamilyFile(std::string(engine::FontLibrary::kChinese), folder / "wqy-microhei.ttf");
+}
+
+}  // namespace
+
+WebApp::WebApp(CommandLine options) : options_(std::move(options)) {}
+
+int WebApp::Start(const std::vector<std::string>& args) {
+  CommandLine::Result parsed = CommandLine::Parse(args);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "hookline: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  if (!parsed.options.dataDir) parsed.options.dataDir = kSaveFolder;
+  hookline_runtime_helpers();
+  setenv("HOOKLINE_RESOURCES", kResourceFolder, 0);
+  UsePackedFonts();
+  auto* app = new WebApp(std::move(parsed.options));
+  if (const int code = Hookline::PreparePlay(app->options_); code != 0) {
+    delete app;
+    return code;
+  }
+  engine::PlayerPrefs::SetSavedObserver(&CopySavesToBrowserStorage);
+  app->run_ = std::make_unique<PlayRun>(app->options_);
+  if (!app->run_->Begin(Hookline::FirstScene(app->options_))) {
+    app->End();
+    return 2;
+  }
+  Current() = app;
+  // 0 frames a second: every frame the display shows (requestAnimationFrame). Does not return.
+  emscripten_set_main_loop_arg(&WebApp::OnFrame, app, 0, 1);
+  return 0;
+}
+
+void WebApp::OnFrame(void* app) {
+  auto* self = static_cast<WebApp*>(app);
+  if (!self->run_->Frame()) {
+    emscripten_cancel_main_loop();
+    self->run_->Finish();
+    self->End();
+    ReportRunEnded(0);
+  }
+}
+
+void WebApp::PageHidden() {
+  if (WebApp* app = Current(); app != nullptr && app->run_) app->run_->LeaveNow();
+}
+
+void WebApp::End() {
+  run_.reset();
+  Hookline::EndPlay();
+  engine::PlayerPrefs::SetSavedObserver(nullptr);
+  if (Current() == this) Current() = nullptr;
+  delete this;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The game in a web page. main() hands the frames to the browser and returns before the first
+// one, so everything a run keeps (its command line, the run itself) lives here, on the heap,
+// until the run ends; each frame is called from the browser's display clock.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/cli/CommandLine.h"
+
+class PlayRun;
+
+class WebApp {
+ public:
+  // Where the page keeps the saved data: a folder the page's script mounts on the browser's
+  // IndexedDB before main() runs.
+  static constexpr const char* kSaveFolder = "/save";
+  static constexpr const char* kResourceFolder = "/resources";
+  static constexpr const char* kFontFolder = "/fonts";
+
+  // Starts a run from the page's arguments (the command line's options, made from the page
+  // address). Exit code as Hookline::Main's when the run cannot start; otherwise the frames
+  // go on after main() returns.
+  static int Start(const std::vector<std::string>& args);
+  // The page was hidden (another tab, the home screen, closing): a level pauses and the store
+  // is flushed, as when the desktop window loses focus.
+  static void PageHidden();
+
+ private:
+  explicit WebApp(CommandLine options);
+  static void OnFrame(void* app);
+  void End();
+
+  CommandLine options_;
+  std::unique_ptr<PlayRun> run_;
+};
