@@ -4,12 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <utility>
 
 #include "app/cli/Hookline.h"
 #include "app/cli/PlayRun.h"
-#include "engine/render/FontLibrary.h"
 #include "engine/store/PlayerPrefs.h"
 
 namespace {
@@ -25,17 +23,6 @@ extern "C" void hookline_runtime_helpers();  // hookline-library.js
 EM_JS(void, CopySavesToBrowserStorage, (), { Module.hookline.saveToBrowserStorage(); });
 EM_JS(void, ReportRunEnded, (int code), { Module.hookline.runEnded(code); });
 
-// The fonts packed with the page, subset to our texts, in place of the system's.
-void UsePackedFonts() {
-  const std::filesystem::path folder = WebApp::kFontFolder;
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) return;
-  engine::FontLibrary::SetSystemLookup(false);
-  engine::FontLibrary::SetFamilyFile(std::string(engine::FontLibrary::kSans), folder / "DejaVuSans.ttf");
-  engine::FontLibrary::SetFamilyFile(std::string(engine::FontLibrary::kSansBold), folder / "DejaVuSans-Bold.ttf");
-  engine::FontLibrary::SetFamilyFile(std::string(engine::FontLibrary::kChinese), folder / "wqy-microhei.ttf");
-}
-
 }  // namespace
 
 WebApp::WebApp(CommandLine options) : options_(std::move(options)) {}
@@ -48,8 +35,9 @@ int WebApp::Start(const std::vector<std::string>& args) {
   }
   if (!parsed.options.dataDir) parsed.options.dataDir = kSaveFolder;
   hookline_runtime_helpers();
+  // The folders packed with the page, in place of the desktop's (before anything reads them).
   setenv("HOOKLINE_RESOURCES", kResourceFolder, 0);
-  UsePackedFonts();
+  setenv("HOOKLINE_FONTS", kFontFolder, 0);
   auto* app = new WebApp(std::move(parsed.options));
   if (const int code = Hookline::PreparePlay(app->options_); code != 0) {
     delete app;
