@@ -32,7 +32,6 @@ target_link_options(hookline_web PRIVATE
   "SHELL:-sEXPORTED_FUNCTIONS=['_main','_hookline_page_hidden','_hookline_host_post','_hookline_pref_text','_free']"
   "SHELL:-sMODULARIZE=0"
   "SHELL:-sENVIRONMENT=web"
-  "SHELL:-lidbfs.js"
   "SHELL:--pre-js ${page}/hookline-page.js"
   "SHELL:--js-library ${page}/hookline-library.js"
   ${packed})

@@ -4,11 +4,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "app/cli/Hookline.h"
 #include "app/cli/PlayRun.h"
+#include "app/web/WebHost.h"
+#include "engine/host/HostChannel.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/system/Log.h"
 
 namespace {
 
@@ -43,6 +47,13 @@ int WebApp::Start(const std::vector<std::string>& args) {
     delete app;
     return code;
   }
+  // In place of the desktop's simulation, before the boot scene talks to it.
+  std::error_code error;
+  std::filesystem::create_directories(kHostFolder, error);
+  engine::HostChannel::Install(std::make_unique<WebHost>(kHostFolder));
+  // The browser's console keeps the log; a log file among the saves would grow in the
+  // browser's storage with every visit.
+  engine::log::SetFile({});
   engine::PlayerPrefs::SetSavedObserver(&CopySavesToBrowserStorage);
   app->run_ = std::make_unique<PlayRun>(app->options_);
   if (!app->run_->Begin(Hookline::FirstScene(app->options_))) {

@@ -12,9 +12,11 @@ class PlayRun;
 
 class WebApp {
  public:
-  // Where the page keeps the saved data: a folder the page's script mounts on the browser's
-  // IndexedDB before main() runs.
+  // Where the page keeps the saved data: a folder the page's script fills from the browser's
+  // IndexedDB before main() runs and copies back after every write.
   static constexpr const char* kSaveFolder = "/save";
+  // The host simulation's files: in the page's memory only.
+  static constexpr const char* kHostFolder = "/host";
   static constexpr const char* kResourceFolder = "/resources";
   static constexpr const char* kFontFolder = "/fonts";
 

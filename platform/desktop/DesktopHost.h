@@ -24,7 +24,7 @@
 #include "platform/desktop/TimedVideoPresenter.h"
 #include "platform/desktop/VideoPresenter.h"
 
-class DesktopHost final : public engine::HostChannel {
+class DesktopHost : public engine::HostChannel {
  public:
   static constexpr const char* AnalyticsFileName = "analytics.jsonl";
   static constexpr const char* MessagesFileName = "host.jsonl";

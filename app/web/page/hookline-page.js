@@ -2,6 +2,8 @@
 // page address into the command line's options, fetches a script the address names, and
 // loads the saved data from the browser's IndexedDB; afterwards it copies the saves back
 // after every write, runs a frame when the page is hidden, and carries host messages.
+// Everything here is plain ES5-style JavaScript: emscripten's JS minifier (3.1.6) mangles
+// some newer forms (destructuring in for-of loops).
 //   index.html?autoplay&level=3&seed=7&trace&script=tests/win.txt
 // Each address parameter is an option: "name=value" is "--name value", a bare "name" is
 // "--name"; "trace" sends the trace lines to the console; "script" is fetched from the page's
@@ -9,14 +11,11 @@
 Module.hookline = (function () {
   const saveFolder = '/save';
   const scriptFile = '/page/script.txt';
-  let saving = false;
-  let saveAgain = false;
   let ended = null;
 
   function argumentsFrom(search) {
     const args = [];
     const fetches = [];
-    // (A plain callback: emscripten's JS minifier breaks destructuring in for-of loops.)
     new URLSearchParams(search).forEach(function (value, name) {
       if (name === 'trace') {
         args.push('--trace', '/dev/stdout');
@@ -31,31 +30,77 @@ Module.hookline = (function () {
     return { args: args, fetches: fetches };
   }
 
-  // One copy at a time; a write during a copy copies again when it ends, so the last write
-  // always reaches IndexedDB.
+  // The saved data lives in MEMFS under /save while the page runs; IndexedDB keeps a copy of
+  // each file, keyed by its path. Every store write that returns puts the changed files in
+  // one IndexedDB transaction at once (not after a read of what is there, as emscripten's IDBFS
+  // does), so the write is on its way before the game's next line runs and a reload or a
+  // closed tab right after it keeps it.
+  const databaseName = 'hookline';
+  const storeName = 'files';
+  let database = null;
+  const savedStamps = {};
+
+  function openDatabase(done) {
+    const request = indexedDB.open(databaseName, 1);
+    request.onupgradeneeded = function () { request.result.createObjectStore(storeName); };
+    request.onsuccess = function () { done(null, request.result); };
+    request.onerror = function () { done(request.error, null); };
+  }
+
+  function filesIn(folder) {
+    return FS.readdir(folder).filter(function (name) { return name !== '.' && name !== '..'; })
+      .map(function (name) { return folder + '/' + name; })
+      .filter(function (path) { return FS.isFile(FS.stat(path).mode); });
+  }
+
   function saveToBrowserStorage() {
-    if (saving) {
-      saveAgain = true;
-      return;
-    }
-    saving = true;
-    FS.syncfs(false, function (error) {
-      saving = false;
-      if (error) console.error('hookline: the saved data could not be copied to the browser storage:', error);
-      if (saveAgain) {
-        saveAgain = false;
-        saveToBrowserStorage();
-      }
+    if (database === null) return;
+    const transaction = database.transaction(storeName, 'readwrite');
+    const store = transaction.objectStore(storeName);
+    const present = {};
+    filesIn(saveFolder).forEach(function (path) {
+      present[path] = true;
+      const stamp = FS.stat(path).mtime.getTime() + ':' + FS.stat(path).size;
+      if (savedStamps[path] === stamp) return;
+      savedStamps[path] = stamp;
+      store.put(FS.readFile(path), path);
     });
+    Object.keys(savedStamps).forEach(function (path) {
+      if (present[path]) return;
+      delete savedStamps[path];
+      store.delete(path);
+    });
+    transaction.onerror = function () {
+      console.error('hookline: the saved data could not be copied to the browser storage:', transaction.error);
+    };
   }
 
   function loadFromBrowserStorage() {
     FS.mkdir(saveFolder);
-    FS.mount(IDBFS, {}, saveFolder);
     addRunDependency('hookline-saves');
-    FS.syncfs(true, function (error) {
-      if (error) console.error('hookline: the saved data could not be read from the browser storage:', error);
-      removeRunDependency('hookline-saves');
+    const loaded = function () { removeRunDependency('hookline-saves'); };
+    openDatabase(function (error, db) {
+      if (error) {
+        console.error('hookline: no browser storage; the saved data lasts until the page closes:', error);
+        loaded();
+        return;
+      }
+      database = db;
+      const cursor = db.transaction(storeName, 'readonly').objectStore(storeName).openCursor();
+      cursor.onsuccess = function () {
+        const entry = cursor.result;
+        if (!entry) {
+          loaded();
+          return;
+        }
+        FS.writeFile(entry.key, new Uint8Array(entry.value));
+        savedStamps[entry.key] = FS.stat(entry.key).mtime.getTime() + ':' + FS.stat(entry.key).size;
+        entry.continue();
+      };
+      cursor.onerror = function () {
+        console.error('hookline: the saved data could not be read from the browser storage:', cursor.error);
+        loaded();
+      };
     });
   }
 
@@ -88,7 +133,20 @@ Module.hookline = (function () {
   document.addEventListener('visibilitychange', pageHidden);
   window.addEventListener('pagehide', function () { if (ended === null) Module._hookline_page_hidden(); });
 
+  // The page's host: a page with a host of its own replaces fromGame (returning true for a
+  // call it handles) and sends its messages with toGame. By default every call is shown on
+  // the console (analytics at info level) and left to the game's host simulation.
+  const host = {
+    fromGame: function (className, method, args) {
+      const line = 'host: ' + className + '.' + method + ' ' + JSON.stringify(args);
+      if (typeof args[0] === 'string' && args[0].indexOf('Analytics.') === 0) console.info(line); else console.debug(line);
+      return false;
+    },
+    toGame: function (message) { Module.ccall('hookline_host_post', null, ['string'], [message]); },
+  };
+
   return {
+    host: host,
     saveToBrowserStorage: saveToBrowserStorage,
     runEnded: function (code) {
       ended = code;
@@ -96,8 +154,6 @@ Module.hookline = (function () {
     },
     // A saved value as text ("" when not set).
     pref: function (key) { return Module.ccall('hookline_pref_text', 'string', ['string'], [key]); },
-    // A message to the game from the page's host.
-    postToGame: function (message) { Module.ccall('hookline_host_post', null, ['string'], [message]); },
     argumentsFrom: argumentsFrom,
   };
 })();

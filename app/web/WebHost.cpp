@@ -1,0 +1,29 @@
+#include "app/web/WebHost.h"
+
+#include <emscripten.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/HostSettings.h"
+#include "platform/desktop/DesktopHostOptions.h"
+
+namespace {
+
+// Whether the page's host took the call (1) or left it to the simulation (0).
+EM_JS(int, CallPageHost, (const char* className, const char* method, const char* argsJson), {
+  return Module.hookline.host.fromGame(UTF8ToString(className), UTF8ToString(method),
+                                       JSON.parse(UTF8ToString(argsJson))) ? 1 : 0;
+});
+
+}  // namespace
+
+WebHost::WebHost(const std::filesystem::path& simulationFolder)
+    : DesktopHost(simulationFolder, DesktopHostOptions{}, HostSettings::Current()) {}
+
+void WebHost::CallStatic(std::string_view className, std::string_view method, const std::vector<std::string>& args) {
+  const std::string argsJson = nlohmann::json(args).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (CallPageHost(std::string(className).c_str(), std::string(method).c_str(), argsJson.c_str()) == 0) {
+    DesktopHost::CallStatic(className, method, args);
+  }
+}
