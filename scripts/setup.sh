@@ -14,7 +14,13 @@ packages=(
   # the package check (scripts/package_check.sh): the .deb's dependencies, the desktop entry,
   # the metainfo and the man page
   dpkg-dev file desktop-file-utils appstream groff-base
+  # The browser build (scripts/web.sh): the compiler, what it builds the libraries' sources
+  # with (dpkg-source is in dpkg-dev above, SQLite's tclsh), acorn for its JS optimizer, the
+  # font subsetter, and the browser the page is tested in.
+  emscripten binaryen node-acorn tcl python3-fonttools chromium
 )
+# Node and npm for the browser test: the machine's, or Debian's when there are none.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -68,7 +69,10 @@ int WebApp::Start(const std::vector<std::string>& args) {
 
 void WebApp::OnFrame(void* app) {
   auto* self = static_cast<WebApp*>(app);
-  if (!self->run_->Frame()) {
+  const double began = emscripten_get_now();
+  const bool more = self->run_->Frame();
+  self->frameMs_[static_cast<std::size_t>(self->frames_++ % kRecentFrames)] = static_cast<float>(emscripten_get_now() - began);
+  if (!more) {
     emscripten_cancel_main_loop();
     self->run_->Finish();
     self->End();
@@ -78,6 +82,18 @@ void WebApp::OnFrame(void* app) {
 
 void WebApp::PageHidden() {
   if (WebApp* app = Current(); app != nullptr && app->run_) app->run_->LeaveNow();
+}
+
+int WebApp::RecentFrameCount() {
+  const WebApp* app = Current();
+  return app == nullptr ? 0 : static_cast<int>(std::min<long long>(app->frames_, kRecentFrames));
+}
+
+float WebApp::RecentFrameMs(int index) {
+  const WebApp* app = Current();
+  if (app == nullptr || index < 0 || index >= RecentFrameCount()) return 0.0f;
+  const long long first = app->frames_ - RecentFrameCount();
+  return app->frameMs_[static_cast<std::size_t>((first + index) % kRecentFrames)];
 }
 
 void WebApp::End() {

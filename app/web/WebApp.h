@@ -2,6 +2,7 @@
 // The game in a web page. main() hands the frames to the browser and returns before the first
 // one, so everything a run keeps (its command line, the run itself) lives here, on the heap,
 // until the run ends; each frame is called from the browser's display clock.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,12 +28,20 @@ class WebApp {
   // The page was hidden (another tab, the home screen, closing): a level pauses and the store
   // is flushed, as when the desktop window loses focus.
   static void PageHidden();
+  // How long the game's last frames took in the page (milliseconds, oldest first), for the
+  // page's figures (bench/web/figures.mjs).
+  static int RecentFrameCount();
+  static float RecentFrameMs(int index);
 
  private:
   explicit WebApp(CommandLine options);
   static void OnFrame(void* app);
   void End();
 
+  static constexpr int kRecentFrames = 4096;
+
   CommandLine options_;
   std::unique_ptr<PlayRun> run_;
+  std::array<float, kRecentFrames> frameMs_{};
+  long long frames_ = 0;
 };

@@ -16,6 +16,7 @@ jobs=${WEB_JOBS:-6}
 versions=$("$here"/sources.sh "$dir")
 key=$( (echo "$versions"; cat "$here"/deps.sh) | sha256sum | cut -c1-12)
 prefix=$dir/prefix-$key
+"$here"/emenv.sh "$dir" >/dev/null
 # "prefix" names the current build for the web CMake preset.
 if [ -f "$prefix"/.done ]; then
   ln -sfn "prefix-$key" "$dir/prefix"
@@ -23,7 +24,6 @@ if [ -f "$prefix"/.done ]; then
   exit 0
 fi
 
-"$here"/emenv.sh "$dir" >/dev/null
 # shellcheck source=/dev/null
 . "$dir"/emenv
 work=$dir/work-$key
@@ -33,8 +33,9 @@ log=$work/build.log
 echo "web: building the libraries into $prefix (log: $log)" >&2
 
 unpack() {  # package -> prints the unpacked source folder
-  local dsc
-  dsc=$(ls "$dir"/src/"$1"_*.dsc | head -1)
+  local version dsc
+  version=$(echo "$versions" | awk -v p="$1" '$1 == p { print $2 }')
+  dsc=$dir/src/${1}_${version#*:}.dsc
   dpkg-source --no-check --no-copy -x "$dsc" "$work/$1" >>"$log" 2>&1
   echo "$work/$1"
 }

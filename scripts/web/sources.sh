@@ -57,7 +57,7 @@ for p in "${packages[@]}"; do
     echo "web: the source package $p is not in the archive's lists (delete $apt_dir/lists to refresh)" >&2
     exit 1
   fi
-  if ! ls "$dir"/src/"${p}"_"${version%%-*}"*.dsc >/dev/null 2>&1 && ! ls "$dir"/src/"${p}"_"${version#*:}".dsc >/dev/null 2>&1; then
+  if [ ! -f "$dir/src/${p}_${version#*:}.dsc" ]; then
     (cd "$dir"/src && apt-get "${apt_opts[@]}" source --download-only -qq "$p=$version" >&2)
   fi
   echo "$p $version"

@@ -30,15 +30,17 @@ Module.hookline = (function () {
     return { args: args, fetches: fetches };
   }
 
-  // The saved data lives in MEMFS under /save while the page runs; IndexedDB keeps a copy of
-  // each file, keyed by its path. Every store write that returns puts the changed files in
-  // one IndexedDB transaction at once (not after a read of what is there, as emscripten's IDBFS
-  // does), so the write is on its way before the game's next line runs and a reload or a
-  // closed tab right after it keeps it.
+  // The saved data lives in MEMFS under /save while the page runs. Every store write that
+  // returns copies the folder's files to two places at once: IndexedDB, the lasting store,
+  // and localStorage, which the browser keeps even when the page goes away right after the
+  // write (a reload or a closed tab aborts IndexedDB transactions not yet committed). Each copy
+  // carries a number that grows with every save; loading takes the newer copy of each file.
   const databaseName = 'hookline';
   const storeName = 'files';
+  const quickPrefix = 'hookline-save:';
   let database = null;
-  const savedStamps = {};
+  let saveNumber = 0;
+  const savedPaths = {};
 
   function openDatabase(done) {
     const request = indexedDB.open(databaseName, 1);
@@ -53,35 +55,90 @@ Module.hookline = (function () {
       .filter(function (path) { return FS.isFile(FS.stat(path).mode); });
   }
 
+  function toBase64(bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  }
+
+  function fromBase64(text) {
+    const chars = atob(text);
+    const bytes = new Uint8Array(chars.length);
+    for (let i = 0; i < chars.length; ++i) bytes[i] = chars.charCodeAt(i);
+    return bytes;
+  }
+
+  function saveQuickly(path, number, bytes) {
+    try {
+      localStorage.setItem(quickPrefix + path, number + ':' + toBase64(bytes));
+    } catch (error) {
+      console.error('hookline: the saved data could not be copied to localStorage:', error);
+    }
+  }
+
+  // Every file, each time: the saves are one small file.
   function saveToBrowserStorage() {
-    if (database === null) return;
-    const transaction = database.transaction(storeName, 'readwrite');
-    const store = transaction.objectStore(storeName);
+    const number = ++saveNumber;
+    const transaction = database === null ? null : database.transaction(storeName, 'readwrite');
+    const store = transaction === null ? null : transaction.objectStore(storeName);
     const present = {};
     filesIn(saveFolder).forEach(function (path) {
       present[path] = true;
-      const stamp = FS.stat(path).mtime.getTime() + ':' + FS.stat(path).size;
-      if (savedStamps[path] === stamp) return;
-      savedStamps[path] = stamp;
-      store.put(FS.readFile(path), path);
+      savedPaths[path] = true;
+      const bytes = FS.readFile(path);
+      saveQuickly(path, number, bytes);
+      if (store !== null) store.put({ number: number, bytes: bytes }, path);
     });
-    Object.keys(savedStamps).forEach(function (path) {
+    Object.keys(savedPaths).forEach(function (path) {
       if (present[path]) return;
-      delete savedStamps[path];
-      store.delete(path);
+      delete savedPaths[path];
+      localStorage.removeItem(quickPrefix + path);
+      if (store !== null) store.delete(path);
     });
+    if (transaction === null) return;
     transaction.onerror = function () {
-      console.error('hookline: the saved data could not be copied to the browser storage:', transaction.error);
+      console.error('hookline: the saved data could not be copied to IndexedDB:', transaction.error);
     };
+    if (transaction.commit) transaction.commit();
+  }
+
+  // path -> { number, bytes }, the newer of the two copies.
+  function loadQuickCopies(files) {
+    for (let i = 0; i < localStorage.length; ++i) {
+      const key = localStorage.key(i);
+      if (key.indexOf(quickPrefix) !== 0) continue;
+      const value = localStorage.getItem(key);
+      const colon = value.indexOf(':');
+      const number = Number(value.slice(0, colon));
+      const path = key.slice(quickPrefix.length);
+      if (!files[path] || files[path].number < number) files[path] = { number: number, bytes: fromBase64(value.slice(colon + 1)) };
+    }
+  }
+
+  function writeLoaded(files) {
+    Object.keys(files).forEach(function (path) {
+      FS.writeFile(path, files[path].bytes);
+      savedPaths[path] = true;
+      saveNumber = Math.max(saveNumber, files[path].number);
+    });
   }
 
   function loadFromBrowserStorage() {
     FS.mkdir(saveFolder);
     addRunDependency('hookline-saves');
-    const loaded = function () { removeRunDependency('hookline-saves'); };
+    const files = {};
+    const loaded = function () {
+      try {
+        loadQuickCopies(files);
+      } catch (error) {
+        console.error('hookline: the saved data in localStorage could not be read:', error);
+      }
+      writeLoaded(files);
+      removeRunDependency('hookline-saves');
+    };
     openDatabase(function (error, db) {
       if (error) {
-        console.error('hookline: no browser storage; the saved data lasts until the page closes:', error);
+        console.error('hookline: no IndexedDB; the saved data is kept in localStorage only:', error);
         loaded();
         return;
       }
@@ -93,12 +150,11 @@ Module.hookline = (function () {
           loaded();
           return;
         }
-        FS.writeFile(entry.key, new Uint8Array(entry.value));
-        savedStamps[entry.key] = FS.stat(entry.key).mtime.getTime() + ':' + FS.stat(entry.key).size;
+        files[entry.key] = { number: entry.value.number, bytes: new Uint8Array(entry.value.bytes) };
         entry.continue();
       };
       cursor.onerror = function () {
-        console.error('hookline: the saved data could not be read from the browser storage:', cursor.error);
+        console.error('hookline: the saved data could not be read from IndexedDB:', cursor.error);
         loaded();
       };
     });
@@ -151,6 +207,12 @@ Module.hookline = (function () {
     runEnded: function (code) {
       ended = code;
       if (Module.onRunEnded) Module.onRunEnded(code);
+    },
+    // How long the game's last frames took (milliseconds, oldest first).
+    frameTimes: function () {
+      const times = [];
+      for (let i = 0, n = Module._hookline_frame_count(); i < n; ++i) times.push(Module._hookline_frame_ms(i));
+      return times;
     },
     // A saved value as text ("" when not set).
     pref: function (key) { return Module.ccall('hookline_pref_text', 'string', ['string'], [key]); },

@@ -1,0 +1,119 @@
+// The page (build/web, made by scripts/web.sh build) in Debian's headless Chromium, driven by
+// playwright-core, which downloads no browser of its own: it boots to the menu, which looks like
+// the desktop build's menu; the bot wins level 1 through the page as in the desktop build and a
+// reload keeps the progress; hiding the page pauses a level. What it measured on the way goes
+// to build/web-test/figures.json.
+//   node --test tests/web/      (scripts/web.sh test builds first)
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { differentShare, readPng } from './png.mjs';
+import { serve } from '../../scripts/web/serve.mjs';
+import { launch, menuReady, root, watch } from '../../scripts/web/browser.mjs';
+
+const pageDir = join(root, 'build/web');
+const nativeGame = process.env.HOOKLINE_BINARY || join(root, 'build/debug/hookline');
+const outDir = join(root, 'build/web-test');
+const view = { width: 450, height: 975 };  // the desktop's fallback window, so both draw alike
+const figures = {};
+
+let server;
+let browser;
+let base;
+
+before(async () => {
+  rmSync(outDir, { recursive: true, force: true });
+  mkdirSync(outDir, { recursive: true });
+  server = await serve(pageDir, { port: 0 });
+  base = `http://127.0.0.1:${server.address().port}/`;
+  browser = await launch();
+});
+
+after(async () => {
+  writeFileSync(join(outDir, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
+  console.log('figures:', JSON.stringify(figures));
+  await browser?.close();
+  server?.close();
+});
+
+async function openPage() {
+  const context = await browser.newContext({ viewport: view, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  return { context, page, seen: watch(page) };
+}
+
+test('the page boots to the menu, which looks like the desktop build\'s menu', async () => {
+  const { context, page, seen } = await openPage();
+  const menu = seen.next(menuReady, 20);
+  const started = Date.now();
+  await page.goto(base + '?trace');
+  await menu;
+  figures.navigationToMenuMs = Date.now() - started;
+  figures.firstMenuFrameInPageMs = await page.evaluate(() => performance.now());
+  await page.waitForTimeout(1500);
+  await page.addStyleTag({ content: '#fullscreen { display: none }' });
+  const shot = await page.locator('#canvas').screenshot({ path: join(outDir, 'menu-web.png') });
+
+  const nativeDir = join(outDir, 'native');
+  execFileSync(nativeGame, ['--headless', '--data-dir', join(nativeDir, 'data'), '--frames', '151',
+                            '--screenshots', nativeDir, '--every', '150'], { stdio: 'ignore' });
+  const web = readPng(shot);
+  const native = readPng(readFileSync(join(nativeDir, 'frame-000150.png')));
+  // The swinging ball is elsewhere in each picture (real time against the virtual clock), and
+  // the two renderers smooth edges differently; everything else must be where it is natively.
+  const share = differentShare(web, native, 48);
+  figures.menuPixelsDifferentShare = Number(share.toFixed(4));
+  assert.ok(share < 0.04, `${(share * 100).toFixed(1)} % of the menu's pixels differ from the desktop's`);
+  assert.deepEqual(seen.errors, []);
+  await context.close();
+});
+
+// On the virtual clock (?headless: one 1/60 s frame per displayed frame, no drawing) the page
+// plays the same run as the desktop build, frame by frame: the tables, the map parts, the
+// physics and every number printed in the trace come out the same.
+test('the bot wins level 1 through the page as on the desktop, and a reload keeps the progress', async () => {
+  const { context, page, seen } = await openPage();
+  const options = ['--autoplay', '--level', '1', '--seed', '1', '--start-time', '2027-01-01T12:00:00'];
+  const win = seen.next('Game.Win', 150);
+  await page.goto(base + '?headless&trace&autoplay&level=1&seed=1&start-time=2027-01-01T12:00:00');
+  const won = await win;
+  // At once, in the middle of the run: every write that returned must be kept.
+  const menu = seen.next(menuReady, 20);
+  await page.goto(base + '?trace');
+  await menu;
+  const next = await page.evaluate(() => Module.hookline.pref('GameDataManager.NextLevel'));
+  assert.equal(next, '2', 'the level after the won one, read back after the reload');
+  assert.ok(Number(await page.evaluate(() => Module.hookline.pref('GameDataManager.Coins'))) > 0, 'the won coins');
+  assert.deepEqual(seen.errors, []);
+  await context.close();
+
+  const nativeTrace = join(outDir, 'native-level1.jsonl');
+  execFileSync(nativeGame, ['--headless', '--data-dir', join(outDir, 'native-level1'), ...options, '--until', 'Game.Win',
+                            '--trace', nativeTrace], { stdio: 'ignore' });
+  const native = readFileSync(nativeTrace, 'utf8').trim().split('\n').map((line) => JSON.parse(line));
+  const web = seen.events.slice(0, seen.events.indexOf(won) + 1);
+  figures.level1WinFrame = won.frame;
+  assert.deepEqual(web, native.slice(0, web.length), 'the page\'s trace up to the win, against the desktop build\'s');
+});
+
+test('hiding the page pauses the level being played', async () => {
+  const { context, page, seen } = await openPage();
+  const coin = seen.next('Game.CollectCoinInLevel', 60);
+  await page.goto(base + '?trace&autoplay&level=1&seed=1');
+  await coin;
+  const click = seen.next('Sound.CommonClick', 5);
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await click;  // the pause button, pressed for the player
+  const times = () => seen.events.filter((e) => e.event === 'Game.UpdateUsedTime').map((e) => e.payload);
+  await page.waitForTimeout(300);
+  const paused = times().at(-1);
+  await page.waitForTimeout(700);
+  assert.equal(times().at(-1), paused, 'the level\'s clock stands while paused');
+  assert.deepEqual(seen.errors, []);
+  await context.close();
+});
