@@ -9,6 +9,9 @@ cmake --build --preset debug
 ctest --preset debug "$@"
 # The .deb of the build just made, unpacked and played with the source tree hidden (seconds).
 scripts/package_check.sh build/debug
+# The browser build and its test in headless Chromium, a few minutes from a clean checkout
+# (the libraries from Debian's sources first; build/web-deps keeps them for the next run).
+scripts/web.sh test
 # A short run of every fuzz target, about a minute in all; skipped with one line without clang.
 scripts/fuzz.sh 12
 # A short soak, about two minutes: the bot over the levels and challenges under the address and
