@@ -38,8 +38,8 @@ after(async () => {
   server?.close();
 });
 
-async function openPage() {
-  const context = await browser.newContext({ viewport: view, deviceScaleFactor: 1 });
+async function openPage(device = {}) {
+  const context = await browser.newContext({ viewport: view, deviceScaleFactor: 1, ...device });
   const page = await context.newPage();
   return { context, page, seen: watch(page) };
 }
@@ -117,3 +117,33 @@ test('hiding the page pauses the level being played', async () => {
   assert.deepEqual(seen.errors, []);
   await context.close();
 });
+
+// A phone's touch (whose browser also makes mouse events of it, unless the page stops them)
+// and a desktop's mouse: one press of Play is one click and one level; on a phone's screen
+// the canvas is drawn at the device's pixels.
+for (const [name, device, press] of [
+  ['a touch', { hasTouch: true, isMobile: true, deviceScaleFactor: 2 }, (page) => page.touchscreen.tap(225, 720)],
+  ['a mouse click', {}, (page) => page.mouse.click(225, 720)],
+]) {
+  test(`${name} on Play starts the level once`, async () => {
+    const { context, page, seen } = await openPage(device);
+    const menu = seen.next(menuReady, 20);
+    await page.goto(base + '?trace');
+    await menu;
+    await page.waitForTimeout(500);
+    const started = seen.next('Analytics.LevelStart', 5);
+    await press(page);
+    await started;
+    await page.waitForTimeout(1000);
+    const count = (event) => seen.events.filter((e) => e.event === event).length;
+    assert.equal(count('Sound.CommonClick'), 1, 'clicks heard');
+    assert.equal(count('Analytics.LevelStart'), 1, 'levels started');
+    const pixels = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      return [canvas.width / canvas.clientWidth, window.devicePixelRatio];
+    });
+    assert.equal(pixels[0], pixels[1], 'canvas pixels per CSS pixel against the device pixel ratio');
+    assert.deepEqual(seen.errors, []);
+    await context.close();
+  });
+}
