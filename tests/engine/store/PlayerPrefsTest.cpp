@@ -109,6 +109,28 @@ TEST_F(PlayerPrefsTest, FlushLeavesEverythingInTheFileItself) {
   EXPECT_EQ(PlayerPrefs::GetInt("GameDataManager.Coins"), 900);
 }
 
+int savedCalls = 0;
+void CountSaved() { ++savedCalls; }
+
+// The browser copies the store to its own storage from this call: it must come after every
+// set that reached the file and every flush, and never for a store in memory.
+TEST_F(PlayerPrefsTest, TheSavedObserverHearsEveryWriteToTheFile) {
+  savedCalls = 0;
+  PlayerPrefs::SetSavedObserver(&CountSaved);
+  PlayerPrefs::OpenInMemory();
+  PlayerPrefs::SetInt("GameDataManager.Coins", 1);
+  EXPECT_EQ(savedCalls, 0) << "a store in memory saves nothing";
+  ASSERT_TRUE(PlayerPrefs::Open(File()));
+  PlayerPrefs::SetInt("GameDataManager.Coins", 2);
+  PlayerPrefs::SetString("GameDataManager.CurrentBallSkin", "Apple");
+  EXPECT_EQ(savedCalls, 2);
+  PlayerPrefs::Flush();
+  EXPECT_EQ(savedCalls, 3);
+  PlayerPrefs::SetSavedObserver(nullptr);
+  PlayerPrefs::SetInt("GameDataManager.Coins", 3);
+  EXPECT_EQ(savedCalls, 3);
+}
+
 TEST_F(PlayerPrefsTest, KeysAndValuesAreStoredVerbatim) {
   const std::vector<std::string> texts{"it's",
                                        "\"quoted\"",
