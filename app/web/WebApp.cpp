@@ -36,6 +36,7 @@ int WebApp::Start(const std::vector<std::string>& args) {
   CommandLine::Result parsed = CommandLine::Parse(args);
   if (!parsed.ok()) {
     std::fprintf(stderr, "hookline: %s\n", parsed.error.c_str());
+    ReportRunEnded(2);
     return 2;
   }
   if (!parsed.options.dataDir) parsed.options.dataDir = kSaveFolder;
@@ -46,6 +47,7 @@ int WebApp::Start(const std::vector<std::string>& args) {
   auto* app = new WebApp(std::move(parsed.options));
   if (const int code = Hookline::PreparePlay(app->options_); code != 0) {
     delete app;
+    ReportRunEnded(code);
     return code;
   }
   // In place of the desktop's simulation, before the boot scene talks to it.
@@ -59,6 +61,7 @@ int WebApp::Start(const std::vector<std::string>& args) {
   app->run_ = std::make_unique<PlayRun>(app->options_);
   if (!app->run_->Begin(Hookline::FirstScene(app->options_))) {
     app->End();
+    ReportRunEnded(2);
     return 2;
   }
   Current() = app;

@@ -18,8 +18,11 @@ fi
   echo "CACHE = '$dir/em-cache'"
 } >"$dir"/emscripten.cfg
 # Debian's node does not look in /usr/share/nodejs, where emscripten's JS optimizer finds acorn.
+# Emscripten runs on the system's Python it is packaged for, not on a version manager's python3
+# first on PATH (whose shim costs a third of a second on each of the build's many compiles).
 cat >"$dir"/emenv <<ENV
 export EM_CONFIG='$dir/emscripten.cfg'
 export NODE_PATH=/usr/share/nodejs
+export EMSDK_PYTHON=/usr/bin/python3
 ENV
 echo "$dir"

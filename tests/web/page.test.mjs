@@ -72,7 +72,8 @@ test('the page boots to the menu, which looks like the desktop build\'s menu', a
 
 // On the virtual clock (?headless: one 1/60 s frame per displayed frame, no drawing) the page
 // plays the same run as the desktop build, frame by frame: the tables, the map parts, the
-// physics and every number printed in the trace come out the same.
+// physics and every number printed in the trace come out the same (to the last bits of a
+// float, see sameLine).
 test('the bot wins level 1 through the page as on the desktop, and a reload keeps the progress', async () => {
   const { context, page, seen } = await openPage();
   const options = ['--autoplay', '--level', '1', '--seed', '1', '--start-time', '2027-01-01T12:00:00'];
@@ -95,8 +96,26 @@ test('the bot wins level 1 through the page as on the desktop, and a reload keep
   const native = readFileSync(nativeTrace, 'utf8').trim().split('\n').map((line) => JSON.parse(line));
   const web = seen.events.slice(0, seen.events.indexOf(won) + 1);
   figures.level1WinFrame = won.frame;
-  assert.deepEqual(web, native.slice(0, web.length), 'the page\'s trace up to the win, against the desktop build\'s');
+  // The desktop's trace goes on to the end of the win's frame.
+  assert.ok(native.length >= web.length, 'the desktop build\'s trace reaches the page\'s win');
+  web.forEach((line, i) => sameLine(line, native[i]));
 });
+
+// The same event in the same frame at the same time. Numbers in a payload may differ in their
+// last bits: the browser's C library (musl) rounds some functions (sin, atan2...) differently
+// from the desktop's (glibc), and a float printed from them shows it.
+function sameLine(web, native) {
+  const close = (a, b) => (typeof a === 'number' && typeof b === 'number'
+    ? Math.abs(a - b) <= 1e-6 * Math.max(1, Math.abs(a), Math.abs(b))
+    : JSON.stringify(a) === JSON.stringify(b));
+  const numbers = (value) => (typeof value === 'object' && value !== null
+    ? Object.values(value).flatMap(numbers) : [value]);
+  const what = `frame ${native.frame}, ${native.event}`;
+  assert.deepEqual([web.frame, web.time, web.event], [native.frame, native.time, native.event], what);
+  const [a, b] = [numbers(web.payload), numbers(native.payload)];
+  assert.ok(a.length === b.length && a.every((v, k) => close(v, b[k])),
+            `${what}: payload ${JSON.stringify(web.payload)} in the page, ${JSON.stringify(native.payload)} on the desktop`);
+}
 
 test('hiding the page pauses the level being played', async () => {
   const { context, page, seen } = await openPage();

@@ -204,8 +204,11 @@ Module.hookline = (function () {
   return {
     host: host,
     saveToBrowserStorage: saveToBrowserStorage,
+    // The run is over: it ended (a quit, --frames, --until) or could not start (the reason is
+    // on the console).
     runEnded: function (code) {
       ended = code;
+      if (code !== 0 && Module.setStatus) Module.setStatus('The game could not start (' + code + '); the console says why.');
       if (Module.onRunEnded) Module.onRunEnded(code);
     },
     // How long the game's last frames took (milliseconds, oldest first).
