@@ -29,7 +29,7 @@ target_link_options(hookline_web PRIVATE
   "SHELL:-sINITIAL_MEMORY=67108864"
   "SHELL:-sFORCE_FILESYSTEM=1"
   "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString','addRunDependency','removeRunDependency']"
-  "SHELL:-sEXPORTED_FUNCTIONS=['_main','_hookline_page_hidden','_hookline_frame_count','_hookline_frame_ms','_hookline_host_post','_hookline_pref_text','_free']"
+  "SHELL:-sEXPORTED_FUNCTIONS=['_main','_hookline_page_hidden','_hookline_frame_count','_hookline_frame_ms','_hookline_run_frames','_hookline_host_post','_hookline_pref_text','_free']"
   "SHELL:-sMODULARIZE=0"
   "SHELL:-sENVIRONMENT=web"
   "SHELL:--pre-js ${page}/hookline-page.js"

@@ -9,13 +9,15 @@
 #                                               Chromium (needs the desktop build/debug too)
 # --lan serves to the local network as well (to try the page on a phone nearby): every device
 # on that network can then load the page's files while it runs; nothing else is served.
-# WEB_JOBS sets the build's parallel jobs (6).
+# WEB_JOBS sets the build's parallel jobs (6; in CI, one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 command=${1:-serve}
 [ $# -gt 0 ] && shift
-jobs=${WEB_JOBS:-6}
+# Six jobs beside other builds on a shared machine; CI has the machine to itself.
+if [ "${CI:-}" = true ]; then default_jobs=$(nproc); else default_jobs=6; fi
+jobs=${WEB_JOBS:-$default_jobs}
 
 build() {
   scripts/setup.sh

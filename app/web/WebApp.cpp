@@ -99,6 +99,15 @@ float WebApp::RecentFrameMs(int index) {
   return app->frameMs_[static_cast<std::size_t>((first + index) % kRecentFrames)];
 }
 
+double WebApp::RunFramesNow(int count) {
+  WebApp* app = Current();
+  if (app == nullptr) return 0.0;
+  const double began = emscripten_get_now();
+  for (int i = 0; i < count && app->run_->Frame(); ++i) {
+  }
+  return emscripten_get_now() - began;
+}
+
 void WebApp::End() {
   run_.reset();
   Hookline::EndPlay();

@@ -32,6 +32,10 @@ class WebApp {
   // page's figures (bench/web/figures.mjs).
   static int RecentFrameCount();
   static float RecentFrameMs(int index);
+  // Runs `count` frames back to back, at once, as the desktop's loop without a window does;
+  // returns the milliseconds they took (the figures' game frame, timed without the page's
+  // coarse clock getting between frames).
+  static double RunFramesNow(int count);
 
  private:
   explicit WebApp(CommandLine options);

@@ -18,6 +18,7 @@ EMSCRIPTEN_KEEPALIVE void hookline_page_hidden() { WebApp::PageHidden(); }
 
 EMSCRIPTEN_KEEPALIVE int hookline_frame_count() { return WebApp::RecentFrameCount(); }
 EMSCRIPTEN_KEEPALIVE float hookline_frame_ms(int index) { return WebApp::RecentFrameMs(index); }
+EMSCRIPTEN_KEEPALIVE double hookline_run_frames(int count) { return WebApp::RunFramesNow(count); }
 
 // A message from the page's host to the game, delivered between frames like the desktop's.
 EMSCRIPTEN_KEEPALIVE void hookline_host_post(const char* message) { engine::HostChannel::Current().Post(message); }

@@ -62,7 +62,7 @@ async function toMenu(browser, base) {
 async function frameTimes(browser, base, query, frames) {
   return page(browser, query, async (p) => {
     await p.goto(base + query);
-    await p.waitForFunction((n) => window.Module && Module._hookline_frame_count && Module._hookline_frame_count() >= n,
+    await p.waitForFunction((n) => window.Module && Module.calledRun && Module._hookline_frame_count() >= n,
                             frames + 60, { timeout: 120000, polling: 500 });
     const intervals = await p.evaluate(() => new Promise((done) => {
       const times = [];
@@ -93,19 +93,23 @@ try {
   const size = download();
   await toMenu(browser, base);  // the browser's own first start
   const menuMs = await toMenu(browser, base);
-  const headless = await frameTimes(browser, base, '?headless&' + new URLSearchParams(
-    { autoplay: '', level: '60', seed: '1', 'start-time': '2027-01-01T12:00:00' }).toString().replace('autoplay=', 'autoplay'),
-                                    measuredFrames);
-  const webFrame = headless.work.reduce((a, b) => a + b, 0) / headless.work.length;
+  const webFrame = await page(browser, '?headless&autoplay&level=60&seed=1&start-time=2027-01-01T12:00:00', async (p, seen, query) => {
+    await p.goto(base + query);
+    await p.waitForFunction(() => window.Module && Module.calledRun && Module._hookline_frame_count() >= 60,
+                            null, { timeout: 60000, polling: 50 });
+    // The frames from where the page stands (a few past 60) on, back to back.
+    return (await p.evaluate((n) => Module._hookline_run_frames(n), measuredFrames)) / measuredFrames;
+  });
   const nativeFrame = nativeFrameMs(measuredFrames);
   const rendered = await frameTimes(browser, base, '?autoplay&level=60&seed=1', 600);
   console.log(`download: ${size.text}; ${size.totalMB.toFixed(2)} MB in all, gzip`);
   console.log(`navigation to the menu's first frame: ${menuMs} ms`);
-  console.log(`game frame without rendering, level 60: page ${ms(webFrame)} (median ${ms(quantile(headless.work, 0.5))}), ` +
+  console.log(`game frame without rendering, level 60: page ${ms(webFrame)}, ` +
               `desktop (${native}) ${ms(nativeFrame)}: ${(webFrame / nativeFrame).toFixed(2)} x`);
   console.log(`rendered frames, level 60: the game's work median ${ms(quantile(rendered.work, 0.5))}, ` +
               `p99 ${ms(quantile(rendered.work, 0.99))}; between displayed frames median ` +
-              `${ms(quantile(rendered.intervals, 0.5))}, p99 ${ms(quantile(rendered.intervals, 0.99))}`);
+              `${ms(quantile(rendered.intervals, 0.5))}, p99 ${ms(quantile(rendered.intervals, 0.99))}, ` +
+              `${rendered.intervals.filter((t) => t > 25).length} of ${rendered.intervals.length} over 25 ms (a frame missed)`);
 } finally {
   await browser.close();
   server.close();
