@@ -1,10 +1,12 @@
 #include "app/cli/ScriptReader.h"
-#include "engine/system/NumberText.h"
 
 #include <charconv>
 #include <fstream>
+#include <optional>
+#include <type_traits>
 
 #include "app/cli/NamedPaths.h"
+#include "engine/system/NumberText.h"
 
 namespace {
 

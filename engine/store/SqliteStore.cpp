@@ -102,10 +102,12 @@ constexpr const char* kJournalMode = "delete";
 constexpr const char* kJournalMode = "wal";
 #endif
 
-SqliteStore::OpenResult UseWriteAheadLog(sqlite3* db) {
+SqliteStore::OpenResult UseJournal(sqlite3* db) {
   Statement mode(db, (std::string("PRAGMA journal_mode=") + kJournalMode).c_str());
-  if (!mode.NextRow()) return Failure(db, mode.Code(), "switching to the write-ahead log");
-  if (mode.Text(0) != kJournalMode) log::Warn("Saved data: no write-ahead log here (" + mode.Text(0) + "); writes are slower");
+  if (!mode.NextRow()) return Failure(db, mode.Code(), std::string("switching to the journal mode ") + kJournalMode);
+  if (mode.Text(0) != kJournalMode) {
+    log::Warn("Saved data: the journal mode is " + mode.Text(0) + " here, not " + kJournalMode + "; writes are slower");
+  }
   // NORMAL: in WAL mode a commit survives the process being killed at any moment (the WAL
   // write is in the system's cache); only a power cut can lose the last few commits. FULL
   // would add an fsync to every set for that case, which the game does not need.
@@ -213,7 +215,7 @@ SqliteStore::OpenResult CreateInPlace(const std::filesystem::path& file) {
   int code = sqlite3_open_v2(fresh.c_str(), &db, flags, nullptr);
   SqliteStore::OpenResult result;
   if (code != SQLITE_OK) result = Failure(db, code, "opening");
-  if (result.outcome == SqliteStore::Outcome::Ready) result = UseWriteAheadLog(db);
+  if (result.outcome == SqliteStore::Outcome::Ready) result = UseJournal(db);
   if (result.outcome == SqliteStore::Outcome::Ready) result = CreateTable(db);
   // Closing the only connection moves the log into the file and removes the log.
   code = sqlite3_close_v2(db);
@@ -260,7 +262,7 @@ SqliteStore::OpenResult SqliteStore::Prepare(Values& values) {
   // Another process (`hookline store set`) may hold the write lock for a moment.
   sqlite3_busy_timeout(db_, 250);
   // Nothing is written before the file is known to be ours: a file set aside stays as it was.
-  for (auto step : {CheckWritable, CheckIntegrity, CheckSchema, UseWriteAheadLog, CreateTable}) {
+  for (auto step : {CheckWritable, CheckIntegrity, CheckSchema, UseJournal, CreateTable}) {
     if (OpenResult result = step(db_); result.outcome != Outcome::Ready) return result;
   }
   if (OpenResult result = LoadRows(db_, values); result.outcome != Outcome::Ready) return result;

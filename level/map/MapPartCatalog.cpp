@@ -1,7 +1,8 @@
 #include "level/map/MapPartCatalog.h"
-#include "engine/system/NumberText.h"
 
 #include <algorithm>
+
+#include "engine/system/NumberText.h"
 
 namespace {
 

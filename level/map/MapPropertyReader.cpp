@@ -1,9 +1,10 @@
 #include "level/map/MapPropertyReader.h"
-#include "engine/system/NumberText.h"
 
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "engine/system/NumberText.h"
 
 using nlohmann::json;
 
