@@ -166,3 +166,29 @@ for (const [name, device, press] of [
     await context.close();
   });
 }
+
+// The page's host bridge, both ways: the game's calls reach Module.hookline.host.fromGame (the
+// page's default shows analytics on the console), and a message sent with toGame reaches the game.
+test('host messages go both ways through the page\'s bridge', async () => {
+  const { context, page, seen } = await openPage();
+  const lines = [];
+  page.on('console', (message) => lines.push(message.text()));
+  const menu = seen.next(menuReady, 20);
+  await page.goto(base + '?trace');
+  await menu;
+  assert.ok(lines.some((l) => l.startsWith('host: ') && l.includes('"Analytics.CommonEvent","Game_Open"')), 'the game\'s first analytics call');
+  // A page with a host of its own takes the calls.
+  await page.evaluate(() => {
+    window.taken = [];
+    Module.hookline.host.fromGame = (className, method, args) => { window.taken.push(args); return true; };
+    Module.hookline.host.toGame('HeartBeat.AdsStatus,1,1,1,1');
+  });
+  const started = seen.next('Analytics.LevelStart', 5);
+  await page.mouse.click(225, 720);
+  await started;
+  assert.ok((await page.evaluate(() => window.taken)).some((args) => args[0] === 'Analytics.LevelStart' && args[1] === '1'),
+            'the level\'s start, in the page\'s own host');
+  assert.ok(lines.some((l) => l.includes('Host message received: HeartBeat.AdsStatus,1,1,1,1')), 'the page\'s message, in the game');
+  assert.deepEqual(seen.errors, []);
+  await context.close();
+});
