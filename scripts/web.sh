@@ -13,8 +13,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-command=${1:-serve}
-[ $# -gt 0 ] && shift
+command=serve
+if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then
+  command=$1
+  shift
+fi
 # Six jobs beside other builds on a shared machine; CI has the machine to itself.
 if [ "${CI:-}" = true ]; then default_jobs=$(nproc); else default_jobs=6; fi
 jobs=${WEB_JOBS:-$default_jobs}

@@ -18,7 +18,13 @@ const types = {
 export function serve(folder, { port = 8080, lan = false } = {}) {
   const root = resolve(folder);
   const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    } catch {
+      response.writeHead(400, { 'Content-Type': 'text/plain' }).end('bad address\n');
+      return;
+    }
     // No way out of the folder: the joined path must stay below it.
     let file = normalize(join(root, path));
     if (file !== root && !file.startsWith(root + sep)) {
