@@ -50,6 +50,11 @@ int WebApp::Start(const std::vector<std::string>& args) {
     ReportRunEnded(code);
     return code;
   }
+  if (app->options_.trace == std::filesystem::path(kConsoleTrace)) {
+    std::error_code linkError;
+    std::filesystem::create_symlink("/dev/stdout", kConsoleTrace, linkError);
+    if (linkError) std::fprintf(stderr, "hookline: the trace cannot go to the console: %s\n", linkError.message().c_str());
+  }
   // In place of the desktop's simulation, before the boot scene talks to it.
   std::error_code error;
   std::filesystem::create_directories(kHostFolder, error);

@@ -20,6 +20,9 @@ class WebApp {
   static constexpr const char* kHostFolder = "/host";
   static constexpr const char* kResourceFolder = "/resources";
   static constexpr const char* kFontFolder = "/fonts";
+  // The trace file the page names for its "trace" parameter: once the command line's paths are
+  // checked (a trace is a regular file there), it becomes a link to the browser's console.
+  static constexpr const char* kConsoleTrace = "/page/trace.jsonl";
 
   // Starts a run from the page's arguments (the command line's options, made from the page
   // address). Exit code as Hookline::Main's when the run cannot start; otherwise the frames

@@ -11,6 +11,7 @@
 Module.hookline = (function () {
   const saveFolder = '/save';
   const scriptFile = '/page/script.txt';
+  const traceFile = '/page/trace.jsonl';  // WebApp links it to the console
   let ended = null;
 
   function argumentsFrom(search) {
@@ -18,7 +19,7 @@ Module.hookline = (function () {
     const fetches = [];
     new URLSearchParams(search).forEach(function (value, name) {
       if (name === 'trace') {
-        args.push('--trace', '/dev/stdout');
+        args.push('--trace', traceFile);
       } else if (name === 'script') {
         args.push('--script', scriptFile);
         fetches.push(value);
@@ -167,10 +168,7 @@ Module.hookline = (function () {
         if (!response.ok) throw new Error(url + ': ' + response.status + ' ' + response.statusText);
         return response.text();
       })
-      .then(function (text) {
-        FS.mkdirTree('/page');
-        FS.writeFile(scriptFile, text);
-      })
+      .then(function (text) { FS.writeFile(scriptFile, text); })
       .catch(function (error) { console.error('hookline: the script could not be fetched:', error.message); })
       .finally(function () { removeRunDependency('hookline-script'); });
   }
@@ -183,6 +181,7 @@ Module.hookline = (function () {
   const fromAddress = argumentsFrom(location.search);
   Module.arguments = (Module.arguments || []).concat(fromAddress.args);
   Module.preRun = [].concat(Module.preRun || [], function () {
+    FS.mkdirTree('/page');
     loadFromBrowserStorage();
     fromAddress.fetches.forEach(fetchScript);
   });
