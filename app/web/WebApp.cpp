@@ -28,6 +28,25 @@ extern "C" void hookline_runtime_helpers();  // hookline-library.js
 EM_JS(void, CopySavesToBrowserStorage, (), { Module.hookline.saveToBrowserStorage(); });
 EM_JS(void, ReportRunEnded, (int code), { Module.hookline.runEnded(code); });
 
+// The command line takes a regular file for the trace; once its paths are checked, the file
+// the page names becomes a link to the console.
+void LinkTraceToConsole() {
+  std::error_code error;
+  std::filesystem::create_symlink("/dev/stdout", WebApp::kConsoleTrace, error);
+  if (error) std::fprintf(stderr, "hookline: the trace cannot go to the console: %s\n", error.message().c_str());
+}
+
+// The page's host, log and saves in place of the desktop's, before the boot scene uses them.
+void UsePageServices() {
+  std::error_code error;
+  std::filesystem::create_directories(WebApp::kHostFolder, error);
+  engine::HostChannel::Install(std::make_unique<WebHost>(WebApp::kHostFolder));
+  // The browser's console keeps the log; a log file among the saves would grow in the
+  // browser's storage with every visit.
+  engine::log::SetFile({});
+  engine::PlayerPrefs::SetSavedObserver(&CopySavesToBrowserStorage);
+}
+
 }  // namespace
 
 WebApp::WebApp(CommandLine options) : options_(std::move(options)) {}
@@ -50,19 +69,8 @@ int WebApp::Start(const std::vector<std::string>& args) {
     ReportRunEnded(code);
     return code;
   }
-  if (app->options_.trace == std::filesystem::path(kConsoleTrace)) {
-    std::error_code linkError;
-    std::filesystem::create_symlink("/dev/stdout", kConsoleTrace, linkError);
-    if (linkError) std::fprintf(stderr, "hookline: the trace cannot go to the console: %s\n", linkError.message().c_str());
-  }
-  // In place of the desktop's simulation, before the boot scene talks to it.
-  std::error_code error;
-  std::filesystem::create_directories(kHostFolder, error);
-  engine::HostChannel::Install(std::make_unique<WebHost>(kHostFolder));
-  // The browser's console keeps the log; a log file among the saves would grow in the
-  // browser's storage with every visit.
-  engine::log::SetFile({});
-  engine::PlayerPrefs::SetSavedObserver(&CopySavesToBrowserStorage);
+  if (app->options_.trace == std::filesystem::path(kConsoleTrace)) LinkTraceToConsole();
+  UsePageServices();
   app->run_ = std::make_unique<PlayRun>(app->options_);
   if (!app->run_->Begin(Hookline::FirstScene(app->options_))) {
     app->End();
@@ -82,9 +90,9 @@ void WebApp::OnFrame(void* app) {
   self->frameMs_[static_cast<std::size_t>(self->frames_++ % kRecentFrames)] = static_cast<float>(emscripten_get_now() - began);
   if (!more) {
     emscripten_cancel_main_loop();
-    self->run_->Finish();
+    const int code = self->run_->Finish();
     self->End();
-    ReportRunEnded(0);
+    ReportRunEnded(code);
   }
 }
 
