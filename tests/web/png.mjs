@@ -58,19 +58,27 @@ export function readPng(buffer) {
   return { width, height, rgba };
 }
 
-// The share of pixels whose colour differs by more than `tolerance` in any channel.
-export function differentShare(a, b, tolerance) {
+// The share of pixels whose colour differs by more than `tolerance` in any channel, leaving out
+// the rectangle `skip` ({ x, y, width, height }) when given.
+export function differentShare(a, b, tolerance, skip = null) {
   if (a.width !== b.width || a.height !== b.height) {
     throw new Error(`the pictures differ in size: ${a.width}x${a.height} and ${b.width}x${b.height}`);
   }
+  const skipped = (x, y) => skip && x >= skip.x && x < skip.x + skip.width && y >= skip.y && y < skip.y + skip.height;
   let different = 0;
-  for (let i = 0; i < a.width * a.height; ++i) {
-    for (let k = 0; k < 3; ++k) {
-      if (Math.abs(a.rgba[i * 4 + k] - b.rgba[i * 4 + k]) > tolerance) {
-        ++different;
-        break;
+  let compared = 0;
+  for (let y = 0; y < a.height; ++y) {
+    for (let x = 0; x < a.width; ++x) {
+      if (skipped(x, y)) continue;
+      ++compared;
+      const i = (y * a.width + x) * 4;
+      for (let k = 0; k < 3; ++k) {
+        if (Math.abs(a.rgba[i + k] - b.rgba[i + k]) > tolerance) {
+          ++different;
+          break;
+        }
       }
     }
   }
-  return different / (a.width * a.height);
+  return different / compared;
 }
