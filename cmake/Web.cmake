@@ -12,8 +12,9 @@ set(page "${CMAKE_SOURCE_DIR}/app/web/page")
 set(page_files "${page}/hookline-page.js" "${page}/hookline-library.js" "${page}/index.html")
 
 # The fonts the page ships: the system's, cut to the characters of our texts.
-set(font_dir "${CMAKE_BINARY_DIR}/fonts")
-set(fonts "${font_dir}/DejaVuSans.ttf" "${font_dir}/DejaVuSans-Bold.ttf" "${font_dir}/WenQuanYiMicroHei.ttf")
+# In a resources folder of their own, so that `validate --resources` checks the texts against them.
+set(font_dir "${CMAKE_BINARY_DIR}/font-resources/Fonts")
+set(fonts "${font_dir}/DejaVuSans.ttf" "${font_dir}/DejaVuSans-Bold.ttf" "${font_dir}/wqy-microhei.ttc")
 find_program(HOOKLINE_PYTHON NAMES python3 REQUIRED)
 add_custom_command(OUTPUT ${fonts}
   COMMAND ${HOOKLINE_PYTHON} "${CMAKE_SOURCE_DIR}/tools/font_subset.py" "${font_dir}"
@@ -23,7 +24,7 @@ add_custom_target(hookline_web_fonts DEPENDS ${fonts})
 add_dependencies(hookline_web hookline_web_fonts)
 
 # SHELL: keeps each flag with its path (CMake drops repeated link options otherwise).
-set(packed "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/resources" "SHELL:--preload-file ${font_dir}@/fonts")
+set(packed "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/resources" "SHELL:--preload-file ${font_dir}@/resources/Fonts")
 target_link_options(hookline_web PRIVATE
   "SHELL:-sALLOW_MEMORY_GROWTH=1"
   "SHELL:-sINITIAL_MEMORY=67108864"

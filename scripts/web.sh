@@ -43,7 +43,7 @@ case "$command" in
     build
     started=$SECONDS
     # The fonts the page ships hold every character of every text.
-    HOOKLINE_FONTS=build/web-build/fonts build/debug/hookline validate
+    build/debug/hookline validate --resources build/web-build/font-resources
     mkdir -p build/web-node
     if ! cmp -s tests/web/package-lock.json build/web-node/package-lock.json || [ ! -d build/web-node/node_modules ]; then
       cp tests/web/package.json tests/web/package-lock.json build/web-node/

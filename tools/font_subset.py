@@ -8,8 +8,9 @@ printable ASCII (numbers, counters and the few texts written in the code), and a
 character in a string literal of the game's sources. Each of the three families (FontLibrary:
 DejaVu Sans, DejaVu Sans Bold, WenQuanYi Micro Hei) gets them all, since the Chinese family is
 also the fallback for any character another lacks. The files are named as the game looks for
-them in a fonts folder (HOOKLINE_FONTS, see engine/render/FontLibrary.cpp); `hookline validate`
-with HOOKLINE_FONTS=OUT_DIR checks every text against them. Uses fontTools' subsetter
+them in the resources' Fonts folder (engine/render/FontLibrary.cpp), the Chinese one a single
+face under the collection's name: with OUT_DIR a resources folder's Fonts, `hookline validate
+--resources` that folder checks every text against them. Uses fontTools' subsetter
 (pyftsubset; Debian's python3-fonttools, which the system's python3 has).
 """
 import argparse
@@ -34,7 +35,7 @@ SOURCE_FOLDERS = ["app", "core", "data", "engine", "gameplay", "level", "platfor
 FONTS = {
     "DejaVuSans.ttf": ("truetype/dejavu/DejaVuSans.ttf", 0),
     "DejaVuSans-Bold.ttf": ("truetype/dejavu/DejaVuSans-Bold.ttf", 0),
-    "WenQuanYiMicroHei.ttf": ("truetype/wqy/wqy-microhei.ttc", 0),
+    "wqy-microhei.ttc": ("truetype/wqy/wqy-microhei.ttc", 0),
 }
 LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 

@@ -60,9 +60,9 @@ int WebApp::Start(const std::vector<std::string>& args) {
   }
   if (!parsed.options.dataDir) parsed.options.dataDir = kSaveFolder;
   hookline_runtime_helpers();
-  // The folders packed with the page, in place of the desktop's (before anything reads them).
+  // The resources packed with the page, the game's fonts among them in Fonts/ as an installed
+  // game has them (before anything reads them).
   setenv("HOOKLINE_RESOURCES", kResourceFolder, 0);
-  setenv("HOOKLINE_FONTS", kFontFolder, 0);
   auto* app = new WebApp(std::move(parsed.options));
   if (const int code = Hookline::PreparePlay(app->options_); code != 0) {
     delete app;

@@ -19,7 +19,6 @@ class WebApp {
   // The host simulation's files: in the page's memory only.
   static constexpr const char* kHostFolder = "/host";
   static constexpr const char* kResourceFolder = "/resources";
-  static constexpr const char* kFontFolder = "/fonts";
   // The trace file the page names for its "trace" parameter: once the command line's paths are
   // checked (a trace is a regular file there), it becomes a link to the browser's console.
   static constexpr const char* kConsoleTrace = "/page/trace.jsonl";
