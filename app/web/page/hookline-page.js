@@ -1,9 +1,8 @@
 // The page's side of the game, joined to the front of hookline.js. Before main() it turns the
 // page address into the command line's options, fetches a script the address names, and
-// loads the saved data from the browser's IndexedDB; afterwards it copies the saves back
-// after every write, runs a frame when the page is hidden, and carries host messages.
-// Everything here is plain ES5-style JavaScript: emscripten's JS minifier (3.1.6) mangles
-// some newer forms (destructuring in for-of loops).
+// loads the saved data from the browser's storage; afterwards it copies the saves back after
+// every write, runs a frame when the page is hidden, and carries host messages.
+// No destructuring in loops here: emscripten's JS minifier (3.1.6) mangles it.
 //   index.html?autoplay&level=3&seed=7&trace&script=tests/win.txt
 // Each address parameter is an option: "name=value" is "--name value", a bare "name" is
 // "--name"; "trace" sends the trace lines to the console; "script" is fetched from the page's
@@ -173,9 +172,9 @@ Module.hookline = (function () {
       .finally(function () { removeRunDependency('hookline-script'); });
   }
 
-  function pageHidden() {
-    if (document.visibilityState !== 'hidden' || ended !== null) return;
-    Module._hookline_page_hidden();
+  // Only while a run goes on: not before main() has started one, nor after it ended.
+  function leaving() {
+    if (Module.calledRun && ended === null) Module._hookline_page_hidden();
   }
 
   const fromAddress = argumentsFrom(location.search);
@@ -185,8 +184,8 @@ Module.hookline = (function () {
     loadFromBrowserStorage();
     fromAddress.fetches.forEach(fetchScript);
   });
-  document.addEventListener('visibilitychange', pageHidden);
-  window.addEventListener('pagehide', function () { if (ended === null) Module._hookline_page_hidden(); });
+  document.addEventListener('visibilitychange', function () { if (document.visibilityState === 'hidden') leaving(); });
+  window.addEventListener('pagehide', leaving);
 
   // The page's host: a page with a host of its own replaces fromGame (returning true for a
   // call it handles) and sends its messages with toGame. By default every call is shown on
@@ -207,7 +206,7 @@ Module.hookline = (function () {
     // on the console).
     runEnded: function (code) {
       ended = code;
-      if (code !== 0 && Module.setStatus) Module.setStatus('The game could not start (' + code + '); the console says why.');
+      if (code !== 0 && Module.setStatus) Module.setStatus('The game stopped (' + code + '); the console says why.');
       if (Module.onRunEnded) Module.onRunEnded(code);
     },
     // How long the game's last frames took (milliseconds, oldest first).
