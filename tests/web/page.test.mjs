@@ -62,12 +62,13 @@ test('the page boots to the menu, which looks like the desktop build\'s menu', a
   const web = readPng(shot);
   const native = readPng(readFileSync(join(nativeDir, 'frame-000150.png')));
   // The ball swinging round the menu's node is elsewhere in each picture (real time against
-  // the virtual clock); everything else, every text among it, must be as on the desktop. A
-  // missing text would be some 3 000 pixels, a moved button more.
+  // the virtual clock); everything else, every text among it, must be as on the desktop. The
+  // buttons' edges come out a little apart from the two renderers (0.4 % of the pixels); the
+  // menu in another language is 1.4 %, a missing text or a moved button more.
   const swing = { x: 80, y: 150, width: 290, height: 290 };
   const share = differentShare(web, native, 48, swing);
   figures.menuPixelsDifferentShare = Number(share.toFixed(5));
-  assert.ok(share < 0.001, `${(share * 100).toFixed(2)} % of the menu's pixels differ from the desktop's`);
+  assert.ok(share < 0.008, `${(share * 100).toFixed(2)} % of the menu's pixels differ from the desktop's`);
   assert.deepEqual(seen.errors, []);
   await context.close();
 });

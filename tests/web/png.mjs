@@ -58,13 +58,21 @@ export function readPng(buffer) {
   return { width, height, rgba };
 }
 
-// The share of pixels whose colour differs by more than `tolerance` in any channel, leaving out
-// the rectangle `skip` ({ x, y, width, height }) when given.
-export function differentShare(a, b, tolerance, skip = null) {
+// The share of pixels of `a` with no pixel of like colour (every channel within `tolerance`) at
+// the same place in `b` or up to `reach` pixels beside it, and the same from `b` to `a`: the
+// larger of the two. Edges that two renderers smooth or place a pixel apart do not count. The
+// rectangle `skip` ({ x, y, width, height }) is left out.
+export function differentShare(a, b, tolerance, skip = null, reach = 1) {
   if (a.width !== b.width || a.height !== b.height) {
     throw new Error(`the pictures differ in size: ${a.width}x${a.height} and ${b.width}x${b.height}`);
   }
+  return Math.max(oneWay(a, b, tolerance, skip, reach), oneWay(b, a, tolerance, skip, reach));
+}
+
+function oneWay(a, b, tolerance, skip, reach) {
   const skipped = (x, y) => skip && x >= skip.x && x < skip.x + skip.width && y >= skip.y && y < skip.y + skip.height;
+  const like = (i, j) => Math.abs(a.rgba[i] - b.rgba[j]) <= tolerance && Math.abs(a.rgba[i + 1] - b.rgba[j + 1]) <= tolerance &&
+    Math.abs(a.rgba[i + 2] - b.rgba[j + 2]) <= tolerance;
   let different = 0;
   let compared = 0;
   for (let y = 0; y < a.height; ++y) {
@@ -72,12 +80,15 @@ export function differentShare(a, b, tolerance, skip = null) {
       if (skipped(x, y)) continue;
       ++compared;
       const i = (y * a.width + x) * 4;
-      for (let k = 0; k < 3; ++k) {
-        if (Math.abs(a.rgba[i + k] - b.rgba[i + k]) > tolerance) {
-          ++different;
-          break;
+      let found = false;
+      for (let dy = -reach; dy <= reach && !found; ++dy) {
+        for (let dx = -reach; dx <= reach && !found; ++dx) {
+          const bx = x + dx;
+          const by = y + dy;
+          if (bx >= 0 && by >= 0 && bx < b.width && by < b.height) found = like(i, (by * b.width + bx) * 4);
         }
       }
+      if (!found) ++different;
     }
   }
   return different / compared;
