@@ -14,11 +14,21 @@ rm -rf "$out/screenshots"
 mkdir -p "$out/screenshots"
 frames=3600
 every=240
-echo "No display found: the bot plays from launch without a window ($frames frames, a minute of play)."
+# A --frames or --every of the caller's replaces the demo's own (the game refuses an option
+# given twice).
+rest=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --frames) frames="${2:?--frames needs a number}"; shift 2 ;;
+    --every) every="${2:?--every needs a number}"; shift 2 ;;
+    *) rest+=("$1"); shift ;;
+  esac
+done
+echo "No display found: the bot plays from launch without a window ($frames frames, $((frames / 60)) s of play)."
 # The game's own lines go to the run's log; here only the progress and the result.
 log="$out/run.log"
 build/release/hookline --headless --autoplay --data-dir "$out/data" --frames "$frames" \
-  --screenshots "$out/screenshots" --every "$every" --trace "$out/trace.jsonl" "$@" >"$log" 2>&1 &
+  --screenshots "$out/screenshots" --every "$every" --trace "$out/trace.jsonl" ${rest[@]+"${rest[@]}"} >"$log" 2>&1 &
 game=$!
 while kill -0 "$game" 2>/dev/null; do
   shots=$(find "$out/screenshots" -name '*.png' | wc -l)
