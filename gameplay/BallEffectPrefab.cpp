@@ -13,11 +13,6 @@ using engine::Vec2;
 
 namespace {
 
-engine::Color Hex(unsigned rgb, float alpha = 1.0f) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-          static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
-}
-
 // Invisible until its first clip fades it in.
 void StartClear(engine::SpriteRenderer& renderer) {
   engine::Color c = renderer.color();
@@ -53,8 +48,8 @@ engine::ParticleSettings BallEffectPrefab::Settings::DefaultFireWave() {
   wave.startSize = 0.5f;
   wave.endSize = 0.16f;
   // Light yellow first: it has to stand out on the berry and plum backgrounds as well.
-  wave.startColor = Hex(0xFFF0A0);
-  wave.endColor = Hex(0xFF7A3D, 0.0f);
+  wave.startColor = engine::Color::Hex(0xFFF0A0);
+  wave.endColor = engine::Color::Hex(0xFF7A3D, 0.0f);
   wave.rotation = {0.0f, 90.0f};
   wave.spin = {-240.0f, 240.0f};
   wave.stopAction = engine::ParticleStopAction::Destroy;
@@ -75,8 +70,8 @@ engine::ParticleSettings BallEffectPrefab::Settings::DefaultHitSparks() {
   sparks.endSize = 0.1f;
   // White-hot, cooling to the primary orange; still mostly opaque when they go, since a
   // half-clear orange over the blue and purple backgrounds turns beige.
-  sparks.startColor = Hex(0xFFFBE0);
-  sparks.endColor = Hex(0xFF9F1C, 0.85f);
+  sparks.startColor = engine::Color::Hex(0xFFFBE0);
+  sparks.endColor = engine::Color::Hex(0xFF9F1C, 0.85f);
   return sparks;
 }
 
@@ -87,8 +82,8 @@ engine::ParticleSettings BallEffectPrefab::Settings::DefaultHitFlash() {
   flash.speed = {0.0f, 0.0f};
   flash.startSize = 0.62f;
   flash.endSize = 0.3f;
-  flash.startColor = Hex(0xFFFFFF);
-  flash.endColor = Hex(0xFFE08A, 0.0f);
+  flash.startColor = engine::Color::Hex(0xFFFFFF);
+  flash.endColor = engine::Color::Hex(0xFFE08A, 0.0f);
   flash.rotation = {0.0f, 90.0f};
   return flash;
 }

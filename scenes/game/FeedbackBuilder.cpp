@@ -21,11 +21,6 @@ using engine::ParticleSettings;
 
 namespace {
 
-engine::Color Hex(unsigned rgb, float alpha = 1.0f) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-          static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
-}
-
 // Shot only when told to (Emit), left in the world where it was shot.
 ParticleSettings Shot() {
   ParticleSettings s;
@@ -58,8 +53,8 @@ ParticleSettings CoinSparkles() {
   s.gravity = {0.0f, -2.5f};
   s.startSize = 0.2f;
   s.endSize = 0.05f;
-  s.startColor = Hex(0xFFF3B0);
-  s.endColor = Hex(0xFFB52E, 0.0f);
+  s.startColor = engine::Color::Hex(0xFFF3B0);
+  s.endColor = engine::Color::Hex(0xFFB52E, 0.0f);
   s.rotation = {0.0f, 90.0f};
   s.spin = {-360.0f, 360.0f};
   return s;
@@ -73,8 +68,8 @@ ParticleSettings HookPop() {
   s.spread = 360.0f;
   s.startSize = 0.09f;
   s.endSize = 0.03f;
-  s.startColor = Hex(0xFFFFFF);
-  s.endColor = Hex(0xFFFFFF, 0.0f);
+  s.startColor = engine::Color::Hex(0xFFFFFF);
+  s.endColor = engine::Color::Hex(0xFFFFFF, 0.0f);
   s.softness = 0.2f;
   return s;
 }
@@ -92,8 +87,8 @@ ParticleSettings PerfectSparks() {
   s.alignToVelocity = true;
   s.startSize = 0.34f;
   s.endSize = 0.1f;
-  s.startColor = Hex(0xFFF1B0);
-  s.endColor = Hex(0xFF6A1C, 0.8f);
+  s.startColor = engine::Color::Hex(0xFFF1B0);
+  s.endColor = engine::Color::Hex(0xFF6A1C, 0.8f);
   return s;
 }
 
@@ -107,8 +102,8 @@ ParticleSettings WinBurst() {
   s.gravity = {0.0f, -8.0f};
   s.startSize = 0.17f;
   s.endSize = 0.11f;
-  s.startColor = Hex(0xFFD23F);
-  s.endColor = Hex(0x6FD6FF, 0.0f);
+  s.startColor = engine::Color::Hex(0xFFD23F);
+  s.endColor = engine::Color::Hex(0x6FD6FF, 0.0f);
   s.rotation = {0.0f, 360.0f};
   s.spin = {-540.0f, 540.0f};
   return s;
@@ -126,8 +121,8 @@ ParticleSettings FallSplash() {
   s.gravity = {0.0f, -12.0f};
   s.startSize = 0.18f;
   s.endSize = 0.05f;
-  s.startColor = Hex(0xFFFFFF, 0.95f);
-  s.endColor = Hex(0xFF6B6B, 0.0f);
+  s.startColor = engine::Color::Hex(0xFFFFFF, 0.95f);
+  s.endColor = engine::Color::Hex(0xFF6B6B, 0.0f);
   s.softness = 0.25f;
   return s;
 }
@@ -139,8 +134,8 @@ engine::TextMesh& PlusOne(int index) {
   text.SetCharacterSize(0.36f);
   text.SetAnchor(engine::TextAnchor::MiddleCenter);
   text.SetAlignment(engine::TextAlignment::Center);
-  text.SetColor(Hex(0xFFE066));
-  text.SetOutline(0.05f, Hex(0x3A2A10, 0.8f));
+  text.SetColor(engine::Color::Hex(0xFFE066));
+  text.SetOutline(0.05f, engine::Color::Hex(0x3A2A10, 0.8f));
   text.SetSortingLayerName("Text");
   text.SetText("+1");
   object.SetActive(false);
