@@ -26,6 +26,11 @@ constexpr float kChallengeReach = 1.0f;
 constexpr std::string_view kWinSights[] = {"Canvas/WinPanelForLevelsMode", "Canvas/WinPanelForChallengeMode",
                                            "Canvas/GameChest"};
 
+// Where the play hand taps: the middle of the screen.
+engine::Vec2 ScreenMiddle() {
+  return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.5f};
+}
+
 }  // namespace
 
 AutoPlayer::AutoPlayer(std::uint32_t seed, BotSkill skill)
@@ -66,9 +71,7 @@ void AutoPlayer::Step() {
   record_.frames = frame + 1;
   WatchForWin();
   // A panel in sight takes the hand; a tap meant for the swing under it would only hit the panel.
-  const engine::Vec2 middle{static_cast<float>(engine::Screen::width()) * 0.5f,
-                           static_cast<float>(engine::Screen::height()) * 0.5f};
-  if (panels_.Step(frame) || PanelWalker::InTheWay(middle)) {
+  if (panels_.Step(frame) || PanelWalker::InTheWay(ScreenMiddle())) {
     record_.clicks = panels_.clicks();
     tapDueFrame_ = -1;
     watch_.Pause();
@@ -100,8 +103,6 @@ void AutoPlayer::Step() {
 }
 
 void AutoPlayer::LandTap(long long frame) {
-  const float x = static_cast<float>(engine::Screen::width()) * 0.5f;
-  const float y = static_cast<float>(engine::Screen::height()) * 0.5f;
   if (view_.hooked) {
     const int blindBefore = watch_.record().blind;
     watch_.Release(view_, GoalAbove(view_));
@@ -110,7 +111,7 @@ void AutoPlayer::LandTap(long long frame) {
                    static_cast<double>(view_.ball.y));
     }
   }
-  engine::Input::Tap({x, y});
+  engine::Input::Tap(ScreenMiddle());
   if (record_.lastTapFrame >= 0) record_.shortestTapGap = std::min(record_.shortestTapGap, frame - record_.lastTapFrame);
   if (record_.firstTapFrame < 0) record_.firstTapFrame = frame;
   record_.lastTapFrame = frame;
@@ -159,12 +160,10 @@ bool AutoPlayer::GoalAbove(const BotView& view) {
   // A level's last flight (the perfect-release lesson is one hook and one) aims at the finish
   // out of sight when no hook is left above: nothing is hidden from the player there.
   if (finish == nullptr || !finish->activeInHierarchy() || finish->transform().position().y <= view.ball.y) return false;
-  for (const engine::GameObject* node : engine::GameObject::FindGameObjectsWithTag("Node")) {
-    const engine::Vec2 at = node->transform().position();
-    const bool hangingOn = view.hooked && (at - view.hookedNode).Length() < 0.05f;
-    if (node->activeInHierarchy() && !hangingOn && at.y > view.ball.y + 0.1f) return false;
-  }
-  return true;
+  const auto nodes = engine::GameObject::FindGameObjectsWithTag("Node");
+  return std::none_of(nodes.begin(), nodes.end(), [&view](const engine::GameObject* node) {
+    return node->activeInHierarchy() && PlayWatch::HookAbove(view, node->transform().position());
+  });
 }
 
 void AutoPlayer::ExpectShortLine() {

@@ -34,12 +34,16 @@ void PlayWatch::Release(const BotView& view, bool targetAbove) {
   if (!targetAbove && !AnythingAbove(view)) ++record_.blind;
 }
 
+bool PlayWatch::HookAbove(const BotView& view, engine::Vec2 node) {
+  const bool hangingOn = view.hooked && (node - view.hookedNode).Length() < kSameNode;
+  return !hangingOn && node.y > view.ball.y + kAbove;
+}
+
 bool PlayWatch::AnythingAbove(const BotView& view) {
-  const float above = view.ball.y + kAbove;
-  for (const engine::Vec2& node : view.nodes) {
-    const bool hangingOn = view.hooked && (node - view.hookedNode).Length() < kSameNode;
-    if (!hangingOn && node.y > above) return true;
+  if (std::any_of(view.nodes.begin(), view.nodes.end(), [&](engine::Vec2 node) { return HookAbove(view, node); })) {
+    return true;
   }
+  const float above = view.ball.y + kAbove;
   return std::any_of(view.lifts.begin(), view.lifts.end(), [&](const BotLift& lift) {
     const float top = lift.radius > 0.0f ? lift.radius : std::abs(lift.halfX.y) + std::abs(lift.halfY.y);
     return lift.centre.y + top > above;

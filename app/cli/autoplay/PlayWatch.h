@@ -31,6 +31,8 @@ class PlayWatch {
 
   // Whether something in `view` lies above the ball to fly to, besides the node it hangs on.
   static bool AnythingAbove(const BotView& view);
+  // Whether a node at `node` is one to fly up to: above the ball, not the one it hangs on.
+  static bool HookAbove(const BotView& view, engine::Vec2 node);
 
   const Record& record() const { return record_; }
 
