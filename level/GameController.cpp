@@ -408,9 +408,10 @@ void GameController::RemindUserToHookNode(const EventMessage* /*msg*/) { NeedRem
 engine::Routine GameController::IncorrectDirCheck() {
   co_await engine::NextFrame();
   for (;;) {
-    const DirCheck seen = CheckThrowDirection();
+    const Node* target = nullptr;
+    const DirCheck seen = CheckThrowDirection(target);
     if (seen == DirCheck::Wrong) {
-      HelpedTowards.push_back(BallRef->FindConnectTarget());
+      HelpedTowards.push_back(target);
       StopBecauseOfDir();
     }
     if (seen != DirCheck::Watching || CurrentGameStatus == GameStatus::Win) break;
@@ -419,11 +420,12 @@ engine::Routine GameController::IncorrectDirCheck() {
   IncorrectDirCheckRoutine = {};
 }
 
-GameController::DirCheck GameController::CheckThrowDirection() const {
+GameController::DirCheck GameController::CheckThrowDirection(const Node*& target) const {
   const engine::Camera* camera = engine::Camera::main();
   if (camera == nullptr || BallRef == nullptr) return DirCheck::Done;
   if (CurrentBallPosition.y < camera->transform().position().y - camera->orthographicSize()) return DirCheck::Done;
   const Node* node = BallRef->FindConnectTarget();
+  target = node;
   if (node == nullptr) return DirCheck::Done;
   // The help throws at a node once: low in a level started again on the spot every release
   // is below its height, and throwing the ball back at the hooks it had just left stopped the

@@ -149,7 +149,8 @@ class GameController : public engine::Cloneable<GameController, MessageSystemBeh
   // or nothing left to watch (ball below the view, no node to throw at).
   enum class DirCheck { Watching, Wrong, Done };
   engine::Routine IncorrectDirCheck();
-  DirCheck CheckThrowDirection() const;
+  // `target`: the node a throw now would go for (Wrong: the one the help throws at).
+  DirCheck CheckThrowDirection(const Node*& target) const;
   void StopBecauseOfDir();
   engine::Routine RemindHookCheck();
   void StopToRemind();
