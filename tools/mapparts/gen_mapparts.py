@@ -662,9 +662,10 @@ def describe(pid, p):
                                          " ".join("%s x%d" % (k, v) for k, v in sorted(counts.items())))
 
 
-TABLES = os.path.join(ROOT, "resources", "Data", "CSV")
-LEVEL_TABLE = os.path.join(TABLES, "BrivolCSV - LevelModeLevelsConfig.csv")
-CHALLENGE_TABLE = os.path.join(TABLES, "BrivolCSV - ChallengeModeLevelsConfig.csv")
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from level_report import LEVEL_TABLE  # noqa: E402  (the shipped level table, named once)
+
+CHALLENGE_TABLE = os.path.join(os.path.dirname(LEVEL_TABLE), "BrivolCSV - ChallengeModeLevelsConfig.csv")
 
 
 def check_all(tables):
