@@ -14,16 +14,8 @@ namespace {
 
 using Key = GameDataManager::DataKey;
 
-class CountersNearTheTop : public DataTest {
+class CountersNearTheTop : public AdjustmentTest {
  protected:
-  void SetUp() override {
-    DataTest::SetUp();
-    CustomConfig::ResetForTests();
-  }
-  void TearDown() override {
-    CustomConfig::ResetForTests();
-    DataTest::TearDown();
-  }
   static GameDataManager& Data() { return GameDataManager::Instance(); }
 };
 

@@ -12,17 +12,8 @@ namespace {
 
 using Key = GameDataManager::DataKey;
 
-class CustomConfigTest : public DataTest {
+class CustomConfigTest : public AdjustmentTest {
  protected:
-  void SetUp() override {
-    DataTest::SetUp();
-    CustomConfig::ResetForTests();
-  }
-  void TearDown() override {
-    CustomConfig::ResetForTests();
-    DataTest::TearDown();
-  }
-
   static CustomConfig& Config() { return CustomConfig::Instance(); }
   static GameDataManager& Data() { return GameDataManager::Instance(); }
   static int Stored() { return Data().GetIntValue(Key::CurrentAdjustedValue); }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/CustomConfig.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/system/Log.h"
 
@@ -44,5 +45,18 @@ class DataTest : public ::testing::Test {
 
   static bool AnyStartsWith(const std::vector<std::string>& texts, std::string_view prefix) {
     return std::any_of(texts.begin(), texts.end(), [prefix](const std::string& t) { return t.starts_with(prefix); });
+  }
+};
+
+// A data test whose cases move the difficulty adjustment: it starts and ends fresh.
+class AdjustmentTest : public DataTest {
+ protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    CustomConfig::ResetForTests();
+  }
+  void TearDown() override {
+    CustomConfig::ResetForTests();
+    DataTest::TearDown();
   }
 };
