@@ -83,22 +83,19 @@ BENCHMARK(BM_StartUpFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)-
 // Level 1 with seed 1 is won in well under these frames; the bot plays every one of them (after
 // the win it walks the panels and plays on), so the speed is frames over wall time.
 constexpr int kLevelFrames = 7200;
-void BM_BotPlaysLevel1(benchmark::State& state) {
+// The bot on one level for `frames` frames, seed 1.
+void BotPlays(benchmark::State& state, const char* level, int frames) {
   Report(state,
-         {"--headless", "--level", "1", "--autoplay", "--seed", "1", "--start-time", "2026-12-23T09:30:00", "--frames",
-          std::to_string(kLevelFrames)},
-         kLevelFrames);
+         {"--headless", "--level", level, "--autoplay", "--seed", "1", "--start-time", "2026-12-23T09:30:00", "--frames",
+          std::to_string(frames)},
+         frames);
 }
+void BM_BotPlaysLevel1(benchmark::State& state) { BotPlays(state, "1", kLevelFrames); }
 BENCHMARK(BM_BotPlaysLevel1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The boss level 60, four minutes of frames: the bot judging its swings on the busiest map.
 constexpr int kBusyLevelFrames = 14400;
-void BM_BotPlaysLevel60(benchmark::State& state) {
-  Report(state,
-         {"--headless", "--level", "60", "--autoplay", "--seed", "1", "--start-time", "2026-12-23T09:30:00", "--frames",
-          std::to_string(kBusyLevelFrames)},
-         kBusyLevelFrames);
-}
+void BM_BotPlaysLevel60(benchmark::State& state) { BotPlays(state, "60", kBusyLevelFrames); }
 BENCHMARK(BM_BotPlaysLevel60)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -90,18 +90,15 @@ TEST(MenuScenario, TheSoundSwitchSendsZeroThenAHundredAndIsSaved) {
 // nor kicks (FeedbackEffects has the level's side).
 TEST(MenuScenario, TheReducedMotionSwitchIsSavedAndShowsItsState) {
   ScenarioRunner runner("menu-motion");
-  const ScenarioResult run = runner.Play("--frames 600", {
+  const std::vector<std::string> toggle{
       std::string(kInMenu) + "click StartCanvas/SettingsButton",
       "130 click StartCanvas/SettingsDialog/ReducedMotionButton",
       "160 quit",
-  });
+  };
+  const ScenarioResult run = runner.Play("--frames 600", toggle);
   ASSERT_EQ(run.code, 0) << run.output;
   EXPECT_EQ(runner.Store()["GameDataManager.IsReducedMotionOn"], 1);
-  const ScenarioResult again = runner.Play("--frames 600", {
-      std::string(kInMenu) + "click StartCanvas/SettingsButton",
-      "130 click StartCanvas/SettingsDialog/ReducedMotionButton",
-      "160 quit",
-  });
+  const ScenarioResult again = runner.Play("--frames 600", toggle);
   ASSERT_EQ(again.code, 0) << again.output;
   EXPECT_EQ(runner.Store()["GameDataManager.IsReducedMotionOn"], 0);
 }
