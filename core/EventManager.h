@@ -5,9 +5,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "core/Event.h"
 #include "core/EventHandler.h"
 #include "core/EventMessage.h"
 #include "core/EventName.h"
@@ -25,6 +28,8 @@ class EventManager {
  public:
   static EventManager& instance();
 
+  // By plain name: the handler reads the message itself. Tools and tests use these; the game
+  // uses the catalogue's typed entries below.
   void register_(const EventName& eventName, EventHandler action);
   void unregister(const EventName& eventName, EventHandler action);
   void notify(const EventName& eventName, const EventMessage* msg = nullptr) {
@@ -32,6 +37,38 @@ class EventManager {
     if (EventEntry* entry = eventName.entry_ ? eventName.entry_ : Find(eventName)) Dispatch(*entry, msg);
   }
   void notify(const EventName& eventName, const EventMessage& msg) { notify(eventName, &msg); }
+
+  // By catalogue entry: the handler method takes the entry's payload type (checked when this
+  // compiles), and so does the publication.
+  template <class P, auto M, class R>
+  void register_(const Event<P>& event, EventHandler::Bound<M, R> action) {
+    register_(static_cast<const EventName&>(event), action.template For<P>());
+  }
+  template <class P, auto M, class R>
+  void unregister(const Event<P>& event, EventHandler::Bound<M, R> action) {
+    unregister(static_cast<const EventName&>(event), action.template For<P>());
+  }
+  // A handler of messages cannot take a catalogue entry: it would read the payload unchecked.
+  template <class P>
+  void register_(const Event<P>&, EventHandler) = delete;
+  template <class P>
+  void unregister(const Event<P>&, EventHandler) = delete;
+
+  template <class P>
+  void notify(const Event<P>& event) {
+    static_assert(event_payload::Traits<P>::kNone || event_payload::Traits<P>::kOptional,
+                  "this event carries a payload: publish it with one");
+    notify(static_cast<const EventName&>(event), nullptr);
+  }
+  template <class P, class V>
+  void notify(const Event<P>& event, V&& payload) {
+    using Value = typename event_payload::Traits<P>::Value;
+    static_assert(!event_payload::Traits<P>::kNone, "this event is published without a payload");
+    static_assert(std::is_convertible_v<V&&, Value> && requires { Value{std::declval<V&&>()}; },
+                  "the payload is not of the event's type (or narrows to it)");
+    const EventMessage msg{Value(std::forward<V>(payload))};
+    notify(static_cast<const EventName&>(event), &msg);
+  }
 
   // Handlers currently in the chain of a name (0 for a name without an entry).
   std::size_t HandlerCount(std::string_view eventName) const;
@@ -68,3 +105,9 @@ class EventManager {
   std::unordered_map<std::string, std::unique_ptr<EventEntry>, Hash, std::equal_to<>> eventListeners_;
   PublishObserver observer_;
 };
+
+// Publishes a catalogue entry on the bus: EventManager::instance().notify(event, payload...).
+template <class P, class... Payload>
+void Publish(const Event<P>& event, Payload&&... payload) {
+  EventManager::instance().notify(event, std::forward<Payload>(payload)...);
+}

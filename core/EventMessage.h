@@ -33,6 +33,15 @@ class EventMessage {
     return msg ? msg->getParam<T>() : T{};
   }
 
+  // The payload as a const T& without a copy; a default T when the message or its payload is
+  // absent, std::bad_any_cast for another type, as getParam.
+  template <class T>
+  static const T& RefOf(const EventMessage* msg) {
+    static const T absent{};
+    if (msg == nullptr || !msg->param.has_value()) return absent;
+    return std::any_cast<const T&>(msg->param);
+  }
+
   bool HasParam() const { return param.has_value(); }
 
   std::any param;

@@ -15,6 +15,13 @@ class MessageSystemBehaviour : public engine::Component {
   // one name on one component is an error (logged and not remembered), after the bus has
   // already taken it.
   void RegisterEvent(const EventName& eventName, EventHandler action);
+  // A catalogue entry: the method takes the entry's payload type (checked when this compiles).
+  template <class P, auto M, class R>
+  void RegisterEvent(const Event<P>& event, EventHandler::Bound<M, R> action) {
+    RegisterEvent(static_cast<const EventName&>(event), action.template For<P>());
+  }
+  template <class P>
+  void RegisterEvent(const Event<P>&, EventHandler) = delete;
 
   // Components that override OnDestroy call this one too.
   void OnDestroy() override;

@@ -34,7 +34,7 @@ void Request() {
   ++outcomes.requests;
   PayloadTable table{{AdsControllerInGame::FinishKey, std::function<void()>([] { ++outcomes.finishes; })},
                      {AdsControllerInGame::CancelKey, std::function<void()>([] { ++outcomes.cancels; })}};
-  EventManager::instance().notify(MessageSystemEvents::Ads::PlayRewardVideo, EventMessage(std::move(table)));
+  EventManager::instance().notify(MessageSystemEvents::Ads::PlayRewardVideo, std::move(table));
 }
 
 void FromHost(std::string text) {

@@ -12,7 +12,7 @@ void AccelerateBall::Awake() {
   if (ColliderRef == nullptr) ColliderRef = GetComponent<engine::Collider2D>();
 }
 
-void AccelerateBall::ComeBack(const EventMessage* /*msg*/) {
+void AccelerateBall::ComeBack() {
   if (!used_) return;
   used_ = false;
   engine::Tween::KillAll(gameObject());

@@ -28,7 +28,7 @@ class AccelerateBall : public engine::Cloneable<AccelerateBall, MessageSystemBeh
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void RemapReferences(const engine::CloneMap& map) override;
   // Bus handler: "Game.ResetCamera".
-  void ComeBack(const EventMessage* msg);
+  void ComeBack();
 
  private:
   void UseUp();

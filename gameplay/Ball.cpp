@@ -53,22 +53,6 @@ constexpr float kPerfectTapTurn = 360.0f;
 constexpr Vec2 kReviveVelocity{0.0f, 5.5f};
 constexpr Vec2 kRestartVelocity{0.0f, 6.0f};
 
-const BallSkin* SkinOf(const EventMessage* msg) {
-  if (msg == nullptr || !msg->HasParam()) return nullptr;
-  if (msg->param.type() == typeid(const BallSkin*)) return msg->getParam<const BallSkin*>();
-  if (msg->param.type() == typeid(BallSkin*)) return msg->getParam<BallSkin*>();
-  if (msg->param.type() == typeid(BallSkin)) return std::any_cast<BallSkin>(&msg->param);
-  return nullptr;
-}
-
-const std::map<PropsType, bool>* PropsOf(const EventMessage* msg) {
-  if (msg == nullptr || !msg->HasParam()) return nullptr;
-  if (msg->param.type() == typeid(std::map<PropsType, bool>)) return std::any_cast<std::map<PropsType, bool>>(&msg->param);
-  if (msg->param.type() == typeid(const std::map<PropsType, bool>*)) return msg->getParam<const std::map<PropsType, bool>*>();
-  if (msg->param.type() == typeid(std::map<PropsType, bool>*)) return msg->getParam<std::map<PropsType, bool>*>();
-  return nullptr;
-}
-
 }  // namespace
 
 // ---- lifecycle ---------------------------------------------------------------------------
@@ -90,14 +74,12 @@ void Ball::Awake() {
 }
 
 void Ball::Start() {
-  const EventMessage self(this);
-  EventManager::instance().notify(Events::Ball::RegisterBall, self);
+  EventManager::instance().notify(Events::Ball::RegisterBall, this);
   GuideCircleScale = Vec2{1.0f, 1.0f} * kGuideCircleScale;
 }
 
 void Ball::Update() {
-  const EventMessage self(this);
-  EventManager::instance().notify(Events::Ball::UpdatePosition, self);
+  EventManager::instance().notify(Events::Ball::UpdatePosition, this);
   PlaceRewardTexts();
 }
 
@@ -141,11 +123,11 @@ Vec2 Ball::GetBallDefaltRotateDir() const {
 
 // ---- throwing and hooking ----------------------------------------------------------------
 
-void Ball::OnAction(const EventMessage* msg) {
+void Ball::OnAction() {
   if (Connected()) {
-    ReleaseConnectedBody(msg);
+    ReleaseConnectedBody();
   } else {
-    FindAndConnectTarget(msg);
+    FindAndConnectTarget();
   }
 }
 
@@ -176,7 +158,7 @@ Node* Ball::FindConnectTarget() {
   return best;
 }
 
-void Ball::FindAndConnectTarget(const EventMessage* /*msg*/) {
+void Ball::FindAndConnectTarget() {
   if (Connected()) return;
   EventManager::instance().notify(Events::Ball::OnFindAndConnectTarget);
   Node* node = FindConnectTarget();
@@ -265,9 +247,9 @@ void Ball::ChangeVelocity(float scale) {
 
 // ---- releasing ---------------------------------------------------------------------------
 
-void Ball::OnFail(const EventMessage* msg) { ReleaseConnectedBody(msg); }
+void Ball::OnFail() { ReleaseConnectedBody(); }
 
-void Ball::ReleaseConnectedBody(const EventMessage* /*msg*/) {
+void Ball::ReleaseConnectedBody() {
   if (!Connected()) return;
   EventManager::instance().notify(Events::Ball::OnReelLine);
   Node* node = ConnectedNode();
@@ -276,8 +258,7 @@ void Ball::ReleaseConnectedBody(const EventMessage* /*msg*/) {
   if (Line != nullptr) Line->ReleaseLink();
   DistanceJoint->SetEnabled(false);
   if (node != nullptr) node->OnReleaseBall();
-  const EventMessage payload(angle);
-  EventManager::instance().notify(Events::Ball::OnReleaseConnectedTarget, payload);
+  EventManager::instance().notify(Events::Ball::OnReleaseConnectedTarget, angle);
   BallRigidbody->SetGravityScale(GravityScale);
   RefreshGuideCircle();
 }
@@ -289,14 +270,9 @@ float Ball::ReleaseAngle(Vec2 nodePosition) const {
 
 // ---- guidance ----------------------------------------------------------------------------
 
-void Ball::RefreshPropsUseStatus(const EventMessage* msg) {
-  const std::map<PropsType, bool>* props = PropsOf(msg);
-  if (props == nullptr) {
-    Log::e("Game.RefreshPropsUseStatus: the payload is not a props table; the guidance stays as it was");
-  } else {
-    auto it = props->find(PropsType::Guide);
-    EnableGuideProp = it != props->end() && it->second;
-  }
+void Ball::RefreshPropsUseStatus(const std::map<PropsType, bool>& props) {
+  auto it = props.find(PropsType::Guide);
+  EnableGuideProp = it != props.end() && it->second;
   RefreshGuideCircle();
 }
 
@@ -314,10 +290,9 @@ void Ball::RefreshGuideCircle() {
 
 // ---- skins -------------------------------------------------------------------------------
 
-void Ball::InitSkin(const EventMessage* msg) {
-  const BallSkin* skin = SkinOf(msg);
+void Ball::InitSkin(const BallSkin* skin) {
   if (skin == nullptr) {
-    Log::e("Ball.InitSkin: the payload is not a ball skin; the ball keeps its look");
+    Log::e("Ball.InitSkin: no skin given; the ball keeps its look");
     return;
   }
   Wear(*skin);
@@ -357,8 +332,8 @@ void Ball::ReplaceCollider(const engine::Sprite& sprite) {
 
 // ---- floating texts ----------------------------------------------------------------------
 
-void Ball::GenerateRewardTextOnBall(const EventMessage* msg) {
-  GenerateTextOnBall(EventMessage::ParamOf<std::string>(msg), engine::Color::White());
+void Ball::GenerateRewardTextOnBall(const std::string& text) {
+  GenerateTextOnBall(text, engine::Color::White());
 }
 
 void Ball::GenerateTextOnBall(const std::string& str, engine::Color color) {
@@ -404,15 +379,15 @@ void Ball::PlaceRewardTexts() {
 
 // ---- revives -----------------------------------------------------------------------------
 
-void Ball::Revive(const EventMessage* /*msg*/) {
+void Ball::Revive() {
   const engine::Camera* camera = engine::Camera::main();
   const float bottom = camera != nullptr ? camera->transform().position().y - camera->orthographicSize() : 0.0f;
   PlaceBelowView({LastBesideBallNodePosition.x, bottom - 1.0f}, kReviveVelocity);
 }
 
-void Ball::ContinueGame(const EventMessage* msg) { Revive(msg); }
+void Ball::ContinueGame() { Revive(); }
 
-void Ball::ReviveFromStartPosition(const EventMessage* /*msg*/) {
+void Ball::ReviveFromStartPosition() {
   const engine::Camera* camera = engine::Camera::main();
   const float halfHeight = camera != nullptr ? camera->orthographicSize() : 0.0f;
   PlaceBelowView({0.0f, -halfHeight - 1.0f}, kRestartVelocity);
@@ -430,7 +405,7 @@ void Ball::PlaceBelowView(Vec2 at, Vec2 velocity) {
 
 // ---- the perfect-tap wait ----------------------------------------------------------------
 
-void Ball::PreparePerfectTap(const EventMessage* /*msg*/) { StartRoutine(LoopCheckPreparePerfectTap()); }
+void Ball::PreparePerfectTap() { StartRoutine(LoopCheckPreparePerfectTap()); }
 
 engine::Routine Ball::LoopCheckPreparePerfectTap() {
   while (!StepPerfectTapWait()) co_await engine::NextFrame();

@@ -5,16 +5,14 @@
 // node in the direction it was already moving. It also wears the skin, floats reward texts,
 // shows the guidance sector, comes back after a fall and runs the perfect-tap wait of the
 // tutorial level. It publishes its position every frame.
-//
-// Payloads it reads: "Ball.InitSkin" a `const BallSkin*` (a BallSkin or BallSkin* is taken
-// too), "Game.RefreshPropsUseStatus" the props table `std::map<PropsType, bool>` (or a
-// pointer to one), "Ball.GenerateRewardTextOnBall" a std::string. It publishes itself as
-// `Ball*` and the release angle as a float.
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/MessageSystemBehaviour.h"
 #include "data/BallSkin.h"
+#include "data/PropsType.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/system/Math.h"
@@ -79,17 +77,17 @@ class Ball : public engine::Cloneable<Ball, MessageSystemBehaviour> {
   void GenerateTextOnBall(const std::string& str, engine::Color color);
 
   // Bus handlers.
-  void OnAction(const EventMessage* msg);
-  void FindAndConnectTarget(const EventMessage* msg);
-  void ReleaseConnectedBody(const EventMessage* msg);
-  void OnFail(const EventMessage* msg);
-  void InitSkin(const EventMessage* msg);
-  void Revive(const EventMessage* msg);
-  void ContinueGame(const EventMessage* msg);
-  void ReviveFromStartPosition(const EventMessage* msg);
-  void GenerateRewardTextOnBall(const EventMessage* msg);
-  void RefreshPropsUseStatus(const EventMessage* msg);
-  void PreparePerfectTap(const EventMessage* msg);
+  void OnAction();
+  void FindAndConnectTarget();
+  void ReleaseConnectedBody();
+  void OnFail();
+  void InitSkin(const BallSkin* skin);
+  void Revive();
+  void ContinueGame();
+  void ReviveFromStartPosition();
+  void GenerateRewardTextOnBall(const std::string& text);
+  void RefreshPropsUseStatus(const std::map<PropsType, bool>& props);
+  void PreparePerfectTap();
 
   void Wear(const BallSkin& skin);
 

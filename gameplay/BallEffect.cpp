@@ -30,22 +30,20 @@ void BallEffect::RemapReferences(const engine::CloneMap& map) {
   map.Remap(BallRef);
 }
 
-void BallEffect::RegisterBall(const EventMessage* msg) { BallRef = EventMessage::ParamOf<Ball*>(msg); }
+void BallEffect::RegisterBall(Ball* ball) { BallRef = ball; }
 
-void BallEffect::InitSkin(const EventMessage* /*msg*/) {
+void BallEffect::InitSkin() {
   if (PowerStorm != nullptr) PowerStorm->transform().SetLocalScale(StormScale);
 }
 
-void BallEffect::UpdatePosition(const EventMessage* msg) {
-  const Ball* ball = EventMessage::ParamOf<Ball*>(msg);
-  if (ball == nullptr) ball = BallRef;
+void BallEffect::UpdatePosition(Ball* published) {
+  const Ball* ball = published != nullptr ? published : BallRef;
   if (ball == nullptr) return;
   const float raise = ball->BallSkinRef ? ball->BallSkinRef->BallEffectOffsetY : 0.0f;
   transform().SetPosition(ball->transform().position() + engine::Vec2{0.0f, raise});
 }
 
-void BallEffect::StartFireRay(const EventMessage* msg) {
-  const float width = EventMessage::ParamOf<float>(msg);
+void BallEffect::StartFireRay(float width) {
   if (FireRayAnic != nullptr) {
     if (engine::Transform* holder = FireRayAnic->transform().parent()) {
       holder->SetLocalScale({width, holder->localScale().y});
@@ -56,14 +54,14 @@ void BallEffect::StartFireRay(const EventMessage* msg) {
   if (PowerStorm != nullptr) PowerStorm->SetActive(true);
 }
 
-void BallEffect::StopFireRay(const EventMessage* /*msg*/) {
+void BallEffect::StopFireRay() {
   if (!IsFiringRay) return;
   if (FireRayAnic != nullptr) FireRayAnic->SetTrigger("StopFire");
   IsFiringRay = false;
   if (PowerStorm != nullptr) PowerStorm->SetActive(false);
 }
 
-void BallEffect::OnAccelerate(const EventMessage* /*msg*/) {
+void BallEffect::OnAccelerate() {
   PlayFireWave();
   EventManager::instance().notify(Events::Sound::PlayAcceSound);
   if (PowerMaskShowing) return;
@@ -72,7 +70,7 @@ void BallEffect::OnAccelerate(const EventMessage* /*msg*/) {
   CurrentAutoStopPowerMaskEnumerator = StartRoutine(AutoStopPowerMask());
 }
 
-void BallEffect::OnTouchAcceThing(const EventMessage* /*msg*/) {
+void BallEffect::OnTouchAcceThing() {
   if (!PowerMaskShowing) return;
   // A new push is coming and will show the mask again with a watch of its own.
   StopRoutine(CurrentAutoStopPowerMaskEnumerator);

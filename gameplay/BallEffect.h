@@ -3,9 +3,6 @@
 // storm around the ball) of a perfect release, the fire wave of every boost, and the glowing
 // power mask that lasts until the boost is spent (upward speed 12 or less) or a new speed
 // area takes the ball. It works only through bus events.
-//
-// Payloads it reads: "Ball.RegisterBall" and "Ball.UpdatePosition" a `Ball*`,
-// "BallEffect.StartFireRay" a float (the ray's width).
 #include "core/MessageSystemBehaviour.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
@@ -36,13 +33,13 @@ class BallEffect : public engine::Cloneable<BallEffect, MessageSystemBehaviour> 
   engine::RoutineHandle CurrentAutoStopPowerMaskEnumerator;  // the running mask watch
 
   // Bus handlers.
-  void RegisterBall(const EventMessage* msg);
-  void InitSkin(const EventMessage* msg);
-  void UpdatePosition(const EventMessage* msg);
-  void StartFireRay(const EventMessage* msg);
-  void StopFireRay(const EventMessage* msg);
-  void OnAccelerate(const EventMessage* msg);
-  void OnTouchAcceThing(const EventMessage* msg);
+  void RegisterBall(Ball* ball);
+  void InitSkin();
+  void UpdatePosition(Ball* published);
+  void StartFireRay(float width);
+  void StopFireRay();
+  void OnAccelerate();
+  void OnTouchAcceThing();
 
   void Awake() override;
   void RemapReferences(const engine::CloneMap& map) override;

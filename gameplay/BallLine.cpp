@@ -37,8 +37,8 @@ void BallLine::ReleaseLink() {
   SetCircleVisible(true);
 }
 
-void BallLine::SetBallLineMaxLength(const EventMessage* msg) {
-  MaxLength = EventMessage::ParamOf<float>(msg);
+void BallLine::SetBallLineMaxLength(float maxLength) {
+  MaxLength = maxLength;
   ExtendingSpeed = MaxLength;
   ResizeCircleDottedLine();
 }

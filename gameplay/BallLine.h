@@ -36,7 +36,7 @@ class BallLine : public engine::Cloneable<BallLine, MessageSystemBehaviour> {
   // A throw towards `tran`; `onHookedTargetAction` runs when the line gets there.
   void LinkIt(engine::Transform* tran, std::function<void()> onHookedTargetAction);
   void ReleaseLink();
-  void SetBallLineMaxLength(const EventMessage* msg);
+  void SetBallLineMaxLength(float maxLength);
 
   void Awake() override;
   void Start() override;

@@ -20,7 +20,6 @@ void CollectableCoin::RemapReferences(const engine::CloneMap& map) { map.Remap(L
 
 void CollectableCoin::OnCollect() {
   EventManager::instance().notify(MessageSystemEvents::Game::CollectCoinInLevel);
-  const EventMessage where(transform().position());
-  EventManager::instance().notify(MessageSystemEvents::Effects::CoinPicked, where);
+  EventManager::instance().notify(MessageSystemEvents::Effects::CoinPicked, transform().position());
   if (LineRef != nullptr) LineRef->SetActive(false);
 }

@@ -20,8 +20,7 @@ void CollectableObj::RemapReferences(const engine::CloneMap& /*map*/) {
   OnOnArriveAction = nullptr;
 }
 
-void CollectableObj::CheckBallPosition(const EventMessage* msg) {
-  const Ball* ball = EventMessage::ParamOf<Ball*>(msg);
+void CollectableObj::CheckBallPosition(Ball* ball) {
   if (ball == nullptr) return;
   const Vec2 b = ball->transform().position();
   const Vec2 p = transform().position();

@@ -9,6 +9,7 @@
 #include "engine/scene/Cloneable.h"
 #include "engine/system/Math.h"
 
+class Ball;
 namespace engine {
 class CloneMap;
 }
@@ -25,8 +26,8 @@ class CollectableObj : public engine::Cloneable<CollectableObj, MessageSystemBeh
   engine::Vec2 OriginScale{1.0f, 1.0f};  // its scale on creation
   bool IsFollowing = false;  // collected and flying to the ball
 
-  // Bus handler: "Ball.UpdatePosition" (payload `Ball*`).
-  void CheckBallPosition(const EventMessage* msg);
+  // Bus handler of "Ball.UpdatePosition".
+  void CheckBallPosition(Ball* ball);
 
   void Awake() override;
   void RemapReferences(const engine::CloneMap& map) override;

@@ -176,7 +176,7 @@ Vec2 Node::ToBall() const {
   return CurrentConnectBall->transform().position() - transform().position();
 }
 
-void Node::ReturnToPlace(const EventMessage* /*msg*/) {
+void Node::ReturnToPlace() {
   if (!shaken_) return;
   // Without this a restarted level could lack the very hooks it is climbed by.
   shaken_ = false;

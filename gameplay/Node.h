@@ -61,7 +61,7 @@ class Node : public engine::Cloneable<Node, MessageSystemBehaviour> {
   void RemapReferences(const engine::CloneMap& map) override;
   // Bus handler: "Game.ResetCamera" (the level starts again on the spot). A shaky hook that
   // shook or fell hangs in its place again, as at the level's start.
-  void ReturnToPlace(const EventMessage* msg);
+  void ReturnToPlace();
 
  private:
   void ShowStyle();

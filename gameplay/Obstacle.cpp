@@ -70,7 +70,7 @@ void Obstacle::Fall() {
   RigidbodyRef->SetBodyType(engine::RigidbodyType2D::Dynamic);
 }
 
-void Obstacle::MakeBottomObstaclesFall(const EventMessage* /*msg*/) {
+void Obstacle::MakeBottomObstaclesFall() {
   const engine::Camera* camera = engine::Camera::main();
   if (camera == nullptr) return;
   if (transform().position().y < camera->transform().position().y) Fall();

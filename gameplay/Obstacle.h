@@ -32,7 +32,7 @@ class Obstacle : public engine::Cloneable<Obstacle, MessageSystemBehaviour> {
   bool IsFallen() const { return fallen_; }
 
   // Bus handler: "Game.MakeBottomObstaclesFall".
-  void MakeBottomObstaclesFall(const EventMessage* msg);
+  void MakeBottomObstaclesFall();
 
   void Awake() override;
   void Start() override;

@@ -71,12 +71,11 @@ void FeedbackEffects::Update() {
   StepPerfectSparks();
 }
 
-void FeedbackEffects::RegisterBall(const EventMessage* msg) { ball_ = EventMessage::ParamOf<Ball*>(msg); }
+void FeedbackEffects::RegisterBall(Ball* ball) { ball_ = ball; }
 
 // ---- coins and hooks ---------------------------------------------------------------------
 
-void FeedbackEffects::OnCoinPicked(const EventMessage* msg) {
-  const Vec2 at = EventMessage::ParamOf<Vec2>(msg);
+void FeedbackEffects::OnCoinPicked(engine::Vec2 at) {
   EmitAt(CoinSparkles, at, kCoinSparkles);
   // The oldest "+1" makes way when more coins come at once than the pool holds.
   Rising& slot = rising_[static_cast<std::size_t>(nextPlusOne_)];
@@ -113,14 +112,14 @@ int FeedbackEffects::plusOnesShown() const {
   return static_cast<int>(std::count_if(rising_.begin(), rising_.end(), [](const Rising& r) { return r.age >= 0.0f; }));
 }
 
-void FeedbackEffects::OnConnectNode(const EventMessage* /*msg*/) {
+void FeedbackEffects::OnConnectNode() {
   const Node* node = ball_ != nullptr ? ball_->ConnectedNode() : nullptr;
   if (node != nullptr) EmitAt(HookPop, node->transform().position(), kHookPop);
 }
 
 // ---- the perfect -----------------------------------------------------------------------
 
-void FeedbackEffects::OnPerfect(const EventMessage* /*msg*/) {
+void FeedbackEffects::OnPerfect() {
   if (ball_ != nullptr) EmitAt(PerfectSparks, ball_->transform().position(), kPerfectBurst);
   if (PerfectSparks != nullptr) PerfectSparks->Play();
   sparking_ = true;
@@ -129,7 +128,7 @@ void FeedbackEffects::OnPerfect(const EventMessage* /*msg*/) {
   kickLeft_ = kKickSeconds;
 }
 
-void FeedbackEffects::OnPerfectEnd(const EventMessage* /*msg*/) {
+void FeedbackEffects::OnPerfectEnd() {
   if (PerfectSparks != nullptr && sparking_) PerfectSparks->Stop();
   sparking_ = false;
 }
@@ -154,8 +153,8 @@ void FeedbackEffects::StepKick(float dt) {
 // ---- win and fall ------------------------------------------------------------------------
 
 // Columns across the whole view, each throwing confetti up from its middle.
-void FeedbackEffects::OnWin(const EventMessage* /*msg*/) {
-  OnPerfectEnd(nullptr);
+void FeedbackEffects::OnWin() {
+  OnPerfectEnd();
   const engine::Camera* camera = engine::Camera::main();
   if (camera != nullptr && WinBurst != nullptr) {
     const engine::WorldRect view = camera->ViewRect();
@@ -168,8 +167,8 @@ void FeedbackEffects::OnWin(const EventMessage* /*msg*/) {
 }
 
 // The ball is below the view: the splash rises from the bottom edge under where it fell.
-void FeedbackEffects::OnFall(const EventMessage* /*msg*/) {
-  OnPerfectEnd(nullptr);
+void FeedbackEffects::OnFall() {
+  OnPerfectEnd();
   const engine::Camera* camera = engine::Camera::main();
   if (camera != nullptr && ball_ != nullptr && FallSplash != nullptr) {
     // The splash rides with the camera: placed in its space, at the bottom edge.
@@ -182,12 +181,11 @@ void FeedbackEffects::OnFall(const EventMessage* /*msg*/) {
 }
 
 // Only a fall: a key level reached without its keys fails too, with the ball in view.
-void FeedbackEffects::OnFail(const EventMessage* msg) {
-  const PayloadTable* table = msg != nullptr ? std::any_cast<PayloadTable>(&msg->param) : nullptr;
-  const auto entry = table != nullptr ? table->find("FailReason") : PayloadTable::const_iterator{};
-  if (table == nullptr || entry == table->end()) return;
+void FeedbackEffects::OnFail(const PayloadTable& failure) {
+  const auto entry = failure.find("FailReason");
+  if (entry == failure.end()) return;
   const auto* reason = std::any_cast<GameController::FailReason>(&entry->second);
-  if (reason != nullptr && *reason == GameController::FailReason::BallFarFromNode) OnFall(msg);
+  if (reason != nullptr && *reason == GameController::FailReason::BallFarFromNode) OnFall();
 }
 
 // ---- the screen flash ---------------------------------------------------------------------

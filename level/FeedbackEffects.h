@@ -74,14 +74,14 @@ class FeedbackEffects : public engine::Cloneable<FeedbackEffects, MessageSystemB
   void RemapReferences(const engine::CloneMap& map) override;
 
   // Bus handlers.
-  void RegisterBall(const EventMessage* msg);
-  void OnCoinPicked(const EventMessage* msg);
-  void OnConnectNode(const EventMessage* msg);
-  void OnPerfect(const EventMessage* msg);
-  void OnPerfectEnd(const EventMessage* msg);
-  void OnWin(const EventMessage* msg);
-  void OnFall(const EventMessage* msg);
-  void OnFail(const EventMessage* msg);
+  void RegisterBall(Ball* ball);
+  void OnCoinPicked(engine::Vec2 at);
+  void OnConnectNode();
+  void OnPerfect();
+  void OnPerfectEnd();
+  void OnWin();
+  void OnFall();
+  void OnFail(const PayloadTable& failure);
 
   // For tests: what is running.
   float flashAlpha() const;

@@ -107,7 +107,7 @@ void GameBackgroundController::RemapReferences(const engine::CloneMap& map) {
   for (engine::GameObject*& tile : BgTextureContainers) map.Remap(tile);
 }
 
-void GameBackgroundController::RandomGameBg(const EventMessage* /*msg*/) {
+void GameBackgroundController::RandomGameBg() {
   if (BgColors.empty()) {
     Log::e("GameBackgroundController on '" + gameObject().Path() + "': BgColors is empty; the colour stays");
   } else {

@@ -15,7 +15,6 @@
 #include <array>
 #include <vector>
 
-#include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -50,7 +49,7 @@ class GameBackgroundController : public engine::Cloneable<GameBackgroundControll
   void RemapReferences(const engine::CloneMap& map) override;
 
   // "Game.RandomGameBg": a random colour for the camera and picture for the first tile.
-  void RandomGameBg(const EventMessage* msg);
+  void RandomGameBg();
 
  private:
   bool MakeTiles();

@@ -25,7 +25,7 @@ void GameCamera::LateUpdate() {
 
 void GameCamera::RemapReferences(const engine::CloneMap& map) { map.Remap(FollowTarget); }
 
-void GameCamera::ResetCamera(const EventMessage* /*msg*/) {
+void GameCamera::ResetCamera() {
   FollowTargetPosition = false;
   // A second restart while gliding starts over from where the camera is, not two glides
   // pulling against each other.

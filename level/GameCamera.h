@@ -5,7 +5,6 @@
 //
 // Sits on the main camera's object. The scene sets `FollowTarget` to the ball's object; the
 // target must outlive the camera or be cleared (both live for one game scene).
-#include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/GameObject.h"
@@ -33,7 +32,7 @@ class GameCamera : public engine::Cloneable<GameCamera, MessageSystemBehaviour> 
   void RemapReferences(const engine::CloneMap& map) override;
 
   // "Game.ResetCamera": glide to (x, 0) in kResetSeconds, following again from its first step.
-  void ResetCamera(const EventMessage* msg);
+  void ResetCamera();
   void OnResetCameraFinish();
 
  private:

@@ -40,15 +40,7 @@ using Key = GameDataManager::DataKey;
 
 namespace {
 
-void Publish(const EventName& name) { EventManager::instance().notify(name); }
-
-template <class T>
-void Publish(const EventName& name, T payload) {
-  const EventMessage msg(std::move(payload));
-  EventManager::instance().notify(name, msg);
-}
-
-void PublishText(const EventName& name, std::string_view textId) {
+void PublishText(const Event<std::string>& name, std::string_view textId) {
   Publish(name, GameLanguagesManager::Instance().GetTextByTextID(textId));
 }
 
@@ -214,16 +206,11 @@ void GameController::InitPopupDialogs() {
   if (props || highlight) CurrentGameStatus = GameStatus::StandBy;
 }
 
-void GameController::OnMapInitFinish(const EventMessage* msg) {
-  const Map* map = msg != nullptr ? std::any_cast<Map>(&msg->param) : nullptr;
-  if (map == nullptr) {
-    Log::e("Map.MapInitFinish without its Map; no progress, and the destination stays hidden");
-    return;
-  }
-  CurrentMap = *map;
+void GameController::OnMapInitFinish(const Map& built) {
+  CurrentMap = built;
   if (Destination == nullptr) return;
   engine::Transform& des = Destination->transform();
-  des.SetLocalPosition({des.position().x, map->MapLength});
+  des.SetLocalPosition({des.position().x, built.MapLength});
   Destination->SetActive(true);
   InitConfetti();
 }
@@ -249,7 +236,7 @@ void GameController::BeginPlayAfterPopup() {
   ShowMenuButtons(true);
 }
 
-void GameController::OnLevelModeHighlightFinish(const EventMessage* /*msg*/) {
+void GameController::OnLevelModeHighlightFinish() {
   if (LevelStart::NeedShowSelectPropsDialog(Config())) {
     Publish(Events::Game::ShowSelectPropsDialog);
     return;
@@ -257,7 +244,7 @@ void GameController::OnLevelModeHighlightFinish(const EventMessage* /*msg*/) {
   BeginPlayAfterPopup();
 }
 
-void GameController::OnClickPlayInSelectPropsDialog(const EventMessage* /*msg*/) { BeginPlayAfterPopup(); }
+void GameController::OnClickPlayInSelectPropsDialog() { BeginPlayAfterPopup(); }
 
 // ---- play --------------------------------------------------------------------------------
 
@@ -268,7 +255,7 @@ void GameController::Update() {
   Publish(Events::Game::UpdateUsedTime, UsedTime);
 }
 
-void GameController::RegisterBall(const EventMessage* msg) { BallRef = EventMessage::ParamOf<Ball*>(msg); }
+void GameController::RegisterBall(Ball* ball) { BallRef = ball; }
 
 void GameController::OnPlayerTouchDown() {
   Publish(Events::Ball::OnAction);
@@ -286,8 +273,7 @@ void GameController::SetBallLineMaxLength() const {
   Publish(Events::Ball::SetBallLineMaxLength, CustomConfig::Instance().GetBallLineMaxLength(Config().Mode));
 }
 
-void GameController::CheckBallPosition(const EventMessage* msg) {
-  Ball* ball = EventMessage::ParamOf<Ball*>(msg);
+void GameController::CheckBallPosition(Ball* ball) {
   if (ball == nullptr) ball = BallRef;
   if (ball == nullptr) return;
   const Vec2 at = ball->transform().position();
@@ -337,29 +323,29 @@ void GameController::FindAndHighLightNode() {
   node->SetHighLight(true);
 }
 
-void GameController::OnBallConnectNode(const EventMessage* /*msg*/) {
+void GameController::OnBallConnectNode() {
   if (GameDataManager::Instance().GetBoolValue(Key::IsVibratorOn)) TaziUtil::Vibrator(kVibrateMilliseconds);
   IsBallInAir = false;
   if (IncorrectDirCheckRoutine.IsRunning()) StopRoutine(IncorrectDirCheckRoutine);
   IncorrectDirCheckRoutine = {};
 }
 
-void GameController::OnBallReleaseConnectedTarget(const EventMessage* /*msg*/) {
+void GameController::OnBallReleaseConnectedTarget() {
   IsBallInAir = true;
   if (!NeedHelpPlayerThrowAtRightDir) return;
   if (IncorrectDirCheckRoutine.IsRunning()) StopRoutine(IncorrectDirCheckRoutine);
   IncorrectDirCheckRoutine = StartRoutine(IncorrectDirCheck());
 }
 
-void GameController::OnCollectKey(const EventMessage* /*msg*/) {
+void GameController::OnCollectKey() {
   if (CurrentGameStatus != GameStatus::Playing) return;
   ++CollectedKeyCount;
   Publish(Events::Game::UpdateCollectedKeys, CollectedKeyCount);
 }
 
-void GameController::OnSelectSkin(const EventMessage* /*msg*/) { InitBallSkin(); }
+void GameController::OnSelectSkin() { InitBallSkin(); }
 
-void GameController::OnSetSlowDownStatus(const EventMessage* msg) { SetSlowDownStatus(EventMessage::ParamOf<bool>(msg)); }
+void GameController::OnSetSlowDownStatus(bool on) { SetSlowDownStatus(on); }
 
 void GameController::SetSlowDownStatus(bool on) {
   if (on) {
@@ -391,7 +377,7 @@ void GameController::OnTapTopInputLayer() {
   action();
 }
 
-void GameController::PreparePerfectTap(const EventMessage* /*msg*/) {
+void GameController::PreparePerfectTap() {
   CurrentGameStatus = GameStatus::StandBy;
   OnTapTopInputLayerAction = [this] {
     ResumeTime();
@@ -401,9 +387,9 @@ void GameController::PreparePerfectTap(const EventMessage* /*msg*/) {
   };
 }
 
-void GameController::HelpPlayerThrowAtRightDir(const EventMessage* /*msg*/) { NeedHelpPlayerThrowAtRightDir = true; }
+void GameController::HelpPlayerThrowAtRightDir() { NeedHelpPlayerThrowAtRightDir = true; }
 
-void GameController::RemindUserToHookNode(const EventMessage* /*msg*/) { NeedRemindUserToHookNode = true; }
+void GameController::RemindUserToHookNode() { NeedRemindUserToHookNode = true; }
 
 engine::Routine GameController::IncorrectDirCheck() {
   co_await engine::NextFrame();
@@ -534,7 +520,7 @@ void GameController::FinishRestart() {
   SetBallLineMaxLength();
 }
 
-void GameController::ContinueGame(const EventMessage* /*msg*/) {
+void GameController::ContinueGame() {
   SwitchEdgesOffForATeleport();
   Fall.Reset();
   Publish(Events::Game::MakeBottomObstaclesFall);
@@ -547,7 +533,7 @@ void GameController::ContinueGame(const EventMessage* /*msg*/) {
 
 // ---- arrival and wins --------------------------------------------------------------------
 
-void GameController::OnBallArriveDes(const EventMessage* /*msg*/) {
+void GameController::OnBallArriveDes() {
   if (CurrentGameStatus == GameStatus::Fail || CurrentGameStatus == GameStatus::Win) return;
   if (IsChallenge()) {
     OnChanllengeWin();

@@ -5,16 +5,10 @@
 // motion and runs the beginner helps that freeze the game until a tap. A fall early in a
 // level is forgiven, a later one in level mode restarts the level on the spot; a lost
 // challenge (or a keys level reached short of keys) goes to the fail panel.
-//
-// Payloads it reads: "Ball.RegisterBall" a `Ball*`, "Map.MapInitFinish" a `Map`,
-// "Game.SetSlowDownStatus" a bool. It publishes itself as `GameController*`, "Game.Fail" as a
-// PayloadTable {"FailReason": FailReason, "ContinueCount": int}, the props as
-// `std::map<PropsType, bool>` and the skin as `const BallSkin*`.
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"
 #include "data/GameStatus.h"
 #include "engine/routine/Routine.h"
@@ -107,21 +101,21 @@ class GameController : public engine::Cloneable<GameController, MessageSystemBeh
   void PlayConfetti() const;
 
   // Bus handlers.
-  void RegisterBall(const EventMessage* msg);
-  void CheckBallPosition(const EventMessage* msg);
-  void OnMapInitFinish(const EventMessage* msg);
-  void OnBallArriveDes(const EventMessage* msg);
-  void ContinueGame(const EventMessage* msg);
-  void OnBallConnectNode(const EventMessage* msg);
-  void OnBallReleaseConnectedTarget(const EventMessage* msg);
-  void OnSetSlowDownStatus(const EventMessage* msg);
-  void OnCollectKey(const EventMessage* msg);
-  void OnLevelModeHighlightFinish(const EventMessage* msg);
-  void OnClickPlayInSelectPropsDialog(const EventMessage* msg);
-  void OnSelectSkin(const EventMessage* msg);
-  void PreparePerfectTap(const EventMessage* msg);
-  void HelpPlayerThrowAtRightDir(const EventMessage* msg);
-  void RemindUserToHookNode(const EventMessage* msg);
+  void RegisterBall(Ball* ball);
+  void CheckBallPosition(Ball* ball);
+  void OnMapInitFinish(const Map& built);
+  void OnBallArriveDes();
+  void ContinueGame();
+  void OnBallConnectNode();
+  void OnBallReleaseConnectedTarget();
+  void OnSetSlowDownStatus(bool on);
+  void OnCollectKey();
+  void OnLevelModeHighlightFinish();
+  void OnClickPlayInSelectPropsDialog();
+  void OnSelectSkin();
+  void PreparePerfectTap();
+  void HelpPlayerThrowAtRightDir();
+  void RemindUserToHookNode();
 
  private:
   // Level start.

@@ -19,14 +19,6 @@ using Events = MessageSystemEvents;
 
 namespace {
 
-void Publish(const EventName& name) { EventManager::instance().notify(name); }
-
-template <class T>
-void Publish(const EventName& name, T payload) {
-  const EventMessage msg(std::move(payload));
-  EventManager::instance().notify(name, msg);
-}
-
 }  // namespace
 
 void GameRewardManager::Awake() {
@@ -45,20 +37,19 @@ void GameRewardManager::FixedUpdate() {
   BallRef->BallRigidbody->SetVelocity({0.0f, PersistBallUpSpeed});
 }
 
-void GameRewardManager::RegisterBall(const EventMessage* msg) { BallRef = EventMessage::ParamOf<Ball*>(msg); }
+void GameRewardManager::RegisterBall(Ball* ball) { BallRef = ball; }
 
-void GameRewardManager::RegisterGameController(const EventMessage* msg) {
-  GameControllerRef = EventMessage::ParamOf<GameController*>(msg);
+void GameRewardManager::RegisterGameController(GameController* controller) {
+  GameControllerRef = controller;
 }
 
-void GameRewardManager::SetPerfectAngleStatus(const EventMessage* msg) { EnablePerfect = EventMessage::ParamOf<bool>(msg); }
+void GameRewardManager::SetPerfectAngleStatus(bool on) { EnablePerfect = on; }
 
-void GameRewardManager::PreparePerfectTap(const EventMessage* /*msg*/) { IsPerfectTapLevel = true; }
+void GameRewardManager::PreparePerfectTap() { IsPerfectTapLevel = true; }
 
-void GameRewardManager::OnFindAndConnectTarget(const EventMessage* /*msg*/) { StopFireRay(); }
+void GameRewardManager::OnFindAndConnectTarget() { StopFireRay(); }
 
-void GameRewardManager::OnBallReleaseConnectedTarget(const EventMessage* msg) {
-  const float angle = EventMessage::ParamOf<float>(msg);
+void GameRewardManager::OnBallReleaseConnectedTarget(float angle) {
   if (!EnablePerfect) {
     Publish(Events::Sound::PlayThrowOutSound, false);
     DealNotPerfectText(angle);
@@ -114,7 +105,7 @@ engine::Routine GameRewardManager::StopBoostLater() {
   if (BallRef != nullptr && BallRef->IsPerfecting) StopFireRay();
 }
 
-void GameRewardManager::StopFireRay(const EventMessage* /*msg*/) {
+void GameRewardManager::StopFireRay() {
   Publish(Events::BallEffect::StopFireRay);
   PersistBallUpSpeed = -1.0f;
   if (BallRef != nullptr) BallRef->IsPerfecting = false;

@@ -3,10 +3,6 @@
 // bottom edge, with no speed area about to launch the ball) is a perfect: the ball shoots
 // straight up at a boosted constant speed for up to a second with the fire ray, and a
 // perfect text with the streak pops up. Other releases earn "good", "not_bad" or nothing.
-//
-// Payloads it reads: "Ball.OnReleaseConnectedTarget" a float, "Ball.RegisterBall" a `Ball*`,
-// "Game.RegisterGameController" a `GameController*`, "Game.SetPerfectAngleStatus" a bool.
-#include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Cloneable.h"
@@ -36,13 +32,13 @@ class GameRewardManager : public engine::Cloneable<GameRewardManager, MessageSys
   void FixedUpdate() override;
 
   // Bus handlers.
-  void OnBallReleaseConnectedTarget(const EventMessage* msg);
-  void RegisterBall(const EventMessage* msg);
-  void RegisterGameController(const EventMessage* msg);
-  void SetPerfectAngleStatus(const EventMessage* msg);
-  void PreparePerfectTap(const EventMessage* msg);
-  void OnFindAndConnectTarget(const EventMessage* msg);
-  void StopFireRay(const EventMessage* msg = nullptr);
+  void OnBallReleaseConnectedTarget(float angle);
+  void RegisterBall(Ball* ball);
+  void RegisterGameController(GameController* controller);
+  void SetPerfectAngleStatus(bool on);
+  void PreparePerfectTap();
+  void OnFindAndConnectTarget();
+  void StopFireRay();
 
  private:
   bool IsPerfect(float angle) const;

@@ -49,7 +49,7 @@ engine::GameObject* LevelModeHighlight::BannerOf(const std::string& levelKind) c
   return nullptr;
 }
 
-void LevelModeHighlight::ShowLevelContentHighlight(const EventMessage* /*msg*/) {
+void LevelModeHighlight::ShowLevelContentHighlight() {
   const CommonLevelConfig::Config& level = GameSceneConfig::Instance().LevelConfig;
   engine::GameObject* banner = BannerOf(level.Mode);
   if (banner == nullptr) return;

@@ -4,7 +4,6 @@
 // banner and the blocker go and "Game.LevelModeHighlightFinish" lets the level begin.
 #include <string>
 
-#include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
 
@@ -29,7 +28,7 @@ class LevelModeHighlight : public engine::Cloneable<LevelModeHighlight, MessageS
   void Awake() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
-  void ShowLevelContentHighlight(const EventMessage* msg);
+  void ShowLevelContentHighlight();
   // The banner of a level kind ("1", "2", "3"); null for any other kind.
   engine::GameObject* BannerOf(const std::string& levelKind) const;
 

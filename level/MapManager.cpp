@@ -18,25 +18,6 @@
 
 using Events = MessageSystemEvents;
 
-namespace {
-
-// The record a request carries, by value or by pointer; null for anything else.
-template <class Record>
-const Record* RecordOf(const EventMessage* msg) {
-  if (msg == nullptr || !msg->HasParam()) return nullptr;
-  if (const Record* value = std::any_cast<Record>(&msg->param)) return value;
-  if (msg->param.type() == typeid(const Record*)) return msg->getParam<const Record*>();
-  if (msg->param.type() == typeid(Record*)) return msg->getParam<Record*>();
-  return nullptr;
-}
-
-void ReportUnreadable(const EventName& event, const EventMessage* msg) {
-  const std::string carried = msg == nullptr || !msg->HasParam() ? "nothing" : msg->param.type().name();
-  Log::e(std::string(event.str()) + " carries " + carried + ", not the level's record; no map is built");
-}
-
-}  // namespace
-
 void MapManager::Awake() {
   // Traces show the map's length, not just its type.
   PayloadJson::Register(typeid(::Map), [](const std::any& map) {
@@ -52,16 +33,12 @@ void MapManager::RemapReferences(const engine::CloneMap& map) {
   map.Remap(Approach);
 }
 
-void MapManager::InitLevelModeMap(const EventMessage* msg) {
-  const auto* record = RecordOf<CommonLevelConfig::Config>(msg);
-  if (record == nullptr) return ReportUnreadable(Events::Map::InitLevelModeMap, msg);
-  Build(GameMode::LevelMode, record->MapPartIDs);
+void MapManager::InitLevelModeMap(const CommonLevelConfig::Config& record) {
+  Build(GameMode::LevelMode, record.MapPartIDs);
 }
 
-void MapManager::InitChallengeModeMap(const EventMessage* msg) {
-  const auto* record = RecordOf<ChallengeLevelConfig::Config>(msg);
-  if (record == nullptr) return ReportUnreadable(Events::Map::InitChallengeModeMap, msg);
-  Build(GameMode::ChallengeMode, record->MapPartIDs);
+void MapManager::InitChallengeModeMap(const ChallengeLevelConfig::Config& record) {
+  Build(GameMode::ChallengeMode, record.MapPartIDs);
 }
 
 void MapManager::Build(GameMode mode, const std::vector<std::string>& mapPartIDs) {
@@ -69,8 +46,7 @@ void MapManager::Build(GameMode mode, const std::vector<std::string>& mapPartIDs
   Mode = mode;
   ::Map map;
   Draw(mapPartIDs, map);
-  const EventMessage finished(map);
-  EventManager::instance().notify(Events::Map::MapInitFinish, finished);
+  EventManager::instance().notify(Events::Map::MapInitFinish, map);
   DidMapInitFinish = true;
 }
 

@@ -10,15 +10,13 @@
 //
 // One game scene builds one map: the scene is loaded afresh for every level, so `BaseDrawY`
 // is never reset (a second request stacks above the first, and says so in the log).
-//
-// Payloads it reads: "Map.InitLevelModeMap" a `CommonLevelConfig::Config` (or a pointer to
-// one), "Map.InitChallengeModeMap" a `ChallengeLevelConfig::Config` (or a pointer).
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"
+#include "data/ChallengeLevelConfig.h"
+#include "data/CommonLevelConfig.h"
 #include "data/GameMode.h"
 #include "engine/scene/Cloneable.h"
 #include "level/Map.h"
@@ -46,8 +44,8 @@ class MapManager : public engine::Cloneable<MapManager, MessageSystemBehaviour> 
   void Awake() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
-  void InitLevelModeMap(const EventMessage* msg);
-  void InitChallengeModeMap(const EventMessage* msg);
+  void InitLevelModeMap(const CommonLevelConfig::Config& record);
+  void InitChallengeModeMap(const ChallengeLevelConfig::Config& record);
 
   // Stacks the parts of `mapPartIDs` (the first at the bottom) and fills map.MapLength. An id
   // whose part cannot be loaded is logged and left out.

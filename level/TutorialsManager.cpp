@@ -19,12 +19,9 @@ using Events = MessageSystemEvents;
 
 namespace {
 
-void Notify(const EventName& name) { EventManager::instance().notify(name); }
-
-template <class T>
-void Notify(const EventName& name, T payload) {
-  const EventMessage msg(std::move(payload));
-  EventManager::instance().notify(name, msg);
+template <class P, class... Payload>
+void Notify(const Event<P>& event, Payload&&... payload) {
+  EventManager::instance().notify(event, std::forward<Payload>(payload)...);
 }
 
 const std::string& Text(std::string_view id) { return GameLanguagesManager::Instance().GetTextByTextID(id); }
@@ -52,8 +49,8 @@ void TutorialsManager::RemapReferences(const engine::CloneMap& map) {
   }
 }
 
-void TutorialsManager::InitTutorials(const EventMessage* msg) {
-  CurrentLevelIndex = EventMessage::ParamOf<int>(msg);
+void TutorialsManager::InitTutorials(int levelIndex) {
+  CurrentLevelIndex = levelIndex;
   if (!ShowBeginnerLesson(CurrentLevelIndex) && LevelsManager::DidLevelNeedShowTutorial(CurrentLevelIndex)) {
     Open(PanelOfTutorial(LevelsManager::GetTutorialType(CurrentLevelIndex)));
   }
@@ -95,15 +92,15 @@ engine::GameObject* TutorialsManager::PanelOfTutorial(std::string_view name) con
   return found == panels.end() ? nullptr : found->second;
 }
 
-void TutorialsManager::WaitPerfectTap(const EventMessage* /*msg*/) {
+void TutorialsManager::WaitPerfectTap() {
   if (PerfectTapText != nullptr) PerfectTapText->SetActive(true);
 }
 
-void TutorialsManager::OnBallRelease(const EventMessage* /*msg*/) {
+void TutorialsManager::OnBallRelease() {
   if (PerfectTapText != nullptr && PerfectTapText->activeSelf()) PerfectTapText->SetActive(false);
 }
 
-void TutorialsManager::OnGameWin(const EventMessage* /*msg*/) {
+void TutorialsManager::OnGameWin() {
   for (engine::GameObject* hint : WorldHints()) {
     if (hint != nullptr && hint->activeSelf()) hint->SetActive(false);
   }
@@ -115,13 +112,13 @@ std::array<engine::GameObject*, 9> TutorialsManager::WorldHints() const {
           TutorialForDecelerateLine,   TutorialForKeyLevel,       PerfectTapText};
 }
 
-void TutorialsManager::ShowTutorialForLineRangeDialog(const EventMessage* /*msg*/) {
+void TutorialsManager::ShowTutorialForLineRangeDialog() {
   Open(TutorialForLineRange);
   Notify(Events::Game::SetUIBlackBgStatus, true);
 }
 
-void TutorialsManager::SetTutorialForSkinsStatus(const EventMessage* msg) {
-  if (TutorialForSkins != nullptr) TutorialForSkins->SetActive(EventMessage::ParamOf<bool>(msg));
+void TutorialsManager::SetTutorialForSkinsStatus(bool on) {
+  if (TutorialForSkins != nullptr) TutorialForSkins->SetActive(on);
 }
 
 void TutorialsManager::OnTutorialClose() {

@@ -12,7 +12,6 @@
 #include <array>
 #include <string_view>
 
-#include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
 
@@ -50,16 +49,16 @@ class TutorialsManager : public engine::Cloneable<TutorialsManager, MessageSyste
   void RemapReferences(const engine::CloneMap& map) override;
 
   // Bus handlers.
-  void InitTutorials(const EventMessage* msg);  // int level
-  void WaitPerfectTap(const EventMessage* msg);
-  void ShowTutorialForLineRangeDialog(const EventMessage* msg);
-  void SetTutorialForSkinsStatus(const EventMessage* msg);  // bool
+  void InitTutorials(int levelIndex);  // int level
+  void WaitPerfectTap();
+  void ShowTutorialForLineRangeDialog();
+  void SetTutorialForSkinsStatus(bool on);  // bool
   // The perfect-tap prompt has been answered once the ball lets go: it goes with the tap
   // instead of lingering under the climbing view.
-  void OnBallRelease(const EventMessage* msg);
+  void OnBallRelease();
   // "Game.Win": the hints in the world have done their work and would read through the win
   // panel; they go.
-  void OnGameWin(const EventMessage* msg);
+  void OnGameWin();
 
   // Bound to the close controls of the tutorial panels.
   void OnTutorialClose();

@@ -27,7 +27,7 @@ std::function<void()> Callback(const PayloadTable& table, const char* key) {
 }
 
 void PublishAnalytics(const char* eventName) {
-  EventManager::instance().notify(MessageSystemEvents::Analytics::CommonEvent, EventMessage(std::string(eventName)));
+  EventManager::instance().notify(MessageSystemEvents::Analytics::CommonEvent, std::string(eventName));
 }
 
 }  // namespace
@@ -60,15 +60,10 @@ void AdsControllerInGame::Init() {
   HostMessageManager::SendMsg(HostMessageKeys::Ads::InitRAD, "");
 }
 
-void AdsControllerInGame::PlayRewardVideo(const EventMessage* msg) {
-  const PayloadTable* table = msg != nullptr ? std::any_cast<PayloadTable>(&msg->param) : nullptr;
-  if (table == nullptr) {
-    Log::e("Ads.PlayRewardVideo: the payload is not a table of the two callbacks; no video requested");
-    return;
-  }
+void AdsControllerInGame::PlayRewardVideo(const PayloadTable& request) {
   if (waiting_) Log::i("Ads.PlayRewardVideo: a new request replaces the one still waiting for its outcome");
-  OnRewardVideoFinishAction = Callback(*table, FinishKey);
-  OnRewardVideoCancelAction = Callback(*table, CancelKey);
+  OnRewardVideoFinishAction = Callback(request, FinishKey);
+  OnRewardVideoCancelAction = Callback(request, CancelKey);
   waiting_ = true;
   HostMessageManager::SendMsg(HostMessageKeys::Ads::PlayRewardVideo, "");
 }

@@ -31,7 +31,7 @@ class AdsControllerInGame : public engine::Cloneable<AdsControllerInGame> {
   // The payload is the table {"OnRewardVideoFinish": std::function<void()>,
   // "OnRewardVideoCancel": std::function<void()>}. Its callbacks replace any pending ones and
   // the host is asked to play. Callers test HeartBeatStatus::IsRADValid first; this does not.
-  void PlayRewardVideo(const EventMessage* msg);
+  void PlayRewardVideo(const PayloadTable& request);
   // Host answers (payload ignored).
   void OnRewardVideoFinish(const std::string& payload);
   void OnRewardVideoCancel(const std::string& payload);

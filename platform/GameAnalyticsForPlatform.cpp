@@ -1,6 +1,5 @@
 #include "platform/GameAnalyticsForPlatform.h"
 
-#include <any>
 #include <string>
 
 #include "core/EventManager.h"
@@ -13,16 +12,7 @@ namespace {
 
 using Events = MessageSystemEvents::Analytics;
 
-void Forward(const char* hostName, const EventMessage* msg) {
-  std::string payload;
-  try {
-    payload = EventMessage::ParamOf<std::string>(msg);
-  } catch (const std::bad_any_cast&) {
-    Log::e(std::string(hostName) + ": the payload is not a text; nothing sent to the host");
-    return;
-  }
-  HostMessageManager::SendMsg(hostName, payload);
-}
+void Forward(const char* hostName, const std::string& payload) { HostMessageManager::SendMsg(hostName, payload); }
 
 }  // namespace
 
@@ -53,9 +43,9 @@ void GameAnalyticsForPlatform::Init() {
   bus.register_(Events::CommonEvent, EventHandler::Of<&GameAnalyticsForPlatform::CommonEvent>(this));
 }
 
-void GameAnalyticsForPlatform::OnLevelStart(const EventMessage* msg) { Forward(HostMessageKeys::Analytics::LevelStart, msg); }
-void GameAnalyticsForPlatform::OnLevelFail(const EventMessage* msg) { Forward(HostMessageKeys::Analytics::LevelFail, msg); }
-void GameAnalyticsForPlatform::OnLevelComplete(const EventMessage* msg) {
-  Forward(HostMessageKeys::Analytics::LevelComplete, msg);
+void GameAnalyticsForPlatform::OnLevelStart(const std::string& levelId) { Forward(HostMessageKeys::Analytics::LevelStart, levelId); }
+void GameAnalyticsForPlatform::OnLevelFail(const std::string& levelId) { Forward(HostMessageKeys::Analytics::LevelFail, levelId); }
+void GameAnalyticsForPlatform::OnLevelComplete(const std::string& levelId) {
+  Forward(HostMessageKeys::Analytics::LevelComplete, levelId);
 }
-void GameAnalyticsForPlatform::CommonEvent(const EventMessage* msg) { Forward(HostMessageKeys::Analytics::CommonEvent, msg); }
+void GameAnalyticsForPlatform::CommonEvent(const std::string& name) { Forward(HostMessageKeys::Analytics::CommonEvent, name); }

@@ -183,7 +183,7 @@ void BuildLineRangeLesson(GameObject& canvas, GameUIController& ui, TutorialsMan
   ok.onClick.AddListener([&ui, &dialog, &tutorials] {
     ui.SetDialogVisiable(&dialog, false);
     ui.OnClickOKInLineRangeTutorial();
-    ui.ShowTopInputLayer(nullptr);
+    ui.ShowTopInputLayer();
     tutorials.OnTutorialClose();
   });
   tutorials.TutorialForLineRange = &dialog;

@@ -28,8 +28,7 @@ void PlaygroundController::Awake() {
 
 void PlaygroundController::Start() {
   if (Skin != nullptr) {
-    const EventMessage skin(Skin);
-    EventManager::instance().notify(Events::Ball::InitSkin, skin);
+    EventManager::instance().notify(Events::Ball::InitSkin, Skin);
   }
   StartRoutine(CoroutineHelper::CoroutineDelay(
       kFirstHookDelay, [] { EventManager::instance().notify(Events::Ball::FindAndConnectTarget); }));
@@ -45,7 +44,7 @@ void PlaygroundController::Update() {
   HighlightTarget();
 }
 
-void PlaygroundController::OnBallConnectNode(const EventMessage* /*msg*/) { hookedSinceRevive_ = true; }
+void PlaygroundController::OnBallConnectNode() { hookedSinceRevive_ = true; }
 
 void PlaygroundController::WrapAtTheSides() {
   const engine::Camera* camera = engine::Camera::main();
@@ -67,8 +66,8 @@ void PlaygroundController::StartAgain() {
 
 void PlaygroundController::OnPlayerTouchDown() { EventManager::instance().notify(Events::Ball::OnAction); }
 
-void PlaygroundController::OnBallReleaseConnectedTarget(const EventMessage* msg) {
-  const int degrees = static_cast<int>(std::lround(EventMessage::ParamOf<float>(msg)));
+void PlaygroundController::OnBallReleaseConnectedTarget(float angle) {
+  const int degrees = static_cast<int>(std::lround(angle));
   BallRef->GenerateTextOnBall(std::to_string(degrees) + "\u00B0", engine::Color::White());
 }
 

@@ -4,7 +4,6 @@
 // the node a tap would hook is highlighted, a ball that stays below the view for a second
 // comes back up under its last node, and one that climbs past the top node starts the
 // column again. Each release floats its angle over the ball, to practise the perfect one.
-#include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
 #include "gameplay/InputHelper.h"
@@ -35,8 +34,8 @@ class PlaygroundController : public engine::Cloneable<PlaygroundController, Mess
   void RemapReferences(const engine::CloneMap& map) override;
 
   void OnPlayerTouchDown();
-  void OnBallReleaseConnectedTarget(const EventMessage* msg);
-  void OnBallConnectNode(const EventMessage* msg);
+  void OnBallReleaseConnectedTarget(float angle);
+  void OnBallConnectNode();
 
  private:
   void CheckOut();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/EventManager.h"
@@ -115,6 +117,58 @@ TEST_F(EventManagerTest, AFailingHandlerEndsTheDispatchAndReachesThePublisher) {
   EXPECT_EQ(log, std::vector<std::string>{"A"});
 }
 
+// A handler of catalogue entries: it sees payloads as their own types.
+struct TypedListener {
+  std::vector<float> lengths;
+  std::vector<const PayloadTable*> tables;
+  int bare = 0;
+  void OnLength(float length) { lengths.push_back(length); }
+  void OnTable(const PayloadTable& table) { tables.push_back(&table); }
+  void OnBare() { ++bare; }
+};
+
+TEST_F(EventManagerTest, ACatalogueEntryHandsEachHandlerThePayloadAsItsType) {
+  using Events = MessageSystemEvents;
+  TypedListener l;
+  bus.register_(Events::Ball::SetBallLineMaxLength, EventHandler::Of<&TypedListener::OnLength>(&l));
+  bus.register_(Events::Ball::SetBallLineMaxLength, EventHandler::Of<&TypedListener::OnBare>(&l));
+  bus.register_(Events::Game::Fail, EventHandler::Of<&TypedListener::OnTable>(&l));
+  const PayloadTable* carried = nullptr;
+  bus.SetPublishObserver([&](std::string_view, const EventMessage* msg) {
+    carried = msg != nullptr ? std::any_cast<PayloadTable>(&msg->param) : nullptr;
+  });
+  Publish(Events::Ball::SetBallLineMaxLength, 4.5f);
+  Publish(Events::Game::Fail, PayloadTable{{"ContinueCount", 2}});
+  bus.SetPublishObserver(nullptr);
+  EXPECT_EQ(l.lengths, std::vector<float>{4.5f});
+  EXPECT_EQ(l.bare, 1) << "a handler without a parameter listens to an event with a payload";
+  ASSERT_EQ(l.tables.size(), 1u);
+  EXPECT_EQ(l.tables[0], carried) << "a handler by const reference reads the message's own table";
+  // Registering the same method twice keeps one, and the typed entry takes it out again.
+  bus.register_(Events::Ball::SetBallLineMaxLength, EventHandler::Of<&TypedListener::OnLength>(&l));
+  EXPECT_EQ(bus.HandlerCount(Events::Ball::SetBallLineMaxLength), 2u);
+  bus.unregister(Events::Ball::SetBallLineMaxLength, EventHandler::Of<&TypedListener::OnLength>(&l));
+  bus.unregister(Events::Ball::SetBallLineMaxLength, EventHandler::Of<&TypedListener::OnBare>(&l));
+  bus.unregister(Events::Game::Fail, EventHandler::Of<&TypedListener::OnTable>(&l));
+  EXPECT_EQ(bus.HandlerCount(Events::Ball::SetBallLineMaxLength), 0u);
+  EXPECT_EQ(bus.HandlerCount(Events::Game::Fail), 0u);
+}
+
+TEST_F(EventManagerTest, ByPlainNameATypedHandlerReadsAbsentAsDefaultAndAnotherTypeThrows) {
+  TypedListener l;
+  const std::string n = "Ball.SetBallLineMaxLength";
+  bus.register_(MessageSystemEvents::Ball::SetBallLineMaxLength, EventHandler::Of<&TypedListener::OnLength>(&l));
+  bus.register_(MessageSystemEvents::Game::Fail, EventHandler::Of<&TypedListener::OnTable>(&l));
+  bus.notify(n);
+  bus.notify("Game.Fail");
+  EXPECT_EQ(l.lengths, std::vector<float>{0.0f});
+  ASSERT_EQ(l.tables.size(), 1u);
+  EXPECT_TRUE(l.tables[0]->empty());
+  EXPECT_THROW(bus.notify(n, EventMessage(std::string("far"))), std::bad_any_cast);
+  bus.unregister(MessageSystemEvents::Ball::SetBallLineMaxLength, EventHandler::Of<&TypedListener::OnLength>(&l));
+  bus.unregister(MessageSystemEvents::Game::Fail, EventHandler::Of<&TypedListener::OnTable>(&l));
+}
+
 TEST(EventMessageTest, AbsentPayloadsReadAsDefaults) {
   EventMessage none;
   EXPECT_FALSE(none.getParam<bool>());
@@ -147,7 +201,7 @@ TEST_F(EventManagerTest, CatalogueNamesAndPlainTextReachTheSameChain) {
   bus.notify(MessageSystemEvents::Ball::TooFar);
   bus.notify(std::string("Ball.TooFar"));
   EXPECT_EQ(log, (std::vector<std::string>{"A", "A"}));
-  bus.unregister(MessageSystemEvents::Ball::TooFar, EventHandler::Of<&Recorder::OnEvent>(&a));
+  bus.unregister("Ball.TooFar", EventHandler::Of<&Recorder::OnEvent>(&a));
 }
 
 }  // namespace

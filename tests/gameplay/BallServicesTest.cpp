@@ -37,7 +37,7 @@ TEST_F(BallServices, RegistersOnceAndReportsEveryFrame) {
 
 struct ReviveCase {
   const char* name;
-  const char* event;
+  const Event<>* event;
   float cameraY;
   Vec2 at;
   Vec2 velocity;
@@ -55,7 +55,7 @@ TEST_P(Revive, ShootsUpFromBelowTheView) {
   camera->transform().SetPosition({0, c.cameraY});
   ball().transform().SetRotation(40.0f);
   body().SetAngularVelocity(90.0f);
-  Publish(EventName(c.event));
+  Publish(*c.event);
   EXPECT_EQ(ball().transform().position(), c.at);
   EXPECT_EQ(ball().transform().rotation(), 0.0f);
   EXPECT_EQ(body().velocity(), c.velocity);
@@ -66,9 +66,9 @@ TEST_P(Revive, ShootsUpFromBelowTheView) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Revive,
-    ::testing::Values(ReviveCase{"UnderTheLastNode", "Ball.Revive", 3.0f, {1.2f, 3.0f - 5.0f - 1.0f}, {0, 5.5f}},
-                      ReviveCase{"Continue", "Game.Continue", 3.0f, {1.2f, -3.0f}, {0, 5.5f}},
-                      ReviveCase{"FromTheStart", "Ball.ReviveFromStartPosition", 3.0f, {0, -6.0f}, {0, 6}}),
+    ::testing::Values(ReviveCase{"UnderTheLastNode", &Events::Ball::Revive, 3.0f, {1.2f, 3.0f - 5.0f - 1.0f}, {0, 5.5f}},
+                      ReviveCase{"Continue", &Events::Game::Continue, 3.0f, {1.2f, -3.0f}, {0, 5.5f}},
+                      ReviveCase{"FromTheStart", &Events::Ball::ReviveFromStartPosition, 3.0f, {0, -6.0f}, {0, 6}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(BallServices, ReviveLeavesAHookAlone) {

@@ -112,15 +112,6 @@ TEST_F(BallSkinTest, MissingPictureKeepsTheLook) {
   EXPECT_EQ(ball().transform().localScale().x, original);
 }
 
-TEST_F(BallSkinTest, WrongPayloadIsReportedAndChangesNothing) {
-  MakeBall({0, 0});
-  const float original = ball().transform().localScale().x;
-  Publish(Events::Ball::InitSkin, std::string("Large"));
-  EXPECT_TRUE(Logged("Ball.InitSkin"));
-  EXPECT_EQ(ball().transform().localScale().x, original);
-  EXPECT_FALSE(ball().BallSkinRef.has_value());
-}
-
 TEST_F(BallSkinTest, ShippedSkinMakesTheBallOneAndAHalfTimesItsSceneSize) {
   MakeBall({0, 0});
   BallSkin beach = Skin("Beach", 1.0f);  // 128 pixels, from the game's own resources

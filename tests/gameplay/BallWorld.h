@@ -102,13 +102,6 @@ class BallWorld : public ::testing::Test {
     return node;
   }
 
-  static void Publish(const EventName& name) { EventManager::instance().notify(name); }
-  template <class T>
-  static void Publish(const EventName& name, T payload) {
-    const EventMessage msg(std::move(payload));
-    EventManager::instance().notify(name, msg);
-  }
-
   int Count(std::string_view name) const {
     return static_cast<int>(std::count_if(published.begin(), published.end(), [&](const Published& p) { return p.name == name; }));
   }

@@ -60,7 +60,6 @@ class LevelTest : public ::testing::Test {
   }
 
   void Frames(int count) { loop->RunFrames(count); }
-  void Publish(const EventName& name) { EventManager::instance().notify(name); }
   float CameraY() const { return cameraObject->transform().position().y; }
   void SetCameraY(float y) {
     const engine::Vec2 at = cameraObject->transform().position();

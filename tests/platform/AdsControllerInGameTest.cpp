@@ -13,7 +13,7 @@ namespace {
 struct Screen {
   std::vector<std::string> outcomes;
   std::vector<std::string> analytics;
-  void OnAnalytics(const EventMessage* msg) { analytics.push_back(EventMessage::ParamOf<std::string>(msg)); }
+  void OnAnalytics(const std::string& name) { analytics.push_back(name); }
 };
 
 class AdsControllerInGameTest : public PlatformTest {
@@ -35,7 +35,7 @@ class AdsControllerInGameTest : public PlatformTest {
   void Request(const std::string& who) {
     PayloadTable table{{"OnRewardVideoFinish", std::function<void()>([this, who] { screen.outcomes.push_back(who + " finish"); })},
                        {"OnRewardVideoCancel", std::function<void()>([this, who] { screen.outcomes.push_back(who + " cancel"); })}};
-    EventManager::instance().notify(MessageSystemEvents::Ads::PlayRewardVideo, EventMessage(table));
+    EventManager::instance().notify(MessageSystemEvents::Ads::PlayRewardVideo, table);
   }
 
   AdsControllerInGame* ads = nullptr;
@@ -117,31 +117,22 @@ TEST_F(AdsControllerInGameTest, ARewardThatAsksForTheNextVideoKeepsThatRequest) 
                         Request("next");
                       })},
                      {"OnRewardVideoCancel", std::function<void()>([] {})}};
-  EventManager::instance().notify(MessageSystemEvents::Ads::PlayRewardVideo, EventMessage(table));
+  EventManager::instance().notify(MessageSystemEvents::Ads::PlayRewardVideo, table);
   FromHost({"Ads.OnRewardVideoFinish,"});
   EXPECT_TRUE(ads->IsWaitingForOutcome());
   FromHost({"Ads.OnRewardVideoFinish,"});
   EXPECT_EQ(screen.outcomes, (Outcomes{"first finish", "next finish"}));
 }
 
-TEST_F(AdsControllerInGameTest, ARequestThatIsNotATableAsksForNoVideo) {
-  Sent();
-  EventManager::instance().notify(MessageSystemEvents::Ads::PlayRewardVideo, EventMessage(std::string("coins")));
-  EventManager::instance().notify(MessageSystemEvents::Ads::PlayRewardVideo);
-  EXPECT_TRUE(Sent().empty());
-  EXPECT_TRUE(AnyContains(Errors(), "not a table"));
-  EXPECT_FALSE(ads->IsWaitingForOutcome());
-}
-
 TEST_F(AdsControllerInGameTest, AMissingOrMistypedCallbackIsNamedAndTheOtherStillWorks) {
   PayloadTable table{{"OnRewardVideoFinish", std::function<void()>([this] { screen.outcomes.push_back("finish"); })},
                      {"OnRewardVideoCancel", 42}};
-  EventManager::instance().notify(MessageSystemEvents::Ads::PlayRewardVideo, EventMessage(table));
+  EventManager::instance().notify(MessageSystemEvents::Ads::PlayRewardVideo, table);
   EXPECT_TRUE(AnyContains(Errors(), "\"OnRewardVideoCancel\" is not a callback"));
   FromHost({"Ads.OnRewardVideoFinish,"});
   EXPECT_EQ(screen.outcomes, Outcomes{"finish"});
 
-  EventManager::instance().notify(MessageSystemEvents::Ads::PlayRewardVideo, EventMessage(PayloadTable{}));
+  EventManager::instance().notify(MessageSystemEvents::Ads::PlayRewardVideo, PayloadTable{});
   EXPECT_TRUE(AnyContains(Errors(), "has no \"OnRewardVideoFinish\""));
   FromHost({"Ads.OnRewardVideoCancel,"});
   EXPECT_EQ(screen.outcomes, Outcomes{"finish"});

@@ -60,7 +60,7 @@ class DesktopHostTest : public PlatformTest {
   void Request() {
     PayloadTable table{{"OnRewardVideoFinish", std::function<void()>([this] { outcomes.push_back("finish"); })},
                        {"OnRewardVideoCancel", std::function<void()>([this] { outcomes.push_back("cancel"); })}};
-    EventManager::instance().notify(MessageSystemEvents::Ads::PlayRewardVideo, EventMessage(table));
+    EventManager::instance().notify(MessageSystemEvents::Ads::PlayRewardVideo, table);
   }
   static bool VideoReady() { return HeartBeatStatus::Instance().IsRADValid; }
 
@@ -174,8 +174,8 @@ TEST_F(DesktopHostTest, ARequestWhileAVideoPlaysIsCancelledAndTheLateFinishGrant
 
 TEST_F(DesktopHostTest, AnalyticsAndEveryCallFromTheGameAreWrittenAsJsonLines) {
   Start();
-  EventManager::instance().notify(MessageSystemEvents::Analytics::LevelStart, EventMessage(std::string("3")));
-  EventManager::instance().notify(MessageSystemEvents::Analytics::CommonEvent, EventMessage(std::string("PerfectAngle")));
+  EventManager::instance().notify(MessageSystemEvents::Analytics::LevelStart, std::string("3"));
+  EventManager::instance().notify(MessageSystemEvents::Analytics::CommonEvent, std::string("PerfectAngle"));
   TaziUtil::Vibrator(100);
   const auto analytics = Lines("analytics.jsonl");
   ASSERT_EQ(analytics.size(), 2u);

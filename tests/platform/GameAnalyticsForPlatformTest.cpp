@@ -20,7 +20,7 @@ class GameAnalyticsForPlatformTest : public PlatformTest {
 };
 
 struct ForwardCase {
-  const EventName* busEvent;
+  const Event<std::string>* busEvent;
   const char* payload;
   const char* hostName;
 };
@@ -31,7 +31,7 @@ class AnalyticsForwardTest : public GameAnalyticsForPlatformTest, public ::testi
 
 TEST_P(AnalyticsForwardTest, EachBusEventGoesToTheHostUnderItsOwnNameUnchanged) {
   const ForwardCase& c = GetParam();
-  EventManager::instance().notify(*c.busEvent, EventMessage(std::string(c.payload)));
+  EventManager::instance().notify(*c.busEvent, std::string(c.payload));
   EXPECT_EQ(Sent(), (Messages{{c.hostName, c.payload}}));
 }
 
@@ -45,27 +45,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ForwardCase{&Events::CommonEvent, "UnlockSkin_Beach, the red one", "Analytics.CommonEvent"}));
 
 TEST_F(GameAnalyticsForPlatformTest, TheBootCallsCommonEventDirectly) {
-  const EventMessage open(std::string("Game_Open"));
-  GameAnalyticsForPlatform::Instance().CommonEvent(&open);
+  GameAnalyticsForPlatform::Instance().CommonEvent("Game_Open");
   EXPECT_EQ(Sent(), (Messages{{"Analytics.CommonEvent", "Game_Open"}}));
-}
-
-TEST_F(GameAnalyticsForPlatformTest, AnAbsentPayloadIsSentEmptyAndAWrongOneNotAtAll) {
-  EventManager::instance().notify(Events::LevelStart);
-  EventManager::instance().notify(Events::LevelComplete, EventMessage(10));
-  EXPECT_EQ(Sent(), (Messages{{"Analytics.LevelStart", ""}}));
-  EXPECT_TRUE(AnyContains(Errors(), "Analytics.LevelComplete: the payload is not a text"));
 }
 
 TEST_F(GameAnalyticsForPlatformTest, ASecondInitForwardsNothingTwice) {
   GameAnalyticsForPlatform::Instance().Init();
-  EventManager::instance().notify(Events::CommonEvent, EventMessage(std::string("PerfectAngle")));
+  EventManager::instance().notify(Events::CommonEvent, std::string("PerfectAngle"));
   EXPECT_EQ(Sent(), (Messages{{"Analytics.CommonEvent", "PerfectAngle"}}));
 }
 
 TEST_F(GameAnalyticsForPlatformTest, AServiceThatIsGoneLeavesTheBus) {
   GameAnalyticsForPlatform::ResetForTests();
-  EventManager::instance().notify(Events::CommonEvent, EventMessage(std::string("PerfectAngle")));
+  EventManager::instance().notify(Events::CommonEvent, std::string("PerfectAngle"));
   EXPECT_TRUE(Sent().empty());
 }
 

@@ -69,7 +69,7 @@ void GameChest::Tap() {
       if (const auto chest = alive.lock()) (*chest)->OnRewardVideoFinish();
     });
     request["OnRewardVideoCancel"] = std::function<void()>([] {});
-    EventManager::instance().notify(Events::Ads::PlayRewardVideo, EventMessage(std::move(request)));
+    EventManager::instance().notify(Events::Ads::PlayRewardVideo, std::move(request));
     return;
   }
   // Still opening: the content is not there to go on from yet.
@@ -91,7 +91,7 @@ void GameChest::OnRewardVideoFinish() {
   SetActive(ContinueText, false);
   SetActive(OpenButton, false);
   if (OnOpenAction) OnOpenAction();
-  EventManager::instance().notify(Events::Analytics::CommonEvent, EventMessage(std::string("OpenChest")));
+  EventManager::instance().notify(Events::Analytics::CommonEvent, std::string("OpenChest"));
 }
 
 void GameChest::OnOpen() {

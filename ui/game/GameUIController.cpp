@@ -35,12 +35,9 @@ using Key = GameDataManager::DataKey;
 
 namespace {
 
-void Notify(const EventName& name) { EventManager::instance().notify(name); }
-
-template <class T>
-void Notify(const EventName& name, T payload) {
-  const EventMessage msg(std::move(payload));
-  EventManager::instance().notify(name, msg);
+template <class P, class... Payload>
+void Notify(const Event<P>& event, Payload&&... payload) {
+  EventManager::instance().notify(event, std::forward<Payload>(payload)...);
 }
 
 int StoredCoins() { return GameDataManager::Instance().GetIntValue(Key::Coins); }
@@ -139,9 +136,9 @@ void GameUIController::RegisterHandlers() {
   RegisterEvent(Events::Game::SetUIBlackBgStatus, EventHandler::Of<&H::SetUIBlackBgStatus>(this));
   RegisterEvent(Events::Game::InitSkipButton, EventHandler::Of<&H::InitSkipButton>(this));
   // A win, a fail and an early fall end the message too, in their own handlers.
-  for (const EventName* over : {&Events::Ball::OnReleaseConnectedTarget, &Events::Ball::TooFar, &Events::Game::ResetCamera}) {
-    RegisterEvent(*over, EventHandler::Of<&H::EndBeginingMessage>(this));
-  }
+  RegisterEvent(Events::Ball::OnReleaseConnectedTarget, EventHandler::Of<&H::EndBeginingMessage>(this));
+  RegisterEvent(Events::Ball::TooFar, EventHandler::Of<&H::EndBeginingMessage>(this));
+  RegisterEvent(Events::Game::ResetCamera, EventHandler::Of<&H::EndBeginingMessage>(this));
 }
 
 void GameUIController::Start() {
@@ -187,40 +184,38 @@ void GameUIController::OnPlayerTouchDown() { SetActive(FingerAni, false); }
 
 // ---- HUD handlers -----------------------------------------------------------------------
 
-void GameUIController::UpdateProgress(const EventMessage* msg) {
-  if (ProgressHighlight != nullptr) ProgressHighlight->SetFillAmount(EventMessage::ParamOf<float>(msg));
+void GameUIController::UpdateProgress(float progress) {
+  if (ProgressHighlight != nullptr) ProgressHighlight->SetFillAmount(progress);
 }
 
-void GameUIController::SetPauseButonVisiable(const EventMessage* msg) {
-  SetActive(PauseButton, EventMessage::ParamOf<bool>(msg));
+void GameUIController::SetPauseButonVisiable(bool visible) {
+  SetActive(PauseButton, visible);
 }
 
-void GameUIController::RefreshCoinsText(const EventMessage* /*msg*/) {
+void GameUIController::RefreshCoinsText() {
   const std::string coins = std::to_string(StoredCoins());
   for (engine::ui::Label* label : CoinsTexts) SetText(label, coins);
 }
 
-void GameUIController::CollectCoinInLevel(const EventMessage* /*msg*/) {
+void GameUIController::CollectCoinInLevel() {
   ++CollectedCoinCount;
   SetText(CoinLableInStatusBarText, std::to_string(SaturatingInt::Add(StoredCoins(), CollectedCoinCount)));
 }
 
-void GameUIController::UpdateCollectedKeys(const EventMessage* msg) {
-  const int keys = EventMessage::ParamOf<int>(msg);
+void GameUIController::UpdateCollectedKeys(int keys) {
   SetText(CollectedKeysCountText, std::to_string(keys) + " / " + GameSceneConfig::Instance().LevelConfig.ExtraData);
 }
 
-void GameUIController::UpdateUsedTime(const EventMessage* msg) {
-  UsedTime = EventMessage::ParamOf<float>(msg);
+void GameUIController::UpdateUsedTime(float seconds) {
+  UsedTime = seconds;
   char text[32];
   std::snprintf(text, sizeof text, "%.2fs", static_cast<double>(UsedTime));
   for (engine::ui::Label* label : UsedTimeText) SetText(label, text);
 }
 
-void GameUIController::NewScoreInChallenge(const EventMessage* /*msg*/) { IsNewScoreInChallenge = true; }
+void GameUIController::NewScoreInChallenge() { IsNewScoreInChallenge = true; }
 
-void GameUIController::CheckBallPosition(const EventMessage* msg) {
-  const Ball* ball = EventMessage::ParamOf<Ball*>(msg);
+void GameUIController::CheckBallPosition(Ball* ball) {
   if (ball == nullptr) return;
   BallHighest = std::max(BallHighest, static_cast<int>(std::trunc(ball->transform().position().y)));
   // Every frame calls this: the label is written only when the number changes.
@@ -230,16 +225,15 @@ void GameUIController::CheckBallPosition(const EventMessage* msg) {
   SetText(BallHightRef, std::to_string(BallHighest) + " m");
 }
 
-void GameUIController::ShowTopInputLayer(const EventMessage* /*msg*/) { SetActive(TopInputLayer, true); }
+void GameUIController::ShowTopInputLayer() { SetActive(TopInputLayer, true); }
 
-void GameUIController::SetBeginingMessage(const EventMessage* msg) {
-  const std::string text = EventMessage::ParamOf<std::string>(msg);
+void GameUIController::SetBeginingMessage(const std::string& text) {
   beginingMessageApplies_ = !text.empty();
   if (beginingMessageApplies_) SetText(BeginingMessage, text);
   RefreshMessageBox();
 }
 
-void GameUIController::EndBeginingMessage(const EventMessage* /*msg*/) {
+void GameUIController::EndBeginingMessage() {
   beginingMessageApplies_ = false;
   RefreshMessageBox();
 }
@@ -253,16 +247,15 @@ void GameUIController::RefreshMessageBox() const {
   if (box->activeSelf() != shown) box->SetActive(shown);
 }
 
-void GameUIController::SetFingerAni(const EventMessage* msg) { SetActive(FingerAni, EventMessage::ParamOf<bool>(msg)); }
+void GameUIController::SetFingerAni(bool visible) { SetActive(FingerAni, visible); }
 
-void GameUIController::SetUIBlackBgStatus(const EventMessage* msg) {
-  SetUIBlackBgVisiable(EventMessage::ParamOf<bool>(msg));
+void GameUIController::SetUIBlackBgStatus(bool on) {
+  SetUIBlackBgVisiable(on);
 }
 
-void GameUIController::RefreshPropsUseStatus(const EventMessage* msg) {
-  const auto status = EventMessage::ParamOf<std::map<PropsType, bool>>(msg);
-  const auto slow = status.find(PropsType::Slow);
-  if (slow == status.end() || !slow->second) {
+void GameUIController::RefreshPropsUseStatus(const std::map<PropsType, bool>& props) {
+  const auto slow = props.find(PropsType::Slow);
+  if (slow == props.end() || !slow->second) {
     SetActive(SlowDownButton, false);
     if (slowDownState_ == SlowDownState::Ready) slowDownState_ = SlowDownState::Hidden;
     return;
@@ -312,7 +305,7 @@ void GameUIController::OnTapTopInputLayer() {
 
 // ---- slow-down button -------------------------------------------------------------------
 
-void GameUIController::CollectSlowDown(const EventMessage* /*msg*/) {
+void GameUIController::CollectSlowDown() {
   if (SlowDownValid) return;
   SlowDownValid = true;
   SetActive(SlowDownButton, true);
@@ -379,7 +372,7 @@ void GameUIController::RefreshSlowDownCounterText() const {
 
 // ---- continue (the fail panel's free continue and a forgiven fall) ------------------------
 
-void GameUIController::ContinueDirectly(const EventMessage* /*msg*/) {
+void GameUIController::ContinueDirectly() {
   EndBeginingMessage();
   ContinueGame();
 }

@@ -18,11 +18,13 @@
 // Each panel file also defines its struct's Remap. The scene builders in scenes/game/ lay
 // the panels out and set the fields.
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"
+#include "data/PropsType.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Cloneable.h"
@@ -75,28 +77,28 @@ class GameUIController : public engine::Cloneable<GameUIController, MessageSyste
   void RemapReferences(const engine::CloneMap& map) override;
 
   // ---- bus handlers, registered in this order on creation ----
-  void OnGameWin(const EventMessage* msg);                  // 1  "Game.Win"            (Win)
-  void OnGameFail(const EventMessage* msg);                 // 2  "Game.Fail"           (Fail)
-  void ContinueDirectly(const EventMessage* msg);           // 3  "Game.ContinueDirectly"
-  void UpdateProgress(const EventMessage* msg);             // 4  float
-  void SetPauseButonVisiable(const EventMessage* msg);      // 5  bool
-  void RefreshCoinsText(const EventMessage* msg = nullptr);  // 6
-  void CollectCoinInLevel(const EventMessage* msg);         // 7
-  void CollectSlowDown(const EventMessage* msg);            // 8
-  void UpdateCollectedKeys(const EventMessage* msg);        // 9  int
-  void ShowSelectPropsDialog(const EventMessage* msg);      // 10                       (Props)
-  void RefreshPropsUseStatus(const EventMessage* msg);      // 11 std::map<PropsType, bool>
-  void UpdateUsedTime(const EventMessage* msg);             // 12 float
-  void NewScoreInChallenge(const EventMessage* msg);        // 13
-  void ShowTopInputLayer(const EventMessage* msg);          // 14 and 17
-  void CheckBallPosition(const EventMessage* msg);          // 15 Ball*
-  void SetBeginingMessage(const EventMessage* msg);         // 16 std::string
-  void SetFingerAni(const EventMessage* msg);               // 18 bool
-  void SetUIBlackBgStatus(const EventMessage* msg);         // 19 bool
-  void InitSkipButton(const EventMessage* msg = nullptr);   // 20                       (Fail)
+  void OnGameWin();                  // 1  "Game.Win"            (Win)
+  void OnGameFail(const PayloadTable& failure);                 // 2  "Game.Fail"           (Fail)
+  void ContinueDirectly();           // 3  "Game.ContinueDirectly"
+  void UpdateProgress(float progress);             // 4  float
+  void SetPauseButonVisiable(bool visible);      // 5  bool
+  void RefreshCoinsText();  // 6
+  void CollectCoinInLevel();         // 7
+  void CollectSlowDown();            // 8
+  void UpdateCollectedKeys(int keys);        // 9  int
+  void ShowSelectPropsDialog();      // 10                       (Props)
+  void RefreshPropsUseStatus(const std::map<PropsType, bool>& props);      // 11 std::map<PropsType, bool>
+  void UpdateUsedTime(float seconds);             // 12 float
+  void NewScoreInChallenge();        // 13
+  void ShowTopInputLayer();          // 14 and 17
+  void CheckBallPosition(Ball* ball);          // 15 Ball*
+  void SetBeginingMessage(const std::string& text);         // 16 std::string
+  void SetFingerAni(bool visible);               // 18 bool
+  void SetUIBlackBgStatus(bool on);         // 19 bool
+  void InitSkipButton();   // 20                       (Fail)
   // The short message has been followed or no longer applies: the ball let go, missed, fell,
   // or the level is decided.
-  void EndBeginingMessage(const EventMessage* msg = nullptr);
+  void EndBeginingMessage();
 
   // ---- HUD controls ----
   void SetPause(bool pause);

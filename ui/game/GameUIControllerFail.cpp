@@ -33,7 +33,7 @@ constexpr const char* kGameScene = "Game";
 constexpr const char* kStartScene = "Start";
 
 void Analytics(const char* name) {
-  EventManager::instance().notify(Events::Analytics::CommonEvent, EventMessage(std::string(name)));
+  EventManager::instance().notify(Events::Analytics::CommonEvent, std::string(name));
 }
 
 void Show(engine::GameObject* object, bool shown) {
@@ -42,10 +42,9 @@ void Show(engine::GameObject* object, bool shown) {
 
 // The reason of a "Game.Fail" table. The level rules send the enumeration; a bare number is
 // taken too, and anything else counts as a fall, which at worst offers a continue.
-FailReason ReasonOf(const EventMessage* msg) {
-  const PayloadTable* table = msg != nullptr ? std::any_cast<PayloadTable>(&msg->param) : nullptr;
-  const auto entry = table != nullptr ? table->find("FailReason") : PayloadTable::const_iterator{};
-  if (table == nullptr || entry == table->end()) {
+FailReason ReasonOf(const PayloadTable& table) {
+  const auto entry = table.find("FailReason");
+  if (entry == table.end()) {
     Log::e("Game.Fail without a FailReason in a table; the fail panel treats it as a fall");
     return FailReason::BallFarFromNode;
   }
@@ -84,14 +83,14 @@ void FailPanelRefs::Remap(const engine::CloneMap& map) {
 
 // ---- the panel ----------------------------------------------------------------------------
 
-void GameUIController::OnGameFail(const EventMessage* msg) {
+void GameUIController::OnGameFail(const PayloadTable& failure) {
   EndBeginingMessage();
   Show(FingerAni, false);
   Show(PauseButton, false);
   FailReason reason = FailReason::BallFarFromNode;
   switch (GameSceneConfig::Instance().Mode) {
     case GameMode::LevelMode:
-      reason = ReasonOf(msg);
+      reason = ReasonOf(failure);
       if (reason == FailReason::NotEnoughKeys) {
         ShowReplayWithoutContinue();
       } else {
@@ -203,7 +202,7 @@ void GameUIController::ContinueGameAfterAds() {
 
 // ---- skip -------------------------------------------------------------------------------------
 
-void GameUIController::InitSkipButton(const EventMessage* /*msg*/) {
+void GameUIController::InitSkipButton() {
   const GameSceneConfig& config = GameSceneConfig::Instance();
   // A challenge has no next level to skip to.
   if (config.Mode != GameMode::LevelMode) return;

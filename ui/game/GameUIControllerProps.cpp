@@ -1,6 +1,5 @@
 // Opening the props selection dialog; the dialog itself is SelectPropsDialog.
 #include "core/EventManager.h"
-#include "core/EventMessage.h"
 #include "core/Log.h"
 #include "core/MessageSystemEvents.h"
 #include "engine/scene/CloneMap.h"
@@ -10,7 +9,7 @@
 
 void PropsDialogRefs::Remap(const engine::CloneMap& map) { map.Remap(SelectPropsDialogRef); }
 
-void GameUIController::ShowSelectPropsDialog(const EventMessage* /*msg*/) {
+void GameUIController::ShowSelectPropsDialog() {
   if (SelectPropsDialogRef == nullptr) {
     // Nothing to choose from: the level must not wait for a play that can never come.
     Log::e("Game.ShowSelectPropsDialog: the scene has no props dialog; the level starts with the props as they are");

@@ -43,10 +43,13 @@ constexpr int kStripLength = 5;
 constexpr float kTitleSeconds = 1.0f;
 constexpr int kVideoCountStep = 10;
 
-void Notify(const EventName& name) { EventManager::instance().notify(name); }
+template <class P>
+void Notify(const Event<P>& name) {
+  EventManager::instance().notify(name);
+}
 
 void Analytics(std::string name) {
-  EventManager::instance().notify(Events::Analytics::CommonEvent, EventMessage(std::move(name)));
+  EventManager::instance().notify(Events::Analytics::CommonEvent, std::move(name));
 }
 
 void Show(engine::GameObject* object, bool shown) {
@@ -141,7 +144,7 @@ void WinPanelRefs::Remap(const engine::CloneMap& map) {
 
 // ---- the win -------------------------------------------------------------------------------
 
-void GameUIController::OnGameWin(const EventMessage* /*msg*/) {
+void GameUIController::OnGameWin() {
   EndBeginingMessage();
   if (FingerAni != nullptr && FingerAni->activeSelf()) FingerAni->SetActive(false);
   if (FailPanelForLevelsMode != nullptr && FailPanelForLevelsMode->activeSelf()) FailPanelForLevelsMode->SetActive(false);

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/EventManager.h"
-#include "core/EventMessage.h"
 #include "core/Log.h"
 #include "core/MessageSystemEvents.h"
 #include "data/GameDataManager.h"
@@ -24,7 +23,7 @@ using Key = GameDataManager::DataKey;
 namespace {
 
 void Analytics(std::string_view name) {
-  EventManager::instance().notify(Events::Analytics::CommonEvent, EventMessage(std::string(name)));
+  EventManager::instance().notify(Events::Analytics::CommonEvent, std::string(name));
 }
 
 bool IsOn(PropsType type) {
@@ -40,7 +39,7 @@ void SwitchOn(PropsType type) {
 
 void PublishPropsStatus() {
   EventManager::instance().notify(Events::Game::RefreshPropsUseStatus,
-                                  EventMessage(GameSceneConfig::Instance().PropsStatus));
+                                  GameSceneConfig::Instance().PropsStatus);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "ui/menu/AudioManager.h"
 
 #include <algorithm>
-#include <any>
 #include <string>
 
 #include "core/Log.h"
@@ -9,22 +8,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 
-namespace {
-
 using Events = MessageSystemEvents;
-
-// A payload of the wrong type is a publisher's bug; it is logged and the sound falls back.
-template <class T>
-T PayloadOr(const EventMessage* msg, T fallback, const char* eventName) {
-  try {
-    return msg != nullptr && msg->HasParam() ? msg->getParam<T>() : fallback;
-  } catch (const std::bad_any_cast&) {
-    Log::e(std::string("AudioManager: the payload of ") + eventName + " has the wrong type");
-    return fallback;
-  }
-}
-
-}  // namespace
 
 void AudioManager::Awake() {
   RegisterEvent(Events::Ball::OnSprayLine, EventHandler::Of<&AudioManager::OnSprayLine>(this));
@@ -50,29 +34,28 @@ void AudioManager::RemapReferences(const engine::CloneMap& map) {
   map.Remap(SoundPlayer);
 }
 
-void AudioManager::OnSprayLine(const EventMessage*) { PlayOneShot(SprayLineSound); }
-void AudioManager::OnReelLine(const EventMessage*) { PlayOneShot(ReelLineSound); }
-void AudioManager::OnCommonClick(const EventMessage*) { PlayOneShot(CommonClickSound); }
-void AudioManager::Cheers(const EventMessage*) { PlayOneShot(CheersSound); }
-void AudioManager::OnCollectCoin(const EventMessage*) { PlayOneShot(CoinSound); }
-void AudioManager::OnCollide(const EventMessage*) { PlayOneShot(HitSound); }
-void AudioManager::OnCollide2(const EventMessage*) { PlayOneShot(HitSound2); }
-void AudioManager::OnAccelerate(const EventMessage*) { PlayOneShot(AcceSound); }
-void AudioManager::OnDecelerate(const EventMessage*) { PlayOneShot(DeceSound); }
-void AudioManager::PlaySpinSound(const EventMessage*) { PlayOneShot(SpinSound); }
-void AudioManager::OnMoneyReceive(const EventMessage*) { PlayOneShot(MoneyReceive); }
+void AudioManager::OnSprayLine() { PlayOneShot(SprayLineSound); }
+void AudioManager::OnReelLine() { PlayOneShot(ReelLineSound); }
+void AudioManager::OnCommonClick() { PlayOneShot(CommonClickSound); }
+void AudioManager::Cheers() { PlayOneShot(CheersSound); }
+void AudioManager::OnCollectCoin() { PlayOneShot(CoinSound); }
+void AudioManager::OnCollide() { PlayOneShot(HitSound); }
+void AudioManager::OnCollide2() { PlayOneShot(HitSound2); }
+void AudioManager::OnAccelerate() { PlayOneShot(AcceSound); }
+void AudioManager::OnDecelerate() { PlayOneShot(DeceSound); }
+void AudioManager::PlaySpinSound() { PlayOneShot(SpinSound); }
+void AudioManager::OnMoneyReceive() { PlayOneShot(MoneyReceive); }
 
-void AudioManager::PlayThrowOutSound(const EventMessage* msg) {
-  const bool perfect = PayloadOr<bool>(msg, false, "Sound.PlayThrowOutSound");
+void AudioManager::PlayThrowOutSound(bool perfect) {
   PlayOneShot(perfect ? BallPerfectThrowOutSound : BallThrowOutSound);
 }
 
-void AudioManager::AlterVolume(const EventMessage* msg) {
-  Volume = PayloadOr<int>(msg, Volume, "Sound.AlterVolume");
+void AudioManager::AlterVolume(int volume) {
+  Volume = volume;
   // The sources take 0..1: 100 is full volume, 0 silences music and effects alike.
-  const float volume = static_cast<float>(std::clamp(Volume, 0, 100)) / 100.0f;
-  if (BgmPlayer != nullptr) BgmPlayer->SetVolume(volume);
-  if (SoundPlayer != nullptr) SoundPlayer->SetVolume(volume);
+  const float gain = static_cast<float>(std::clamp(Volume, 0, 100)) / 100.0f;
+  if (BgmPlayer != nullptr) BgmPlayer->SetVolume(gain);
+  if (SoundPlayer != nullptr) SoundPlayer->SetVolume(gain);
 }
 
 void AudioManager::PlayOneShot(const Clip& clip) {

@@ -38,19 +38,19 @@ class AudioManager : public engine::Cloneable<AudioManager, MessageSystemBehavio
   void Start() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
-  void OnSprayLine(const EventMessage* msg);
-  void OnReelLine(const EventMessage* msg);
-  void OnCommonClick(const EventMessage* msg);
-  void Cheers(const EventMessage* msg);
-  void OnCollectCoin(const EventMessage* msg);
-  void OnCollide(const EventMessage* msg);
-  void OnCollide2(const EventMessage* msg);
-  void OnAccelerate(const EventMessage* msg);
-  void OnDecelerate(const EventMessage* msg);
-  void PlayThrowOutSound(const EventMessage* msg);
-  void PlaySpinSound(const EventMessage* msg);
-  void OnMoneyReceive(const EventMessage* msg);
-  void AlterVolume(const EventMessage* msg);
+  void OnSprayLine();
+  void OnReelLine();
+  void OnCommonClick();
+  void Cheers();
+  void OnCollectCoin();
+  void OnCollide();
+  void OnCollide2();
+  void OnAccelerate();
+  void OnDecelerate();
+  void PlayThrowOutSound(bool perfect);
+  void PlaySpinSound();
+  void OnMoneyReceive();
+  void AlterVolume(int volume);
 
  private:
   void PlayOneShot(const Clip& clip);

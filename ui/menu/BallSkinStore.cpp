@@ -25,7 +25,7 @@ constexpr float kToastSeconds = 2.0f;
 const std::string& Text(std::string_view id) { return GameLanguagesManager::Instance().GetTextByTextID(id); }
 
 void Analytics(const std::string& name) {
-  EventManager::instance().notify(Events::Analytics::CommonEvent, EventMessage(name));
+  EventManager::instance().notify(Events::Analytics::CommonEvent, name);
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ void BallSkinStore::RemapReferences(const engine::CloneMap& map) {
   map.Remap(ItemsContainer);
 }
 
-void BallSkinStore::RefreshCoins(const EventMessage* /*msg*/) {
+void BallSkinStore::RefreshCoins() {
   if (TextInCoinLableRef != nullptr) {
     TextInCoinLableRef->SetText(std::to_string(GameDataManager::Instance().GetIntValue(Key::Coins)));
   }
@@ -61,7 +61,7 @@ void BallSkinStore::RefreshCoins(const EventMessage* /*msg*/) {
 void BallSkinStore::OnShow() {
   const bool inStartScene = engine::SceneManager::GetActiveSceneName() == kStartSceneName;
   if (CoinLableRef != nullptr) CoinLableRef->SetActive(!inStartScene);
-  if (!inStartScene) RefreshCoins(nullptr);
+  if (!inStartScene) RefreshCoins();
   RebuildList();
 }
 
@@ -145,7 +145,7 @@ void BallSkinStore::OnItemClick(BallSkinsListItem& item) {
     if (BuyBallStyleDialog != nullptr) BuyBallStyleDialog->setDialogVisiable(true);
     return;
   }
-  EventManager::instance().notify(Events::Game::ShowNotEnoughCoinsDialog, EventMessage(item.Skin));
+  EventManager::instance().notify(Events::Game::ShowNotEnoughCoinsDialog, item.Skin);
 }
 
 void BallSkinStore::OnBuyBallStyleBtnClick() {

@@ -6,7 +6,6 @@
 // tap says so. The list is made anew each time the store opens and after every purchase.
 #include <vector>
 
-#include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"
 #include "data/BallSkin.h"
 #include "engine/scene/Cloneable.h"
@@ -55,7 +54,7 @@ class BallSkinStore : public engine::Cloneable<BallSkinStore, MessageSystemBehav
   void OnCancelBuyBallStyleBtnClick();
 
   // "Game.RefreshCoins".
-  void RefreshCoins(const EventMessage* msg);
+  void RefreshCoins();
 
  private:
   void RebuildList();

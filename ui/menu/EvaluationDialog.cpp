@@ -38,8 +38,7 @@ void EvaluationDialog::OnClickStar(int index) {
 }
 
 void EvaluationDialog::Submit() {
-  const EventMessage review("Review_" + std::to_string(GiveStarsCount) + "_Stars");
-  EventManager::instance().notify(MessageSystemEvents::Analytics::CommonEvent, review);
+  EventManager::instance().notify(MessageSystemEvents::Analytics::CommonEvent, "Review_" + std::to_string(GiveStarsCount) + "_Stars");
   if (GiveStarsCount >= kStoreStars) engine::Application::OpenURL("market://details?id=" + engine::Application::Identifier());
   setDialogVisiable(false);
 }

@@ -27,8 +27,6 @@ using Key = GameDataManager::DataKey;
 
 namespace {
 
-void Publish(const EventName& name, EventMessage message = {}) { EventManager::instance().notify(name, message); }
-
 void SetActive(engine::GameObject* object, bool active) {
   if (object != nullptr) object->SetActive(active);
 }
@@ -144,22 +142,22 @@ void GlobalCanvas::RefreshRedPoints() {
 
 // ---- bus handlers -------------------------------------------------------------------------
 
-void GlobalCanvas::ShowNotEnoughCoinsDialog(const EventMessage* /*msg*/) { SetNotEnoughCoinsDialogVisiable(true); }
+void GlobalCanvas::ShowNotEnoughCoinsDialog() { SetNotEnoughCoinsDialogVisiable(true); }
 
-void GlobalCanvas::OnSetBallSkinStoreButtonVisiable(const EventMessage* msg) {
-  SetBallSkinStoreButtonVisiable(EventMessage::ParamOf<bool>(msg));
+void GlobalCanvas::OnSetBallSkinStoreButtonVisiable(bool visible) {
+  SetBallSkinStoreButtonVisiable(visible);
 }
 
-void GlobalCanvas::OnSetChallengeButtonVisiable(const EventMessage* msg) {
-  SetChallengeButtonVisiable(EventMessage::ParamOf<bool>(msg));
+void GlobalCanvas::OnSetChallengeButtonVisiable(bool visible) {
+  SetChallengeButtonVisiable(visible);
 }
 
-void GlobalCanvas::OnSetChallengeDialogVisiable(const EventMessage* msg) {
-  SetChallengeDialogVisiable(EventMessage::ParamOf<bool>(msg));
+void GlobalCanvas::OnSetChallengeDialogVisiable(bool visible) {
+  SetChallengeDialogVisiable(visible);
 }
 
-void GlobalCanvas::OnSetBallSkinsDialogVisiable(const EventMessage* msg) {
-  SetBallSkinsDialogVisiable(EventMessage::ParamOf<bool>(msg));
+void GlobalCanvas::OnSetBallSkinsDialogVisiable(bool visible) {
+  SetBallSkinsDialogVisiable(visible);
 }
 
 // ---- the side buttons ---------------------------------------------------------------------
@@ -234,11 +232,11 @@ void GlobalCanvas::RequestCoinsVideo(std::string analyticsEvent, bool closeNotEn
     GrantVideoCoins(analyticsEvent, closeNotEnoughDialog);
   });
   request["OnRewardVideoCancel"] = std::function<void()>([] {});
-  Publish(Events::Ads::PlayRewardVideo, EventMessage(std::move(request)));
+  Publish(Events::Ads::PlayRewardVideo, std::move(request));
 }
 
 void GlobalCanvas::GrantVideoCoins(const std::string& analyticsEvent, bool closeNotEnoughDialog) {
-  Publish(Events::Analytics::CommonEvent, EventMessage(analyticsEvent));
+  Publish(Events::Analytics::CommonEvent, analyticsEvent);
   if (closeNotEnoughDialog) SetNotEnoughCoinsDialogVisiable(false);
   GameDataManager& data = GameDataManager::Instance();
   data.AddIntValue(Key::Coins, GlobalConfig::CoinsAfterWatchingNotEnoughDialogAds);

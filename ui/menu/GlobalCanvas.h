@@ -8,7 +8,6 @@
 // One live instance, built by the boot only; a later copy destroys itself at once.
 #include <string>
 
-#include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/LifeToken.h"
@@ -84,11 +83,11 @@ class GlobalCanvas : public engine::Cloneable<GlobalCanvas, MessageSystemBehavio
   void CommonClickSound();
 
   // Bus handlers, registered in this order on creation.
-  void ShowNotEnoughCoinsDialog(const EventMessage* msg);         // any payload, ignored
-  void OnSetBallSkinStoreButtonVisiable(const EventMessage* msg);  // bool
-  void OnSetChallengeButtonVisiable(const EventMessage* msg);      // bool
-  void OnSetChallengeDialogVisiable(const EventMessage* msg);      // bool
-  void OnSetBallSkinsDialogVisiable(const EventMessage* msg);      // bool
+  void ShowNotEnoughCoinsDialog();         // any payload, ignored
+  void OnSetBallSkinStoreButtonVisiable(bool visible);  // bool
+  void OnSetChallengeButtonVisiable(bool visible);      // bool
+  void OnSetChallengeDialogVisiable(bool visible);      // bool
+  void OnSetBallSkinsDialogVisiable(bool visible);      // bool
 
   // Slide in (true) or out (false); a slide to where the button already goes does nothing.
   // Sliding in also switches the button on: the boot builds it off, so that it shows only

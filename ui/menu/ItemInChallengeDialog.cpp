@@ -42,14 +42,14 @@ void ItemInChallengeDialog::RemapReferences(const engine::CloneMap& map) {
 void ItemInChallengeDialog::Init(int index, bool showLeaderboardButton) {
   Index = index;
   if (LeaderboardButton != nullptr) LeaderboardButton->SetActive(showLeaderboardButton);
-  Refresh(nullptr);
+  Refresh();
   // Init is called once per entry; a second call must not register the handler twice.
   if (registered_) return;
   registered_ = true;
   RegisterEvent(Events::GlobalCanvas::RefreshChallengeItems, EventHandler::Of<&ItemInChallengeDialog::Refresh>(this));
 }
 
-void ItemInChallengeDialog::Refresh(const EventMessage* /*msg*/) {
+void ItemInChallengeDialog::Refresh() {
   LevelsManager& levels = LevelsManager::Instance();
   if (Index < 1 || Index > levels.ChallengeLevelCount()) {
     Log::e("ItemInChallengeDialog: entry " + std::to_string(Index) + " is outside the challenge table (" +
@@ -74,8 +74,7 @@ void ItemInChallengeDialog::OnClick() {
   config.ChallengeLevelConfig = Config;
   Loading::LoadScene("Game");
   EventManager& bus = EventManager::instance();
-  const EventMessage hide(false);
-  bus.notify(Events::GlobalCanvas::SetBallSkinStoreButtonVisiable, hide);
-  bus.notify(Events::GlobalCanvas::SetChallengeButtonVisiable, hide);
-  bus.notify(Events::GlobalCanvas::SetChallengeDialogVisiable, hide);
+  bus.notify(Events::GlobalCanvas::SetBallSkinStoreButtonVisiable, false);
+  bus.notify(Events::GlobalCanvas::SetChallengeButtonVisiable, false);
+  bus.notify(Events::GlobalCanvas::SetChallengeDialogVisiable, false);
 }

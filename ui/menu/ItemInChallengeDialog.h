@@ -5,7 +5,6 @@
 // the game scene publishes after every challenge finish.
 #include <string_view>
 
-#include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"
 #include "data/ChallengeLevelConfig.h"
 #include "engine/scene/Cloneable.h"
@@ -37,7 +36,7 @@ class ItemInChallengeDialog : public engine::Cloneable<ItemInChallengeDialog, Me
   void RemapReferences(const engine::CloneMap& map) override;
 
   void Init(int index, bool showLeaderboardButton);
-  void Refresh(const EventMessage* msg);
+  void Refresh();
   void OnClick();
 
  private:

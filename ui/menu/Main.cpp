@@ -40,8 +40,7 @@ void Main::Boot() {
   FixLevelStartCountForOldPlayer::FixIfNeed();
 
   GameAnalyticsForPlatform::Instance().Init();
-  EventMessage open(std::string("Game_Open"));
-  GameAnalyticsForPlatform::Instance().CommonEvent(&open);
+  GameAnalyticsForPlatform::Instance().CommonEvent("Game_Open");
   HeartBeatStatus::Instance().Init();
   GameRemoteConfig::Instance().Init();
   // Init registers for the videos and sends "Ads.InitRAD" to the host.
@@ -85,7 +84,7 @@ void Main::HandleRetentionAnalytics() {
     return;
   }
   if (engine::Clock::DateText(engine::Clock::AddDays(*firstDate, 1)) == today) {
-    EventManager::instance().notify(MessageSystemEvents::Analytics::CommonEvent, EventMessage(std::string("Retention_1_Day")));
+    EventManager::instance().notify(MessageSystemEvents::Analytics::CommonEvent, std::string("Retention_1_Day"));
   }
 }
 

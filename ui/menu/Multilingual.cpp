@@ -22,7 +22,7 @@ const std::string& Multilingual::GetTextByTextID(std::string_view id) const {
   return GameLanguagesManager::Instance().GetTextByTextID(CurrentLanguage, id);
 }
 
-void Multilingual::OnUpdateGameLanguage(const EventMessage* /*msg*/) {
+void Multilingual::OnUpdateGameLanguage() {
   Init();
   UpdateGameLanguage();
 }

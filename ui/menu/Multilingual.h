@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"
 #include "data/GlobalConfig.h"
 #include "engine/render/TextMesh.h"
@@ -36,7 +35,7 @@ class Multilingual : public MessageSystemBehaviour {
   virtual void UpdateGameLanguage() {}
 
   // Bus handler of "Common.UpdateGameLanguage".
-  void OnUpdateGameLanguage(const EventMessage* msg);
+  void OnUpdateGameLanguage();
 
   // Single fields the last UpdateGameLanguage found unwired (each is also logged as an error).
   const std::vector<std::string>& UnwiredFields() const { return unwired_; }

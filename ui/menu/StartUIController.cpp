@@ -33,12 +33,9 @@ namespace {
 
 constexpr const char* kGameScene = "Game";
 
-void Notify(const EventName& name) { EventManager::instance().notify(name); }
-
-template <class T>
-void Notify(const EventName& name, T payload) {
-  const EventMessage msg(std::move(payload));
-  EventManager::instance().notify(name, msg);
+template <class P, class... Payload>
+void Notify(const Event<P>& event, Payload&&... payload) {
+  EventManager::instance().notify(event, std::forward<Payload>(payload)...);
 }
 
 GameDataManager& Data() { return GameDataManager::Instance(); }
@@ -152,7 +149,7 @@ void StartUIController::FixedUpdate() {
   ballBody_->AddForce(push * (kFalseBallForce / length));
 }
 
-void StartUIController::RefreshCoins(const EventMessage* /*msg*/) {
+void StartUIController::RefreshCoins() {
   const std::string coins = std::to_string(Data().GetIntValue(Key::Coins));
   for (engine::ui::Label* label : CoinsTexts) SetText(label, coins);
 }

@@ -6,7 +6,6 @@
 // and out when a level starts. It also offers the rating dialog once (EvaluationDialog).
 #include <vector>
 
-#include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
 
@@ -71,7 +70,7 @@ class StartUIController : public engine::Cloneable<StartUIController, MessageSys
   void CommonClickSound();
 
   // "Game.RefreshCoins".
-  void RefreshCoins(const EventMessage* msg = nullptr);
+  void RefreshCoins();
 
   // The camera's half-height for a screen: 5 x 887 / 1920 x height / width.
   static float CameraSizeFor(float screenWidth, float screenHeight);

@@ -26,13 +26,14 @@ std::vector<MapPartObject> Arena(int hp, int laneId = 2) {
 struct HitProbe {
   static inline const Boss* boss = nullptr;
   static inline std::vector<std::pair<bool, std::string>> seen;
-  static void On(const EventMessage*) { seen.emplace_back(boss->DidBossFail, boss->HpText->text()); }
+  void On() { seen.emplace_back(boss->DidBossFail, boss->HpText->text()); }
 };
+HitProbe probe;
 
 class Bosses : public ObjectWorld {
  protected:
   void TearDown() override {
-    EventManager::instance().unregister(Events::Game::BallHitBoss, EventHandler::OfFunction(&HitProbe::On));
+    EventManager::instance().unregister(Events::Game::BallHitBoss, EventHandler::Of<&HitProbe::On>(&probe));
     HitProbe::seen.clear();
     ObjectWorld::TearDown();
   }
@@ -87,7 +88,7 @@ TEST_F(Bosses, TextsBarAndTheOrderOfTheLastHit) {
   GameObject* part = nullptr;
   Boss& boss = Arena3(&part);
   HitProbe::boss = &boss;
-  EventManager::instance().register_(Events::Game::BallHitBoss, EventHandler::OfFunction(&HitProbe::On));
+  EventManager::instance().register_(Events::Game::BallHitBoss, EventHandler::Of<&HitProbe::On>(&probe));
   GameObject& lane = Find<AccelerateArea>(*part).gameObject();
   const float full = boss.HpProgressFull;
   EXPECT_GT(full, 0.0f);

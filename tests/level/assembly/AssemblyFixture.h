@@ -129,12 +129,6 @@ class AssemblyTest : public ::testing::Test {
         std::count_if(published.begin(), published.end(), [&](const Published& p) { return p.name == name; }));
   }
 
-  template <class T>
-  static void Publish(const EventName& name, T payload) {
-    const EventMessage msg(std::move(payload));
-    EventManager::instance().notify(name, msg);
-  }
-
   // Warnings and errors logged since the last call.
   static std::vector<std::string> Complaints() {
     std::vector<std::string> texts;

@@ -104,7 +104,7 @@ TEST_F(MapStacking, AChallengeRecordBuildsInChallengeMode) {
   ChallengeLevelConfig::Config level;
   level.LevelIndex = "3";
   level.MapPartIDs = {"h6", "h4"};
-  Publish(Events::Map::InitChallengeModeMap, &level);  // a pointer to the record is read too
+  Publish(Events::Map::InitChallengeModeMap, level);
   EXPECT_EQ(manager.Mode, GameMode::ChallengeMode);
   EXPECT_EQ(PlacedYs(manager), (std::vector<float>{0.0f, 6.0f}));
   EXPECT_FLOAT_EQ(Announced().MapLength, 10.0f);
@@ -144,19 +144,6 @@ TEST_F(MapStacking, APartThatCannotBeLoadedIsLeftOutAndNamed) {
   EXPECT_EQ(Complained(complaints, {"\"broken\"", "cannot be loaded"}), 1) << "once per scene";
   EXPECT_EQ(Complained(complaints, {"broken.json"}), 1) << "the file's own problem";
   EXPECT_EQ(Complained(complaints, {"\"missing\"", "cannot be loaded"}), 1);
-}
-
-TEST_F(MapStacking, AGarbledRequestBuildsNothingAndSaysWhy) {
-  WriteHeights({6});
-  MapManager& manager = MakeManager();
-  Publish(Events::Map::InitLevelModeMap, std::string("h6"));
-  EventManager::instance().notify(Events::Map::InitChallengeModeMap);
-  EXPECT_TRUE(manager.LevelMapParts.empty());
-  EXPECT_FALSE(manager.DidMapInitFinish);
-  EXPECT_EQ(Count(Events::Map::MapInitFinish.str()), 0);
-  const auto complaints = Complaints();
-  EXPECT_EQ(Complained(complaints, {"Map.InitLevelModeMap", "no map is built"}), 1);
-  EXPECT_EQ(Complained(complaints, {"Map.InitChallengeModeMap", "carries nothing"}), 1);
 }
 
 TEST_F(MapStacking, ASecondRequestStacksAboveTheFirstAndIsReported) {

@@ -58,10 +58,11 @@ struct Published {
 
 inline constexpr float kMapLength = 40.0f;
 
-inline void AnswerMapRequest(const EventMessage* /*msg*/) {
-  const EventMessage map(Map{kMapLength});
-  EventManager::instance().notify(Events::Map::MapInitFinish, map);
-}
+// Stands in for the map manager: every request is answered with a plain map.
+struct MapAnswer {
+  void Answer() { EventManager::instance().notify(Events::Map::MapInitFinish, Map{kMapLength}); }
+};
+inline MapAnswer mapAnswer;
 
 class RulesWorld : public ::testing::Test {
  protected:
@@ -80,8 +81,8 @@ class RulesWorld : public ::testing::Test {
     config.LevelIndex = 3;  // no pop-ups: play starts at once
     config.LevelConfig = {};
     config.ChallengeLevelConfig = {"7", {}};
-    EventManager::instance().register_(Events::Map::InitLevelModeMap, EventHandler::OfFunction(&AnswerMapRequest));
-    EventManager::instance().register_(Events::Map::InitChallengeModeMap, EventHandler::OfFunction(&AnswerMapRequest));
+    EventManager::instance().register_(Events::Map::InitLevelModeMap, EventHandler::Of<&MapAnswer::Answer>(&mapAnswer));
+    EventManager::instance().register_(Events::Map::InitChallengeModeMap, EventHandler::Of<&MapAnswer::Answer>(&mapAnswer));
     EventManager::instance().SetPublishObserver([this](std::string_view name, const EventMessage* msg) {
       if (name == Events::Ball::UpdatePosition.str() || name == Events::Game::UpdateUsedTime.str() ||
           name == Events::Game::UpdateProgress.str()) {
@@ -92,8 +93,8 @@ class RulesWorld : public ::testing::Test {
   }
   void TearDown() override {
     EventManager::instance().SetPublishObserver(nullptr);
-    EventManager::instance().unregister(Events::Map::InitLevelModeMap, EventHandler::OfFunction(&AnswerMapRequest));
-    EventManager::instance().unregister(Events::Map::InitChallengeModeMap, EventHandler::OfFunction(&AnswerMapRequest));
+    EventManager::instance().unregister(Events::Map::InitLevelModeMap, EventHandler::Of<&MapAnswer::Answer>(&mapAnswer));
+    EventManager::instance().unregister(Events::Map::InitChallengeModeMap, EventHandler::Of<&MapAnswer::Answer>(&mapAnswer));
     Reset();
     engine::HostChannel::Install(nullptr);
     engine::PlayerPrefs::Close();
@@ -151,12 +152,6 @@ class RulesWorld : public ::testing::Test {
 
   void Frames(int count) { loop->RunFrames(count); }
   void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
-  static void Publish(const EventName& name) { EventManager::instance().notify(name); }
-  template <class T>
-  static void Publish(const EventName& name, T payload) {
-    const EventMessage msg(std::move(payload));
-    EventManager::instance().notify(name, msg);
-  }
 
   void SetCameraY(float y) { camera->transform().SetPosition({0.0f, y}); }
   float BottomY() const { return bottomEdge->transform().position().y; }

@@ -30,11 +30,6 @@ class Feedback : public GameSceneTest {
     effects = engine::FindObjectOfType<FeedbackEffects>(true);
     ASSERT_NE(effects, nullptr);
   }
-  static void Publish(const EventName& name) { EventManager::instance().notify(name); }
-  template <class T>
-  static void Publish(const EventName& name, T payload) {
-    EventManager::instance().notify(name, EventMessage(std::move(payload)));
-  }
   // Frames of real time at the virtual 60 Hz.
   void Seconds(float seconds) { loop->RunFrames(static_cast<int>(std::ceil(seconds * 60.0f))); }
   static float KickDepth() { return -engine::Camera::main()->drawOffset().y; }

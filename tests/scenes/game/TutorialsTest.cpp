@@ -118,7 +118,7 @@ TEST_F(Tutorials, LevelOneSetsUpBothHelpsAndItsOkClosesTheLesson) {
   EXPECT_FALSE(Shown(Lessons().TutorialTextForNewPlayer));
   EXPECT_FALSE(Shown(Ui().UIBlackBg));
   EXPECT_TRUE(Shown(box)) << "the lesson's first step, once the lesson is closed";
-  EventManager::instance().notify(Events::Ball::OnReleaseConnectedTarget, EventMessage(90.0f));
+  EventManager::instance().notify(Events::Ball::OnReleaseConnectedTarget, 90.0f);
   loop->RunFrames(1);
   EXPECT_FALSE(Shown(box)) << "the ball has let go: the message has been followed";
   EXPECT_EQ(Count(Events::Game::PreparePerfectTap), 0) << "only level 2's lesson leads to the exercise";
@@ -133,7 +133,7 @@ TEST_F(Tutorials, LevelTwosOkStartsThePerfectTapAndThePromptComesWithTheWait) {
   EventManager::instance().notify(Events::Game::WaitPerfectTap);
   EXPECT_TRUE(Shown(Lessons().PerfectTapText));
   EXPECT_TRUE(Shown(Ui().TopInputLayer));
-  EventManager::instance().notify(Events::Ball::OnReleaseConnectedTarget, EventMessage(5.0f));
+  EventManager::instance().notify(Events::Ball::OnReleaseConnectedTarget, 5.0f);
   EXPECT_FALSE(Shown(Lessons().PerfectTapText)) << "the prompt goes with the tap it asked for";
 }
 

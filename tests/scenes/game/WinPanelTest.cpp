@@ -352,7 +352,7 @@ TEST_F(WinPanel, CoinsPickedUpArePaidBeforeThePanelAndAChallengeShowsItsRecord) 
     ChooseChallenge("2");
     LoadGameScene();
     EventManager::instance().notify(MessageSystemEvents::Game::CollectCoinInLevel);
-    EventManager::instance().notify(MessageSystemEvents::Game::UpdateUsedTime, EventMessage(12.3f));
+    EventManager::instance().notify(MessageSystemEvents::Game::UpdateUsedTime, 12.3f);
     if (record) EventManager::instance().notify(MessageSystemEvents::Game::NewScoreInChallenge);
     EventManager::instance().notify(MessageSystemEvents::Game::Win);
     EXPECT_TRUE(Shown("Canvas/WinPanelForChallengeMode"));

@@ -21,7 +21,6 @@ using Events = MessageSystemEvents;
 
 class GlobalCanvasTest : public GlobalCanvasScene {
  protected:
-  void Publish(const EventName& name, bool value) { EventManager::instance().notify(name, EventMessage(value)); }
   static float X(const engine::ui::RectTransform* rect) { return rect->anchoredPosition().x; }
 
   static ItemInChallengeDialog& Entry(int n) {

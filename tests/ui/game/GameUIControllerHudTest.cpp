@@ -114,12 +114,6 @@ class Hud : public ::testing::Test {
     RealSeconds(3.05f);
     RealSeconds(1.05f);
   }
-  static void Publish(const EventName& name) { EventManager::instance().notify(name); }
-  template <class T>
-  static void Publish(const EventName& name, T payload) {
-    const EventMessage msg(std::move(payload));
-    EventManager::instance().notify(name, msg);
-  }
   std::string CounterText() const { return ui->SlowDownCounterText->text(); }
   bool MaskShown() const { return mask->gameObject().activeSelf(); }
 
@@ -245,8 +239,6 @@ TEST_F(Hud, AnEmptyBeginningMessageHidesTheBox) {
   EXPECT_EQ(ui->BeginingMessage->text(), "Tap to throw");
   Publish(Events::Game::SetBeginingMessage, std::string());
   EXPECT_FALSE(box->activeSelf());
-  Publish(Events::Game::SetBeginingMessage);  // no payload at all
-  EXPECT_FALSE(box->activeSelf());
 }
 
 // The level-1 lesson's box shows only while its message applies: it goes when the ball lets
@@ -260,7 +252,7 @@ TEST_F(Hud, TheMessageBoxShowsOnlyWhileItsMessageApplies) {
     Publish(Events::Game::SetBeginingMessage, std::string("Tap to let go"));
     loop->Frame();
     EXPECT_TRUE(box->activeSelf());
-    Publish(*end);
+    EventManager::instance().notify(*end);  // by name: the payloads differ and none is read
     loop->Frame();
     EXPECT_FALSE(box->activeSelf());
   }

@@ -75,11 +75,6 @@ class AudioManagerTest : public ::testing::Test {
     return audio;
   }
 
-  static void Publish(const EventName& name) { EventManager::instance().notify(name); }
-  template <class T>
-  static void Publish(const EventName& name, T payload) {
-    EventManager::instance().notify(name, EventMessage(payload));
-  }
   static std::vector<std::string> OneShots() {
     std::vector<std::string> names;
     for (const AudioPlay& play : AudioPlayLog::Take()) {
@@ -100,7 +95,7 @@ class AudioManagerTest : public ::testing::Test {
 TEST_F(AudioManagerTest, EveryEventPlaysItsClipOnceAsAOneShot) {
   BuildAndStartMusic();
   struct Case {
-    const EventName& event;
+    const Event<>& event;
     const char* clip;
   };
   const Case cases[] = {
@@ -129,18 +124,8 @@ TEST_F(AudioManagerTest, TheThrowOutPayloadPicksThePerfectClip) {
   BuildAndStartMusic();
   Publish(Events::Sound::PlayThrowOutSound, true);
   Publish(Events::Sound::PlayThrowOutSound, false);
-  Publish(Events::Sound::PlayThrowOutSound);
-  EXPECT_EQ(OneShots(), (std::vector<std::string>{"BallPerfectThrowOutSound", "BallThrowOutSound", "BallThrowOutSound"}));
+  EXPECT_EQ(OneShots(), (std::vector<std::string>{"BallPerfectThrowOutSound", "BallThrowOutSound"}));
   EXPECT_EQ(ErrorLines(), 0);
-}
-
-TEST_F(AudioManagerTest, AGarbledPayloadIsLoggedAndPlaysThePlainClip) {
-  auto& audio = BuildAndStartMusic();
-  Publish(Events::Sound::PlayThrowOutSound, std::string("yes"));
-  EXPECT_EQ(OneShots(), std::vector<std::string>{"BallThrowOutSound"});
-  Publish(Events::Sound::AlterVolume, 0.5f);
-  EXPECT_EQ(audio.Volume, 100);
-  EXPECT_EQ(ErrorLines(), 2);
 }
 
 TEST_F(AudioManagerTest, SoundOffSilencesEffectsAndMusicAndOnRestoresBoth) {
