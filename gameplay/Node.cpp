@@ -51,6 +51,11 @@ void Node::Awake() {
   ShowStyle();
   ShowKindDecoration();
   NameAfterKind();
+  Teeter();
+}
+
+void Node::Teeter() {
+  if (Type == NodeType::Unstable && NodeAnic != nullptr && NodeAnic->HasClipFor(kTeeter)) NodeAnic->SetTrigger(kTeeter);
 }
 
 void Node::RemapReferences(const engine::CloneMap& map) {
@@ -192,6 +197,7 @@ void Node::ReturnToPlace() {
   transform().SetPosition(place_);
   transform().SetRotation(0.0f);
   if (NodeAnic != nullptr) NodeAnic->SetTrigger("StopShake");
+  Teeter();
 }
 
 engine::Routine Node::FallAfterHook() {

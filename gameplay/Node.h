@@ -31,9 +31,12 @@ class Node : public engine::Cloneable<Node, MessageSystemBehaviour> {
   static constexpr float UnstableCalmSeconds = 2.5f;
   static constexpr float UnstableShakeSeconds = 1.0f;
   static constexpr float FallingMass = 999.0f;
+  // The idle loop of an unstable node waiting for its hook (a look only: the fall keeps its
+  // own times above).
+  static constexpr std::string_view kTeeter = "Teeter";
 
   // Fields, set in the template unless noted.
-  engine::Animator* NodeAnic = nullptr;           // triggers "Shake" and "StopShake"
+  engine::Animator* NodeAnic = nullptr;           // triggers "Shake", "StopShake" and "Teeter"
   std::vector<engine::GameObject*> UnstablesDisplay;  // one per size
   std::vector<engine::GameObject*> SnipesDisplay;     // one per size
   NodeType Type = NodeType::Common;
@@ -66,6 +69,8 @@ class Node : public engine::Cloneable<Node, MessageSystemBehaviour> {
  private:
   void ShowStyle();
   void ShowKindDecoration();
+  // An unstable node starts its idle teeter (any other kind stays still).
+  void Teeter();
   void NameAfterKind();
   void PrepareSnipe(const Ball& ball);
   void PlayHookFlash();

@@ -87,5 +87,11 @@ void NodePrefab::AddAnimator(GameObject& node, const Settings& settings) {
                                 .Rotation({{0, 0}, {0.25f * t, a}, {0.75f * t, -a}, {t, 0}}, "Display")
                                 .Loop());
   animator.AddClip("StopShake", engine::AnimationClip("StopShake").Rotation({{0, 0}}, "Display"));
+  const float b = settings.teeterDegrees;
+  const float u = settings.teeterSeconds;
+  animator.AddClip(std::string(Node::kTeeter),
+                   engine::AnimationClip(std::string(Node::kTeeter))
+                       .Rotation({{0, 0}, {0.15f * u, b}, {0.35f * u, -0.6f * b}, {0.5f * u, 0}, {u, 0}}, "Display")
+                       .Loop());
   node.GetComponent<Node>()->NodeAnic = &animator;
 }

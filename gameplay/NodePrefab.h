@@ -32,6 +32,10 @@ class NodePrefab {
     float flashSeconds = 0.35f;
     float shakeDegrees = 10.0f;
     float shakeSeconds = 0.1f;  // one wobble there and back
+    // A shaky hook teeters while it waits to be hooked: a tilt there and back, then a rest,
+    // so it reads as loose before it ever shakes. 0 degrees keeps it still.
+    float teeterDegrees = 0.0f;
+    float teeterSeconds = 1.6f;  // one teeter and its rest
     std::string layer = "Node";
     std::string effectLayer = "Effect";
   };

@@ -5,8 +5,9 @@ tiles and their pixels per unit), which level/BackgroundArt reads. Standard libr
 
     python3 tools/gen_backgrounds.py [--out DIR] [--only NAME ...] [--preview DIR]
 
-A tile is white, soft and mostly transparent: the camera's background colour shows through
-and sets the mood, the tile adds a gentle pattern. Two tiles stack upwards and leapfrog as
+A tile is mostly transparent: the camera's background colour shows through and sets the
+mood, the tile adds a pattern in two paints, white light and a deep ink shade, so that it
+reads on every colour of the palette (any tile may meet any colour). Two tiles stack upwards and leapfrog as
 the camera climbs, and a level's random pick may put two different tiles next to each
 other, so every shape stays inside the tile's height: any two tiles meet without a seam.
 
@@ -29,19 +30,23 @@ PIXELS_PER_UNIT = 100
 WIDTH = 540
 HEIGHT = 1280
 EDGE = 24           # pixels kept clear at the top and bottom, so tiles meet cleanly
+SHADE = (0x1A, 0x12, 0x40)   # the dark paint: a deep ink, never black
 
 # Background colours: bright and friendly, yet dark enough that white text, white-rimmed
-# nodes and the bright ball skins stand out on them (checked below against MIN_CONTRAST).
-# No orange or yellow: the nodes are yellow, and the warm skins would melt into them.
+# hooks and the bright ball skins stand out on them (checked below against MIN_CONTRAST).
+# All cool hues, from green through blue to violet: no orange or yellow (coins, boost lanes,
+# warm skins) and no pink or red (the bosses and the shaky hooks must stand out on every
+# one), and no grey: each colour is a colour. tools/test_art_colours.py checks the object
+# colours against every one of them.
 PALETTE = [
     ("Sky", "3B8FD9"),
     ("Lagoon", "1E9A92"),
     ("Grape", "7657D1"),
-    ("Berry", "B8477E"),
+    ("Twilight", "3A2F8C"),
     ("Ocean", "3F66C9"),
     ("Meadow", "3A9A56"),
-    ("Slate", "4A6A8A"),
-    ("Plum", "9A4BB0"),
+    ("Pine", "1F6F5C"),
+    ("Orchid", "7F45C2"),
 ]
 MIN_CONTRAST = 3.0  # against white: readable for the game's large, bold texts
 
@@ -67,12 +72,15 @@ def smoothstep(e0, e1, x):
 
 
 class Canvas:
-    """White paint of varying opacity: one alpha value a pixel, composited 'over'."""
+    """Paint of varying opacity in two colours, white light (1) and the ink shade (0):
+    per pixel its opacity and how light it is, composited 'over'."""
 
     def __init__(self, width, height):
         self.width = width
         self.height = height
         self.alpha = [0.0] * (width * height)
+        self.light = [0.0] * (width * height)   # premultiplied by alpha
+        self.tone = 1.0                          # the paint the next shapes use
 
     def paint(self, box, coverage):
         """coverage(x, y) -> opacity in 0..1 for pixel centres inside box (x0, y0, x1, y1)."""
@@ -81,7 +89,7 @@ class Canvas:
         y0 = max(0, int(math.floor(y0)))
         x1 = min(self.width, int(math.ceil(x1)) + 1)
         y1 = min(self.height, int(math.ceil(y1)) + 1)
-        a = self.alpha
+        a, l, tone = self.alpha, self.light, self.tone
         for y in range(y0, y1):
             row = y * self.width
             py = y + 0.5
@@ -90,6 +98,12 @@ class Canvas:
                 if s > 0.0:
                     i = row + x
                     a[i] = s + a[i] * (1.0 - s)
+                    l[i] = s * tone + l[i] * (1.0 - s)
+
+    def colour(self, i):
+        """(r, g, b) in 0..1 of pixel i's paint."""
+        t = self.light[i] / self.alpha[i] if self.alpha[i] > 0 else 1.0
+        return tuple((c / 255.0) * (1.0 - t) + t for c in SHADE)
 
     def rgba_rows(self):
         rows = []
@@ -98,7 +112,11 @@ class Canvas:
             base = y * self.width
             for x in range(self.width):
                 v = int(round(min(1.0, self.alpha[base + x]) * 255))
-                row += bytes((255, 255, 255, v)) if v else b"\0\0\0\0"
+                if v:
+                    r, g, b = self.colour(base + x)
+                    row += bytes((round(r * 255), round(g * 255), round(b * 255), v))
+                else:
+                    row += b"\0\0\0\0"
             rows.append(bytes(row))
         return rows
 
@@ -243,35 +261,51 @@ def scatter(rng, count, radius_range, keep_apart=1.15, tries=4000):
 
 # ---- the tiles ----------------------------------------------------------------------------
 
+def shaded(canvas, tone):
+    canvas.tone = tone
+    return canvas
+
+
 def bubbles(canvas, rng):
-    for x, y, r in scatter(rng, 26, (14, 78)):
-        disc(canvas, x, y, r, 0.05, 0.17, glow=0.10)
+    placed = scatter(rng, 24, (14, 80))
+    for x, y, r in placed:
+        # A shadow a little below and to the right gives each bubble depth.
+        disc(shaded(canvas, 0.0), x + r * 0.12, y + r * 0.14, r, 0.10, 0.16)
+    for x, y, r in placed:
+        disc(shaded(canvas, 1.0), x, y, r, 0.08, 0.30, glow=0.22)
     for x, y, r in scatter(rng, 10, (18, 46), keep_apart=1.6):
-        ring(canvas, x, y, r, 3.0, 0.10)
+        ring(canvas, x, y, r, 3.5, 0.22)
 
 
 def clouds(canvas, rng):
     for x, y, r in scatter(rng, 9, (70, 120), keep_apart=1.05):
-        cloud(canvas, x, y, r * 2.0, 0.15, rng)
+        cloud(shaded(canvas, 0.0), x + 6, y + 14, r * 2.0, 0.14, rng)
+        cloud(shaded(canvas, 1.0), x, y, r * 2.0, 0.30, rng)
     for x, y, r in scatter(rng, 16, (3, 7), keep_apart=3.0):
-        disc(canvas, x, y, r, 0.22, 0.22)
+        disc(canvas, x, y, r, 0.40, 0.40)
 
 
 def sparkles(canvas, rng):
-    for x, y, r in scatter(rng, 22, (10, 26), keep_apart=2.2):
-        sparkle(canvas, x, y, r, 0.24)
+    # A soft dark diagonal lattice under bright stars: a night sky with depth.
+    diagonal_stripes(shaded(canvas, 0.0), 160, 46, 0.12)
+    canvas.tone = 1.0
+    for x, y, r in scatter(rng, 22, (10, 28), keep_apart=2.2):
+        sparkle(canvas, x, y, r, 0.50)
     for x, y, r in scatter(rng, 40, (2.5, 6), keep_apart=4.0):
-        disc(canvas, x, y, r, 0.20, 0.26)
+        disc(canvas, x, y, r, 0.40, 0.45)
 
 
 def confetti(canvas, rng):
-    for x, y, r in scatter(rng, 30, (16, 30), keep_apart=1.9):
+    for i, (x, y, r) in enumerate(scatter(rng, 34, (16, 30), keep_apart=1.9)):
+        canvas.tone = 0.0 if i % 3 == 0 else 1.0
+        opacity = 0.20 if canvas.tone == 0.0 else 0.30
         if rng.random() < 0.6:
-            pill(canvas, x, y, r * 2.2, r * 0.7, rng.uniform(0, 180), 0.17)
+            pill(canvas, x, y, r * 2.2, r * 0.7, rng.uniform(0, 180), opacity)
         else:
-            rounded_square(canvas, x, y, r * 1.1, rng.uniform(0, 90), r * 0.22, 0.14)
+            rounded_square(canvas, x, y, r * 1.1, rng.uniform(0, 90), r * 0.22, opacity * 0.85)
+    canvas.tone = 1.0
     for x, y, r in scatter(rng, 14, (5, 9), keep_apart=3.0):
-        disc(canvas, x, y, r, 0.16, 0.20)
+        disc(canvas, x, y, r, 0.32, 0.36)
 
 
 def waves(canvas, rng):
@@ -279,14 +313,49 @@ def waves(canvas, rng):
     step = (HEIGHT - 2 * EDGE - 120) / (count - 1)
     for i in range(count):
         cy = EDGE + 60 + i * step
-        wave_band(canvas, cy, rng.uniform(14, 24), rng.uniform(380, 520), rng.uniform(0, 2 * math.pi),
-                  rng.uniform(22, 40), 0.08 + 0.04 * (i % 2))
+        canvas.tone = 1.0 if i % 2 else 0.0
+        wave_band(canvas, cy, rng.uniform(16, 26), rng.uniform(380, 520), rng.uniform(0, 2 * math.pi),
+                  rng.uniform(34, 56), 0.20 if i % 2 else 0.15)
+    canvas.tone = 1.0
     for x, y, r in scatter(rng, 12, (3, 6), keep_apart=4.0):
-        disc(canvas, x, y, r, 0.18, 0.22)
+        disc(canvas, x, y, r, 0.36, 0.40)
+
+
+def diamonds(canvas, rng):
+    """A harlequin of soft diamonds, light and shaded in turn, a few sparkling."""
+    size = 90
+    rows = int((HEIGHT - 2 * EDGE) // size)
+    top = (HEIGHT - rows * size) / 2
+    for row in range(rows):
+        for col in range(-1, WIDTH // size + 2):
+            cx = col * size + (size / 2 if row % 2 else 0)
+            cy = top + row * size + size / 2
+            canvas.tone = 1.0 if (row + col) % 2 else 0.0
+            diamond(canvas, cx, cy, size * 0.42, 0.16 if canvas.tone else 0.12)
+    canvas.tone = 1.0
+    for x, y, r in scatter(rng, 10, (8, 16), keep_apart=3.0):
+        sparkle(canvas, x, y, r, 0.45)
+
+
+def diamond(canvas, cx, cy, r, opacity):
+    def cov(x, y):
+        d = (abs(x - cx) + abs(y - cy) - r) / 1.41
+        return opacity * edge_of(d)
+    canvas.paint((cx - r - 2, cy - r - 2, cx + r + 2, cy + r + 2), cov)
+
+
+def diagonal_stripes(canvas, period, width, opacity):
+    """Stripes at 45 degrees, fading out towards the tile's top and bottom edges."""
+    def cov(x, y):
+        u = (x + y) % period
+        d = min(u, period - u) - width / 2
+        fade = smoothstep(EDGE, EDGE + 90, y) * smoothstep(HEIGHT - EDGE, HEIGHT - EDGE - 90, y)
+        return opacity * fade * min(1.0, max(0.0, 0.5 - d / 6))
+    canvas.paint((0, 0, canvas.width, canvas.height), cov)
 
 
 TILES = [("Bubbles", bubbles, 11), ("Clouds", clouds, 23), ("Sparkles", sparkles, 37),
-         ("Confetti", confetti, 41), ("Waves", waves, 53)]
+         ("Confetti", confetti, 41), ("Waves", waves, 53), ("Diamonds", diamonds, 61)]
 
 
 # ---- output -------------------------------------------------------------------------------
@@ -313,8 +382,10 @@ def preview(canvas, name, out_dir):
         for _, hex_text in PALETTE:
             base = hex_rgb(hex_text)
             for x in range(half_w):
-                a = canvas.alpha[(2 * y) * WIDTH + 2 * x]
-                row += bytes(int(round((c + (1.0 - c) * a) * 255)) for c in base) + b"\xff"
+                i = (2 * y) * WIDTH + 2 * x
+                a = min(1.0, canvas.alpha[i])
+                paint = canvas.colour(i)
+                row += bytes(int(round((base[k] * (1.0 - a) + paint[k] * a) * 255)) for k in range(3)) + b"\xff"
         rows.append(bytes(row))
     write(os.path.join(out_dir, name + "_preview.png"), png_bytes(half_w * len(PALETTE), half_h, rows))
 

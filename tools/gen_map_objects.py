@@ -8,11 +8,14 @@ and backgrounds, at 200 pixels per world unit. Standard library only.
 What is solid wears a dark ink outline (the ball bounces off it); what the ball passes
 through or collects wears the white rim of the nodes, except the coin, which must never be
 taken for a hook:
-  Block-Cap, Block-Middle   an obstacle block: the left end and the middle, which the game
+  Block-Cap, Block-Middle   an obstacle block: a wooden beam with grain along it and a steel
+                            bolt in each end, the left end and the middle, which the game
                             stretches between a cap and its mirror image (any length);
-  Stone                     a round obstacle;
+  Stone                     a round obstacle: the sawn end of a log, its rings and bark;
   Boost-Cap, Boost-Middle, Boost-Arrow   a boost lane: a translucent orange band, up arrows;
-  Slow-Cap, Slow-Middle, Slow-Arrow      a slow lane: a translucent ice-blue band, down arrows;
+  Slow-Cap, Slow-Middle, Slow-Arrow      a slow lane: a band of thick, nearly black tar with a
+                            glossy top, and heavy down arrows with drips hanging below it:
+                            a substance that holds the ball back, not a lane switched off;
   Booster                   a booster orb: an orange disc with a double up arrow;
   Coin, Coin-Glow           a gold coin: amber milled edge, bevelled rim, embossed star and a
                             glint (no white rim: that is the hooks'), and the glow behind it;
@@ -35,9 +38,11 @@ SAMPLES = 4                       # per axis and pixel
 
 WHITE = "FFFFFF"
 INK = "3D2C5E"                    # the outline of solid things
-CREAM, CREAM_SHADE, CREAM_LIGHT = "FFF1DC", "F2CFA0", "FFFAF2"
 BOOST, BOOST_DEEP, BOOST_LIGHT = "FF9F1C", "FF7A00", "FFC46B"
-ICE, ICE_DEEP = "9ED8FF", "4FA8E8"
+WOOD, WOOD_GRAIN, WOOD_LIGHT, WOOD_DEEP = "C27C3E", "96592A", "E3A466", "7A421C"
+STEEL, STEEL_DEEP = "D8DEEA", "7D879C"
+LOG_RINGS, LOG_HEART, BARK = ["E9B77A", "D59A5A"], "B57A3E", "6B3A1A"
+SYRUP, SYRUP_DEEP, SYRUP_GLOSS, SYRUP_EDGE = "2E2150", "130D26", "7A66C4", "E2D8FF"
 GOLD, GOLD_DEEP, GOLD_LIGHT = "FFC531", "E0930C", "FFE58A"
 COIN_EDGE, COIN_EDGE_DARK = "C27400", "9A5A00"
 LAVENDER, LAVENDER_DEEP = "9B7BFF", "6A4BD6"
@@ -167,6 +172,101 @@ def sliced(name, h, shader):
     return {name + "-Cap": (cap_w, h, cap), name + "-Middle": (16, h, middle)}
 
 
+def beam_shader(h, corner, outline):
+    """A wooden beam of thickness h (the square its cap and middle are cut from): the ink
+    outline, a lit top edge, a dark lip, grain lines running along it and a steel bolt near
+    each end (only the cap holds one, so a stretched middle stays plain wood)."""
+    half = h / 2.0
+    grain = [(-0.2, 0.018), (0.08, 0.014), (0.28, 0.012), (-0.05, 0.01)]   # height, half width (in h)
+    def paint(x, y):
+        d = rounded_box(x, y, half, half, corner)
+        if d > 0:
+            return None
+        if d > -outline:
+            return solid(INK)
+        bolt = math.hypot(x + half * 0.52, y)
+        if x < -half * 0.2 and bolt < h * 0.13:
+            if bolt > h * 0.1:
+                return solid(STEEL_DEEP)
+            if abs(x + half * 0.52 - (y * 0.6)) < h * 0.025:
+                return solid(STEEL_DEEP)      # the bolt's slot
+            return solid(STEEL)
+        if y < -half + outline + h * 0.14:
+            return solid(WOOD_DEEP)
+        if y > half - outline - h * 0.1:
+            return solid(WOOD_LIGHT)
+        for gy, gw in grain:
+            if abs(y - gy * h) < gw * h:
+                return solid(WOOD_GRAIN)
+        return solid(WOOD)
+    return paint
+
+
+def syrup_shader(h, corner, border):
+    """The slow lane's band: thick tar, deep at the bottom, glossy at the top, in a pale rim:
+    darker than every background colour, so it reads on all of them."""
+    half = h / 2.0
+    def paint(x, y):
+        d = rounded_box(x, y, half, half, corner)
+        if d > 0:
+            return None
+        if d > -border:
+            return solid(SYRUP_EDGE, 240)
+        t = (y + half) / h                      # 0 at the bottom, 1 at the top
+        if half - border - h * 0.16 < y < half - border - h * 0.07:
+            return solid(SYRUP_GLOSS, 235)
+        return solid(mix(SYRUP_DEEP, SYRUP, t), 230)
+    return paint
+
+
+def slow_arrow_shader(w, h):
+    """Heavy down chevrons in the lane's middle third and syrup drips hanging below the lane
+    (the picture is three lane thicknesses high, centred on the lane)."""
+    third = h / 3.0
+    arrows = chevrons_shader(w, third, False, WHITE, SYRUP_DEEP)
+    drips = [(-0.3, 0.45, 0.1), (0.05, 0.8, 0.13), (0.34, 0.35, 0.09)]   # x, length (in thirds), radius (in w)
+    def paint(x, y):
+        a = arrows(x, y)
+        if a:
+            return a
+        top = -third / 2 + third * 0.02                    # the lane's lower edge
+        for dx, length, dr in drips:
+            cx, r = dx * w, dr * w
+            bottom = top - length * third
+            if cx - r < x < cx + r and bottom < y <= top:
+                # A drop: a thin neck widening to a round end.
+                t = (top - y) / (top - bottom)
+                width = r * (0.45 + 0.55 * t)
+                if abs(x - cx) < width:
+                    return solid(SYRUP_EDGE if abs(x - cx) > width - w * 0.025 else SYRUP, 235)
+            if math.hypot(x - cx, y - bottom) < r:
+                return solid(SYRUP_EDGE if math.hypot(x - cx, y - bottom) > r - w * 0.025 else SYRUP, 235)
+        return None
+    return paint
+
+
+def log_shader(r):
+    """The sawn end of a log: bark, then rings round a darker heart, a crack to the middle."""
+    def paint(x, y):
+        d = math.hypot(x, y)
+        if d > r:
+            return None
+        if d > r * 0.9:
+            return solid(INK)
+        if d > r * 0.78:
+            return solid(BARK)
+        if abs(x - y * 0.15) < r * 0.03 and y > r * 0.1:
+            return solid(WOOD_DEEP)               # a dry crack from the bark inwards
+        if d < r * 0.12:
+            return solid(LOG_HEART)
+        ring_t = (d / (r * 0.78)) * 5.0
+        if abs(ring_t - round(ring_t)) < 0.09:
+            return solid(WOOD_GRAIN)
+        lit = (y - x) / (math.sqrt(2) * r)
+        return solid(mix(LOG_RINGS[1], LOG_RINGS[0], 0.5 + 0.6 * lit))
+    return paint
+
+
 # ---- icons -----------------------------------------------------------------------------
 
 def chevrons_shader(w, h, up, fill, edge, count=2):
@@ -274,22 +374,6 @@ def key_shader(h):
         if d > -h * 0.025 and y < ring_c:
             return solid(MINT_DEEP)
         return solid(MINT)
-    return paint
-
-
-def stone_shader(r):
-    def paint(x, y):
-        d = math.hypot(x, y)
-        if d > r:
-            return None
-        if d > r * 0.88:
-            return solid(INK)
-        if math.hypot(x - r * 0.12, y + r * 0.12) > r * 0.74:
-            return solid(CREAM_SHADE)
-        for sx, sy, sr in ((-0.3, 0.28, 0.1), (0.25, -0.05, 0.07), (-0.05, -0.35, 0.06)):
-            if math.hypot(x - sx * r, y - sy * r) < sr * r:
-                return solid(CREAM_SHADE)
-        return solid(CREAM_LIGHT if math.hypot(x + r * 0.35, y - r * 0.35) < r * 0.18 else CREAM)
     return paint
 
 
@@ -401,13 +485,13 @@ def square(name, size, shader):
 def pictures():
     out = {}
     h = 128
-    out.update(sliced("Block", h, block_shader(h, h * 0.3, h * 0.09, CREAM, CREAM_SHADE, CREAM_LIGHT, INK)))
+    out.update(sliced("Block", h, beam_shader(h, h * 0.14, h * 0.09)))
     out.update(sliced("Boss", h, block_shader(h, h * 0.24, h * 0.07, BOSS, BOSS_SHADE, BOSS_LIGHT, INK)))
     out.update(sliced("Boost", h, band_shader(h, h * 0.22, h * 0.06, "FFF3E0", 85, BOOST, 255)))
-    out.update(sliced("Slow", h, band_shader(h, h * 0.22, h * 0.05, "EAF6FF", 75, "D6F0FF", 235)))
+    out.update(sliced("Slow", h, syrup_shader(h, h * 0.3, h * 0.06)))
     out["Boost-Arrow"] = (96, 96, render(96, 96, chevrons_shader(96, 96, True, WHITE, BOOST_DEEP)))
-    out["Slow-Arrow"] = (96, 96, render(96, 96, chevrons_shader(96, 96, False, "E8F7FF", ICE_DEEP)))
-    out.update(square("Stone", 160, stone_shader(78)))
+    out["Slow-Arrow"] = (96, 288, render(96, 288, slow_arrow_shader(96, 288)))
+    out.update(square("Stone", 160, log_shader(78)))
     out.update(square("Booster", 120, booster_shader(58)))
     out.update(square("Coin", 72, coin_shader(34)))
     out.update(square("Coin-Glow", 120, glow_shader(58, GOLD_LIGHT, 0.6)))

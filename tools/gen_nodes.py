@@ -6,9 +6,12 @@ one picture per node size, at 200 pixels per world unit. Standard library only.
 
 Node kinds differ by shape as well as colour, so they read apart on every background and
 for colour-blind players:
-  Node-N      common node: a pale violet ring round an open eye (the base look of size N): a
-              ring, not a disc, and pale violet, not gold, so no one takes it for a coin;
-  Unstable-N  unstable decoration: a coral diamond with cracks, covering the disc;
+  Node-N      common node: a white hook on a deep ink plate in a white rim (the base look of
+              size N). The hook's curve and point read as "hang on here" at a glance, and
+              the dark plate and white rim are neither gold nor round-and-bright like a coin;
+  Unstable-N  unstable decoration: the same hook on a chipped terracotta plate split by
+              cracks, two crumbs falling off below it: a hook that will not hold for long
+              (the node also teeters while it waits, see NodePrefab);
   Snipe-N     snipe decoration: a lime disc with a crosshair ring and four ticks;
   Outline-N   the highlight: a white ring round the node a tap would hook;
   Flash       the hook flash: a soft white ring (the flash scales it by node size);
@@ -24,11 +27,16 @@ from pngfile import png_bytes
 PIXELS_PER_UNIT = 200
 SAMPLES = 4                                   # per axis and pixel
 RADIUS = {1: 0.12, 2: 0.16, 3: 0.21}          # node radius in world units, by size
-RIM = 0.18                                    # the white rim, in node radii
+RIM = 0.16                                    # the white rim, in node radii
+# The pictures are drawn this much larger than the hook's collider: at 90 pixels a unit (a
+# 450-pixel-wide phone) the small hook would otherwise be 22 pixels across, too small for
+# its hook to read. What a tap reaches is the collider's business, not the picture's.
+LOOK = 1.3
 
 WHITE = "FFFFFF"
-COMMON, COMMON_EYE = "D9CCFF", "3A2A8C"
-UNSTABLE, CRACK = "FF6B6B", "A8323E"
+PLATE, PLATE_LIGHT = "2A2050", "4A3C86"        # the hook's plate: deep ink, lit at the top
+HOOK, HOOK_SHADE = "FFFFFF", "B9C6E8"         # the hook: white steel, shaded on its lower side
+UNSTABLE, UNSTABLE_LIGHT, CRACK = "C9582E", "E8854E", "5A1E10"
 SNIPE, SNIPE_DARK = "B8F25C", "4C8A1E"
 BACKGROUNDS = ["3B8FD9", "1E9A92", "7657D1", "C94F7C", "3F66C9", "3A9A56", "D0643A", "9A4BB0"]
 
@@ -74,42 +82,88 @@ def solid(hex_text, alpha=255):
     return (r, g, b, alpha)
 
 
-def ring_node_shader(r_px, fill, edge):
-    """A white rim, the coloured ring, a dark inner edge, and the eye open to the sky."""
+def hook_glyph(x, y, r):
+    """Inside the hook drawn on a plate of radius r: a short shank with an eye at the top,
+    curving round at the bottom into a point with a barb. (shade: True on its lower side.)"""
+    t = r * 0.17                                  # half the stroke
+    eye = abs(math.hypot(x, y - r * 0.5) - r * 0.14) - t * 0.8
+    shank = segment(x, y, 0.0, r * 0.36, 0.0, -r * 0.12)
+    # The bend: the lower half of a circle round (cx, cy), from the shank across to the tip.
+    cx, cy, br = -r * 0.26, -r * 0.12, r * 0.26
+    if y <= cy:
+        bend = abs(math.hypot(x - cx, y - cy) - br)
+    else:
+        bend = 1e9
+    tip_x = cx - br
+    tip = segment(x, y, tip_x, cy, tip_x, cy + r * 0.2)
+    barb = segment(x, y, tip_x, cy + r * 0.2, tip_x + r * 0.16, cy + r * 0.04)
+    d = min(eye, shank - t, bend - t, tip - t * 0.9, barb - t * 0.7)
+    if d > 0:
+        return None
+    return d > -t * 0.45 and (y < cy or x > t * 0.2)
+
+
+def segment(x, y, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(x - ax - t * dx, y - ay - t * dy)
+
+
+def plate_colour(x, y, r, base, light):
+    """A plate lit from the top: its upper half fades to `light`."""
+    t = max(0.0, min(1.0, (y / r + 0.2) / 1.2))
+    ca, cb = rgb(base), rgb(light)
+    return tuple(round(ca[i] + (cb[i] - ca[i]) * t * t) for i in range(3)) + (255,)
+
+
+def hook_node_shader(r_px):
+    """A white rim, the ink plate and the white hook on it."""
+    r = r_px * LOOK
     def shade(x, y):
         d = math.hypot(x, y)
-        if d > r_px or d < r_px * 0.3:
+        if d > r:
             return None
-        if d > r_px * (1 - RIM):
+        if d > r * (1 - RIM):
             return solid(WHITE)
-        if d < r_px * 0.44:
-            return solid(edge)
-        return solid(fill)
+        g = hook_glyph(x, y, r)
+        if g is not None:
+            return solid(HOOK_SHADE if g else HOOK)
+        return plate_colour(x, y, r, PLATE, PLATE_LIGHT)
     return shade
 
 
-def diamond_shader(r_px):
-    # A square on its corner whose corners reach 1.25 radii: clearly not round.
-    reach = r_px * 1.25
-    def crack(x, y):
-        lines = [((-0.15, 0.55), (0.1, 0.1)), ((0.1, 0.1), (-0.05, -0.25)), ((0.1, 0.1), (0.45, -0.05)),
-                 ((-0.05, -0.25), (0.2, -0.55))]
-        for (ax, ay), (bx, by) in lines:
-            ax, ay, bx, by = ax * r_px, ay * r_px, bx * r_px, by * r_px
-            dx, dy = bx - ax, by - ay
-            t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
-            if math.hypot(x - ax - t * dx, y - ay - t * dy) < r_px * 0.07:
-                return True
-        return False
+def cracked_shader(r_px):
+    """The hook on a chipped terracotta plate with cracks, and two crumbs falling below."""
+    r = r_px * LOOK
+    chips = [(0.6, 0.16), (2.2, 0.12), (3.9, 0.18), (5.2, 0.1)]   # angle, depth in radii
+    cracks = [((0.05, 0.98), (0.3, 0.55)), ((0.3, 0.55), (0.55, 0.42)), ((0.3, 0.55), (0.22, 0.2)),
+              ((-0.95, -0.05), (-0.62, 0.1)), ((-0.62, 0.1), (-0.55, 0.4)), ((0.95, -0.25), (0.6, -0.45)),
+              ((0.6, -0.45), (0.45, -0.8))]
+    crumbs = [(-0.32, -1.27, 0.17), (0.3, -1.42, 0.13)]
+    def edge(x, y):
+        a = math.atan2(y, x) % (2 * math.pi)
+        bite = 0.0
+        for ca, depth in chips:
+            da = min(abs(a - ca), 2 * math.pi - abs(a - ca))
+            bite = max(bite, depth * max(0.0, 1 - da / 0.32))
+        return r * (1 - bite)
     def shade(x, y):
-        m = abs(x) + abs(y)
-        if m > reach:
+        for cx, cy, cr in crumbs:
+            if abs(x - cx * r) + abs(y - cy * r) < cr * r:
+                return solid(UNSTABLE_LIGHT if y > cy * r else UNSTABLE)
+        d = math.hypot(x, y)
+        rim = edge(x, y)
+        if d > rim:
             return None
-        if m > reach * (1 - RIM * 1.2):
+        if d > rim - r * RIM:
             return solid(WHITE)
-        if crack(x, y):
-            return solid(CRACK)
-        return solid(UNSTABLE)
+        g = hook_glyph(x, y, r)
+        if g is not None:
+            return solid(HOOK_SHADE if g else HOOK)
+        for (ax, ay), (bx, by) in cracks:
+            if segment(x, y, ax * r, ay * r, bx * r, by * r) < r * 0.045:
+                return solid(CRACK)
+        return plate_colour(x, y, r, UNSTABLE, UNSTABLE_LIGHT)
     return shade
 
 
@@ -164,11 +218,12 @@ def pictures():
     out = {}
     for size, radius in RADIUS.items():
         r_px = radius * PIXELS_PER_UNIT
-        box = int(math.ceil(r_px * 2 + 4))
-        out["Node-%d" % size] = (box, ring_node_shader(r_px, COMMON, COMMON_EYE))
-        out["Unstable-%d" % size] = (int(math.ceil(r_px * 2.5 + 4)), diamond_shader(r_px))
-        out["Snipe-%d" % size] = (int(math.ceil((r_px + r_px * 0.42) * 2 + 4)), reticle_shader(r_px))
-        ring_outer = r_px * 1.55
+        box = int(math.ceil(r_px * LOOK * 2 + 4))
+        out["Node-%d" % size] = (box, hook_node_shader(r_px))
+        # Room below for the crumbs.
+        out["Unstable-%d" % size] = (int(math.ceil(r_px * LOOK * 3.1 + 4)), cracked_shader(r_px))
+        out["Snipe-%d" % size] = (int(math.ceil(r_px * LOOK * 1.42 * 2 + 4)), reticle_shader(r_px * LOOK))
+        ring_outer = r_px * LOOK * 1.4
         out["Outline-%d" % size] = (int(math.ceil(ring_outer * 2 + 4)), ring_shader(ring_outer, r_px * 0.2, WHITE))
     out["Flash"] = (200, ring_shader(98, 22, WHITE, soft=True))
     # One world unit across at 512 pixels per unit: the line scales it to its reach.
@@ -184,7 +239,7 @@ def write(path, width, height, rows):
 def preview(path, images):
     """Every node picture on every background colour."""
     names = [n for n in images if n.split("-")[0] in ("Node", "Unstable", "Snipe", "Outline")]
-    cell = 150
+    cell = 180
     width, height = cell * len(names), cell * len(BACKGROUNDS)
     canvas = [[0] * (width * 4) for _ in range(height)]
     for bi, bg in enumerate(BACKGROUNDS):

@@ -231,6 +231,32 @@ TEST_F(UnstableNode, ALevelStartedAgainFindsItInItsPlace) {
   EXPECT_TRUE(loop->RunUntil([&] { return node.isFalling; }, 240));
 }
 
+// The teeter is a look only: a shaky hook tilts back and forth while it waits, a common
+// one never moves, and the teeter comes back with the hook's place after a restart.
+TEST_F(UnstableNode, TeetersWhileItWaitsAndAgainAfterARestart) {
+  Node& shaky = MakeNode({0, 0}, NodeType::Unstable);
+  Node& still = MakeNode({2, 0}, NodeType::Common);
+  const auto widest = [&](Node& node) {
+    float most = 0.0f;
+    for (int i = 0; i < 100; ++i) {  // more than one teeter (1.6 s)
+      loop->Frame();
+      most = std::max(most, std::abs(node.transform().Find("Display")->localRotation()));
+    }
+    return most;
+  };
+  loop->Frame();
+  EXPECT_EQ(shaky.NodeAnic->currentTrigger(), Node::kTeeter);
+  EXPECT_GT(widest(shaky), 4.0f);
+  EXPECT_NE(still.NodeAnic->currentTrigger(), Node::kTeeter);
+  EXPECT_EQ(widest(still), 0.0f);
+  shaky.OnConnectBall(nullptr);
+  ASSERT_TRUE(loop->RunUntil([&] { return shaky.isFalling; }, 240)) << "the fall keeps its time";
+  Publish(Events::Game::ResetCamera);
+  loop->Frame();
+  EXPECT_EQ(shaky.NodeAnic->currentTrigger(), Node::kTeeter);
+  EXPECT_GT(widest(shaky), 4.0f);
+}
+
 TEST_F(UnstableNode, HookFlashPlaysAtTheNodeAndGoes) {
   NodeEffectOnConnect* flash = nullptr;
   {

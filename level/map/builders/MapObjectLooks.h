@@ -86,8 +86,11 @@ struct MapObjectLooks {
   Obstacle obstacle;
   Lane accelerateArea{{{"Res/MapObjects/Boost-Cap", kPixelsPerUnit}, {"Res/MapObjects/Boost-Middle", kPixelsPerUnit}},
                       {"Res/MapObjects/Boost-Arrow", kPixelsPerUnit}};
+  // The slow lane's arrow picture is three thicknesses high: its arrows fill the middle
+  // 0.55 and syrup drips hang below the lane.
   Lane decelerateArea{{{"Res/MapObjects/Slow-Cap", kPixelsPerUnit}, {"Res/MapObjects/Slow-Middle", kPixelsPerUnit}},
-                      {"Res/MapObjects/Slow-Arrow", kPixelsPerUnit}};
+                      {"Res/MapObjects/Slow-Arrow", kPixelsPerUnit},
+                      1.65f};
   Orb accelerateBall;
   // A coin is smaller than the smallest hook (0.24 across with its rim) and its glow stays
   // close, so that a row of coins never reads as a row of hooks.
