@@ -244,17 +244,22 @@ def build_parts():
     part(28, 9.3, "coin column over a boost lane",
          ladder([(0, 1.0), (0.5, 2.4)], size=2), boost_lane(0, 3.6, 5.0, 0.5), coins(0, 4.3, 0, 7.3, 7),
          coins(-1.5, 5.2, 1.5, 5.2, 4), ladder([(0.3, 6.0), (-0.3, 7.6), (0.2, 9.0)], size=2))
-    # 29-31: slow lanes (level 30): a rising ball loses half its speed.
-    part(29, 9.9, "slow lane over the second hook",
-         ladder([(0, 1.0), (-0.6, 2.6)]), slow_lane(-0.3, 3.9, 3.4, 0.5), ladder([(0.6, 5.0), (-0.7, 6.6)]),
-         slow_lane(0.3, 7.6, 3.0, 0.5), ladder([(0.5, 8.6)]), coins(0, 9.3, 0, 9.8, 2))
-    part(30, 10.2, "slow lane, then a boost lane",
-         ladder([(0.2, 1.0), (0.6, 2.6)]), slow_lane(0.3, 3.6, 3.4, 0.5), node(-0.2, 4.6, 2),
+    # 29-31: slow lanes (level 30): a rising ball loses half its speed. They lie beside the
+    # flights of perfect releases, never across them (the check below holds every part and
+    # level to it): the tar catches a wild sideways flight, and a hook just above it lets a
+    # slowed ball catch on again. Across the straight way up they punished the very release
+    # the levels teach (a four-minute climb of level 30 was lost under them).
+    part(29, 9.3, "slow lanes at the walls, beside the straight flights",
+         ladder([(0, 1.0), (-0.6, 2.6), (-0.8, 4.2)]), slow_lane(1.95, 3.9, 1.1, 0.5), node(1.5, 5.0),
+         ladder([(-0.2, 5.8), (0.5, 7.3)]), slow_lane(-1.95, 8.1, 1.1, 0.5), node(0.6, 8.8), node(-1.5, 9.0),
+         coins(0.1, 6.4, 0.1, 7.0, 2))
+    part(30, 10.2, "a slow lane at the wall, then a boost lane",
+         ladder([(0.2, 1.0), (0.6, 2.6)]), slow_lane(-1.9, 3.7, 1.2, 0.5), node(0.4, 4.4, 2), node(-1.4, 4.9),
          boost_lane(0, 6.0, 3.6, 0.5), ladder([(0.3, 8.4), (-0.3, 9.9)]), coins(0, 6.7, 0, 7.7, 2))
-    part(31, 11.5, "slow lanes between blocks",
-         ladder([(0, 1.0), (-0.6, 2.6)]), slow_lane(0, 3.7, 2.4, 0.5, angle=10), block(2.08, 4, 0.65, 0.3, angle=10),
-         ladder([(0.3, 4.6), (-0.4, 6.2)]), slow_lane(-0.1, 7.3, 2.6, 0.5),
-         block(-1.9, 7.6, 1, 0.3, angle=-10), ladder([(0.3, 8.1), (-0.2, 9.7), (0.3, 11.2)]))
+    part(31, 11.5, "slow lanes and a block at the walls, one side then the other",
+         ladder([(0, 1.0), (-0.6, 2.6)]), slow_lane(1.95, 3.6, 1.1, 0.5), block(-2.1, 5.7, 0.6, 0.3, angle=-10),
+         ladder([(-0.3, 4.4), (1.4, 4.9), (0.3, 6.2)]), slow_lane(-1.95, 7.4, 1.1, 0.5),
+         ladder([(0.4, 8.0), (-1.4, 8.3), (-0.2, 9.6), (0.3, 11.2)]))
     # 32-34: shaky hooks (level 40): they drop a few seconds after the first hook.
     part(32, 9.3, "shaky hooks: keep moving",
          node(0, 1.0), node(-0.5, 2.6, 2, "Unstable"), node(0.5, 4.2, 1, "Unstable"), node(-0.4, 5.9),
@@ -263,8 +268,8 @@ def build_parts():
          ladder([(0.1, 1.0)]), node(-0.5, 2.6, 1, "Unstable"), node(0.4, 4.2, 2),
          block(1.65, 5.7, 0.7, 0.3, angle=10, velocity=1.6, edge=(1.5, 1.9)), node(-0.4, 5.9, 1, "Unstable"),
          node(0.3, 7.6), node(-0.3, 9.2, 1, "Unstable"), node(0.2, 10.5))
-    part(34, 11.6, "shaky snipes over slow lanes",
-         node(0, 1.0), node(0.5, 2.6, 2, "Unstable"), slow_lane(0, 3.7, 3.0, 0.5),
+    part(34, 11.6, "shaky snipes beside a slow lane",
+         node(0, 1.0), node(0.5, 2.6, 2, "Unstable"), slow_lane(-1.95, 3.7, 1.1, 0.5), node(-1.6, 4.5),
          node(-0.3, 4.6, 2, "Snipe"), node(0.4, 6.4, 1, "Unstable"), orb(0.4, 7.7), node(0.1, 9.8),
          node(-0.3, 11.3, 1, "Unstable"), coins(0.4, 8.4, 0.4, 9.1, 2))
     # 35-40: the hard end: everything mixed, longer flights, small hooks.
@@ -273,12 +278,13 @@ def build_parts():
          node(0.4, 4.6, 1, "Unstable"), block(-2.2, 5.7, 0.5, 0.5, round_=True),
          node(-0.3, 6.4), node(0.4, 8.2, 2, "Snipe"), node(-0.1, 9.9), coins(-1.8, 8.7, -1.8, 9.6, 2))
     part(36, 10.9, "mixed: orbs, slow lanes, sliding blocks",
-         node(0.2, 1.0), node(-0.4, 2.6), slow_lane(0, 3.6, 3.0, 0.5), node(0.3, 4.4), orb(0.3, 5.7),
+         node(0.2, 1.0), node(-0.4, 2.6), slow_lane(1.95, 3.6, 1.1, 0.5), node(0.3, 4.4), node(1.5, 4.6), orb(0.3, 5.7),
          node(0, 7.6, 1, "Unstable"), block(1.62, 8.8, 0.75, 0.3, angle=10, velocity=1.8, edge=(1.5, 1.9)),
          node(-0.4, 9.0, 2, "Snipe"), node(0.3, 10.6), slow_down(1.6, 10.0))
     part(37, 11.5, "mixed: long flights between small hooks",
          node(0, 1.0), node(0.5, 2.8), block(-2.02, 3.8, 0.55, 0.3, angle=-15), node(-0.4, 4.6, 2, "Snipe"),
-         node(0.4, 6.4, 1, "Unstable"), slow_lane(0, 7.3, 2.4, 0.4), node(-0.2, 8.0, 2), node(0.3, 9.7, 2, "Unstable"),
+         node(0.4, 6.4, 1, "Unstable"), slow_lane(-1.95, 7.3, 1.0, 0.4), node(-0.2, 8.0, 2), node(-1.6, 8.3),
+         node(0.3, 9.7, 2, "Unstable"),
          node(-0.2, 11.2), coins(0, 5.3, 0, 5.9, 2))
     part(38, 9.9, "mixed: boost lane into a block maze",
          node(0, 1.0), node(-0.5, 2.6, 2), boost_lane(-0.3, 3.9, 2.4, 0.5),
@@ -291,7 +297,7 @@ def build_parts():
          block(-2, 7.3, 0.9, 0.3, angle=-10), node(0.3, 7.8, 1, "Unstable"),
          node(-0.2, 9.5), node(0.3, 11.0), slow_down(1.8, 6.4))
     part(40, 11.3, "mixed finale: every kind on the climb",
-         node(0, 1.0), node(0.5, 2.7, 1, "Snipe"), orb(0.5, 3.9), slow_lane(0.3, 5.4, 3.0, 0.5),
+         node(0, 1.0), node(0.5, 2.7, 1, "Snipe"), orb(0.5, 3.9), slow_lane(-1.9, 5.2, 1.2, 0.5), node(-1.2, 6.2),
          node(0.1, 6.3, 1, "Unstable"), block(1.6, 8.5, 1, 0.3, angle=-10, velocity=1.2, edge=(1.55, 1.9)),
          node(-0.4, 7.9, 2), boost_lane(-0.2, 9.0, 2.6, 0.5), node(0.1, 11.0, 1, "Snipe"),
          coins(-0.2, 9.7, -0.2, 10.5, 2))
@@ -358,6 +364,88 @@ def build_parts():
          [coin(round(1.2 * math.sin(t / 4 * math.pi), 2), round(1.9 + 1.9 * i + 0.3 * math.cos(t / 4 * math.pi), 2))
           for i in range(3) for t in (-2, -1, 0, 1, 2)])
 
+    build_set_pieces()
+
+
+def build_set_pieces():
+    """65-79: set pieces for the second half of the game, each a new combination of the kinds
+    a player knows by then, so that levels 33 to 59 bring sights the first levels never
+    showed (docs/levels.md has the plan: which band brings which)."""
+    # 65: the orb elevator. Three orbs in one column pass the ball up from one to the next;
+    # hooks stand beside the column for a ball that misses an orb, and the climb goes on
+    # straight above the last one.
+    part(65, 11.7, "set piece: an orb elevator, three orbs in a column",
+         ladder([(0, 1.0), (-0.5, 2.4)]), orb(-0.5, 3.7), node(0.7, 4.8), orb(-0.5, 6.0), node(0.7, 7.0),
+         orb(-0.5, 8.3), ladder([(-0.5, 10.2), (0.1, 11.4)]),
+         coins(-0.5, 4.5, -0.5, 5.3, 2), coins(-0.5, 6.8, -0.5, 7.6, 2), coins(-0.5, 9.0, -0.5, 9.6, 2))
+    # 66: sliding gates. Beams slide in and out at the walls, left and right in turn, on both
+    # sides of a straight ladder of small hooks.
+    part(66, 10.8, "set piece: sliding gates at both walls round a straight ladder",
+         ladder([(0, 1.0), (0.1, 2.9)]), block(-1.85, 3.9, 0.7, 0.3, angle=-10, velocity=1.4, edge=(-2.0, -1.7)),
+         node(-0.1, 4.9), block(1.85, 5.9, 0.7, 0.3, angle=10, velocity=-1.4, edge=(1.7, 2.0)),
+         node(0.1, 6.9), block(-1.85, 7.9, 0.7, 0.3, angle=-10, velocity=1.6, edge=(-2.0, -1.7)),
+         ladder([(-0.1, 8.9), (0.1, 10.5)]), coins(0, 3.6, 0, 4.3, 2), coins(0, 7.6, 0, 8.3, 2))
+    # 67: the snipe gallery. Snipes far apart sideways, each release flying to the side the
+    # swing throws it, coin arcs along the flights.
+    part(67, 10.5, "set piece: a snipe gallery, wide swings from side to side",
+         node(0, 1.0), node(-0.9, 2.8, 2, "Snipe"), node(0.9, 4.7, 2, "Snipe"), node(-0.9, 6.6, 2, "Snipe"),
+         node(0.8, 8.5, 2, "Snipe"), node(0, 10.2, 2),
+         [coin(round(0.9 * math.sin(t * math.pi / 4), 2), round(3.75 + 1.9 * i + 0.25 * math.cos(t * math.pi / 4), 2))
+          for i in range(3) for t in (-1, 0, 1)])
+    # 68: the shaky staircase. A column of shaky hooks close together, each with a still small
+    # hook at the wall beside it: climb fast up the middle, or slowly up the side.
+    part(68, 10.0, "set piece: a shaky staircase with a still rail at the wall",
+         node(0, 1.0), node(-0.3, 2.3, 2, "Unstable"), node(1.6, 2.9), node(0.3, 3.6, 2, "Unstable"),
+         node(-1.6, 4.4), node(-0.3, 4.9, 2, "Unstable"), node(1.6, 5.9), node(0.3, 6.2, 2, "Unstable"),
+         node(-1.6, 7.4), node(-0.2, 7.5, 2, "Unstable"), node(0.2, 9.0, 3), coins(0, 8.1, 0, 8.5, 2),
+         node(1.5, 9.7))
+    # 69: the log run. A boost lane fires the ball up a chimney whose walls are beams and logs,
+    # then a second lane higher up; the hooks after each stand in the column it shoots.
+    part(69, 11.8, "set piece: boost lanes up a chimney of logs and beams",
+         ladder([(0, 1.0), (-0.4, 2.5)]), boost_lane(0, 3.6, 2.4, 0.5), block(-2.15, 4.9, 0.6, 0.6, round_=True),
+         block(2.05, 5.9, 0.7, 0.3, angle=12), node(0.2, 6.3), node(-0.3, 7.7, 2),
+         boost_lane(0, 8.7, 2.4, 0.5), block(2.15, 9.9, 0.6, 0.6, round_=True), block(-2.05, 10.6, 0.7, 0.3, angle=-12),
+         node(0, 11.5), coins(0, 4.4, 0, 5.6, 3), coins(0, 9.5, 0, 10.5, 2))
+    # 70: tar walls. Slow lanes line both walls, beside a snipe ladder up the middle: a
+    # perfect release flies clear, a wild one sticks.
+    part(70, 10.3, "set piece: snipes between walls of tar",
+         node(0, 1.0), node(0.3, 2.8, 2, "Snipe"), slow_lane(-2.05, 3.7, 0.9, 0.5), slow_lane(2.05, 5.3, 0.9, 0.5),
+         node(-1.5, 4.4), node(-0.3, 4.7, 2, "Snipe"), node(1.5, 6.1), node(0.3, 6.6, 2, "Snipe"),
+         slow_lane(-2.05, 7.3, 0.9, 0.5), node(-1.5, 8.0), node(-0.2, 8.4, 2), node(0.2, 10.0),
+         coins(0.3, 3.6, 0.3, 4.0, 2))
+    # 71: the big swing. Big hooks far apart sideways, an orb halfway across to carry a ball
+    # that flies short.
+    part(71, 10.2, "set piece: big hooks far apart, an orb to carry a short flight",
+         node(0, 1.0, 2), node(-1.2, 2.9, 3), node(1.1, 4.9, 3), orb(0, 5.9), node(-1.2, 7.0, 3),
+         node(0.2, 8.4, 2), node(1.0, 9.9, 3), coins(-1.6, 4.3, 1.6, 4.3, 5), coins(0, 6.6, 0, 7.2, 2))
+    # 72: the double lift. An orb fires the ball into a boost lane above it, which fires it on:
+    # one ride through a coin column, hooks waiting in its column at the top.
+    part(72, 11.2, "set piece: an orb into a boost lane, a ride through coins",
+         ladder([(0, 1.0), (0.5, 2.4)]), orb(0.5, 3.6), boost_lane(0.5, 5.6, 2.0, 0.5), coins(0.5, 4.4, 0.5, 8.4, 6),
+         node(1.2, 4.6), ladder([(0.5, 8.9), (-0.1, 10.9)]), node(1.2, 7.2))
+    # 73: the slalom. Tilted beams at the walls in turn and a round log, between medium hooks
+    # that zigzag wide.
+    part(73, 11.2, "set piece: a slalom between beams and logs",
+         ladder([(0, 1.0), (0.4, 2.7)], size=2), block(-2.1, 3.7, 0.6, 0.3, angle=-15), node(-0.4, 4.5, 2),
+         block(2.1, 5.5, 0.6, 0.3, angle=15), node(0.4, 6.3, 2), block(-2.15, 7.3, 0.55, 0.55, round_=True),
+         node(-0.4, 8.1, 2), block(2.1, 9.1, 0.6, 0.3, angle=15), ladder([(0.4, 9.9), (0, 10.9)], size=2),
+         coins(0, 5.2, 0, 5.6, 2), coins(0, 8.8, 0, 9.2, 2))
+    # 74: shaky snipes. The hardest hooks of all together: snipes that fall, each followed by a
+    # still hook in the direction its release flies.
+    part(74, 10.5, "set piece: shaky snipes, each followed by a still hook",
+         node(0, 1.0), node(-0.5, 2.5, 2, "Unstable"), node(0.4, 3.9), node(-0.3, 5.3, 2, "Snipe"),
+         node(0.5, 6.7, 2, "Unstable"), node(-0.3, 8.1), node(0.3, 9.2, 2, "Unstable"), node(0, 10.2, 3),
+         coins(0.1, 4.5, 0.1, 4.9, 2))
+    # 75-76: reward set pieces, for the later reward levels: hooks about 1.0 apart as every
+    # reward part (no perfects there), but new sights: a coin spiral, a coin rain over lanes.
+    part(75, 7.6, "reward: a coin spiral round a ladder of big hooks",
+         ladder([(0, 1.0), (0.35, 1.95), (-0.35, 2.9), (0.35, 3.85), (-0.35, 4.8), (0.35, 5.75), (-0.2, 6.7), (0, 7.3)],
+                size=3),
+         [coin(round(1.3 * math.cos(a * math.pi / 4), 2), round(1.5 + 0.32 * a, 2)) for a in range(17)])
+    part(76, 8.4, "reward: a coin rain over a boost lane across the view",
+         ladder([(0, 1.0), (-0.35, 2.0)], size=2), boost_lane(0, 3.0, 5.0, 0.5),
+         [coin(x, y) for y in (4.2, 5.2, 6.2) for x in (-1.6, -0.8, 0, 0.8, 1.6)],
+         ladder([(0.3, 4.6), (-0.3, 5.6), (0.3, 6.6), (0, 7.6), (-0.3, 8.1)], size=2))
 
 # ---------------------------------------------------------------------------------------
 # Checks, so that a part that cannot be played is never written
@@ -384,6 +472,7 @@ def check(pid, p):
     if min(math.hypot(n.x, n.y) for n in nodes) > 1.3:
         problems.append("no hook within 1.3 of the origin for the automatic first hook")
     problems += block_in_swing(p) + resting_places(p)
+    problems += slow_lanes_in_flight(part_slow_lanes(p), [(n.x, n.y) for n in nodes])
     if p["flight"]:
         return problems
     lifts = [o for o in p["objects"] if o.cls in ("AccelerateArea", "AccelerateBall")]
@@ -489,7 +578,66 @@ def check_level(level, part_ids):
         if not ahead and not lifted:
             problems.append("level %s: nothing in view above the hook at (%s, %s) of part %s"
                             % (level, num(x), num(y), pid))
+    return problems + slow_lanes_across_joins(level, part_ids)
+
+
+def slow_lanes_across_joins(level, part_ids):
+    """The perfect-flight check of the slow lanes again on the stacked level, for flights
+    from one part's top hooks into the next part."""
+    lanes, hooks, base = [], [], 0.0
+    for i, pid in enumerate(part_ids):
+        p = PARTS[pid]
+        lanes += [(i, lane[:4] + ("part %s's slow lane at (%s, %s)" % (pid, num(lane[0]), num(lane[1] - base)),))
+                  for lane in part_slow_lanes(p, base)]
+        if not p["flight"]:
+            hooks += [(i, (n.x, base + n.y)) for n in nodes_of(p)]
+        base += p["height"]
+    problems = []
+    # A lane and a hook of one part are the part's own check; here the flights across a join.
+    for i, lane in lanes:
+        others = [hook for j, hook in hooks if j != i]
+        flights = [f for f, (j, _) in zip(perfect_flights([h for _, h in hooks]), hooks) if j != i]
+        problems += [p for p in slow_lanes_in_flight([lane], others, flights)]
+    return ["level %s: %s" % (level, problem) for problem in problems]
+
+
+# A perfect release sends the ball straight up from wherever it hangs on its line: anywhere
+# within the longest line (and the ball's own radius) either side of its hook, up to the
+# next hook above (and a little past it, where the player hooks on).
+BALL_RADIUS = 0.15
+PAST_NEXT_HOOK = 0.5
+
+
+def perfect_flights(nodes):
+    """(x0, x1, y0, y1) of the flight of a perfect release from each hook of `nodes` ((x, y)
+    pairs in one frame of reference)."""
+    flights = []
+    for x, y in nodes:
+        above = [ny for _, ny in nodes if ny >= y + CLIMB]
+        top = min(above) + PAST_NEXT_HOOK if above else y + VIEW_ABOVE
+        reach = LONGEST_LINE + BALL_RADIUS
+        flights.append((x - reach, x + reach, y, min(top, y + VIEW_ABOVE)))
+    return flights
+
+
+def slow_lanes_in_flight(lanes, nodes, flights=None):
+    """Slow lanes ((x, y, half width, half height, name) boxes) that lie across the flight of
+    a perfect release from one of `nodes` (their `flights`, when worked out already): the
+    release a level teaches must never be punished."""
+    problems = []
+    flights = perfect_flights(nodes) if flights is None else flights
+    for lx, ly, hx, hy, name in lanes:
+        for (x0, x1, y0, y1), (nx, ny) in zip(flights, nodes):
+            if lx + hx > x0 and lx - hx < x1 and ly + hy > y0 and ly - hy < y1:
+                problems.append("%s across the flight of a perfect release from the hook at (%s, %s)"
+                                % (name, num(nx), num(ny)))
+                break
     return problems
+
+
+def part_slow_lanes(p, base=0.0):
+    return [(o.x, base + o.y) + half_extent(o) + ("the slow lane at (%s, %s)" % (num(o.x), num(o.y)),)
+            for o in p["objects"] if o.cls == "DecelerateArea"]
 
 
 def level_table_parts(path):

@@ -37,6 +37,40 @@ class Ledges(unittest.TestCase):
                 self.assertEqual(len(g.resting_places(part(block))), problems)
 
 
+class SlowLanes(unittest.TestCase):
+    """A perfect release flies straight up from anywhere on the line's circle, up to the next
+    hook: a slow lane there would punish the release the levels teach."""
+
+    def test_a_slow_lane_across_a_perfect_flight_is_refused(self):
+        hooks = [g.node(0.0, 1.0), g.node(0.4, 3.4)]
+        cases = [
+            ("across the view between the hooks", g.slow_lane(0.0, 2.2, 3.0, 0.5), True),
+            ("over the line's far end", g.slow_lane(1.5, 2.2, 0.4, 0.4), True),
+            ("at the wall beside the flights", g.slow_lane(2.15, 2.2, 0.7, 0.4), False),
+            ("above the flight to the top hook", g.slow_lane(-2.0, 4.3, 0.5, 0.4), False),
+        ]
+        for what, lane, refused in cases:
+            with self.subTest(what):
+                problems = g.slow_lanes_in_flight(g.part_slow_lanes(part(lane)), [(n.x, n.y) for n in hooks])
+                self.assertEqual(bool(problems), refused, problems)
+
+    def test_a_flight_across_a_join_is_checked_on_the_stacked_level(self):
+        saved = dict(g.PARTS)
+        try:
+            g.PARTS.clear()
+            # The top hook of "low" flies into the next part, where "tar" lies across the way.
+            g.PARTS["low"] = part(g.node(0.0, 1.0), g.node(0.0, 5.7), height=6.0)
+            g.PARTS["tar"] = part(g.slow_lane(0.0, 0.5, 2.0, 0.4), g.node(0.0, 1.2), g.node(0.3, 2.5), height=6.0)
+            g.PARTS["wall"] = part(g.slow_lane(2.15, 0.5, 0.7, 0.4), g.node(0.0, 1.2), g.node(0.3, 2.5), height=6.0)
+            problems = g.slow_lanes_across_joins("9", ["low", "tar"])
+            self.assertEqual(len(problems), 1, problems)
+            self.assertIn("level 9: part tar's slow lane at (0, 0.5)", problems[0])
+            self.assertEqual(g.slow_lanes_across_joins("9", ["low", "wall"]), [])
+        finally:
+            g.PARTS.clear()
+            g.PARTS.update(saved)
+
+
 class LevelOrder(unittest.TestCase):
     def setUp(self):
         self.saved = dict(g.PARTS)
