@@ -40,7 +40,7 @@ SHADE = (0x1A, 0x12, 0x40)   # the dark paint: a deep ink, never black
 # colours against every one of them.
 PALETTE = [
     ("Sky", "3B8FD9"),
-    ("Lagoon", "1E9A92"),
+    ("Lagoon", "138A84"),
     ("Grape", "7657D1"),
     ("Twilight", "3A2F8C"),
     ("Ocean", "3F66C9"),

@@ -28,6 +28,7 @@ taken for a hook:
 --preview writes every picture on every background colour, for looking at.
 """
 import argparse
+import json
 import math
 import os
 
@@ -45,12 +46,16 @@ LOG_RINGS, LOG_HEART, BARK = ["E9B77A", "D59A5A"], "B57A3E", "6B3A1A"
 SYRUP, SYRUP_DEEP, SYRUP_GLOSS, SYRUP_EDGE = "2E2150", "130D26", "7A66C4", "E2D8FF"
 GOLD, GOLD_DEEP, GOLD_LIGHT = "FFC531", "E0930C", "FFE58A"
 COIN_EDGE, COIN_EDGE_DARK = "C27400", "9A5A00"
-LAVENDER, LAVENDER_DEEP = "9B7BFF", "6A4BD6"
+# Paler than the interface accent, so the pickup stands out on the sky blue as well.
+LAVENDER, LAVENDER_DEEP = "C4B2FF", "7A5BE6"
 MINT, MINT_DEEP = "3EE6C1", "17A88A"
 BOSS, BOSS_SHADE, BOSS_LIGHT = "E8436A", "B52D50", "FF7A96"
 LIME, LIME_DEEP = "9BF06A", "5CC23A"
 FLAME = ["FFF8D6", "FFD23F", "FF9F1C", "FF5A2E"]   # from the ball downwards
-BACKGROUNDS = ["3B8FD9", "1E9A92", "7657D1", "B8477E", "3F66C9", "3A9A56", "4A6A8A", "9A4BB0"]
+# The previews show the pictures on the game's background colours.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Res", "Background",
+                       "Backgrounds.json")) as _catalogue:
+    BACKGROUNDS = json.load(_catalogue)["colors"]
 
 
 def rgb(text):

@@ -19,6 +19,7 @@ for colour-blind players:
 --preview writes every picture side by side on the background colours, for looking at.
 """
 import argparse
+import json
 import math
 import os
 
@@ -38,7 +39,10 @@ PLATE, PLATE_LIGHT = "2A2050", "4A3C86"        # the hook's plate: deep ink, lit
 HOOK, HOOK_SHADE = "FFFFFF", "B9C6E8"         # the hook: white steel, shaded on its lower side
 UNSTABLE, UNSTABLE_LIGHT, CRACK = "C9582E", "E8854E", "5A1E10"
 SNIPE, SNIPE_DARK = "B8F25C", "4C8A1E"
-BACKGROUNDS = ["3B8FD9", "1E9A92", "7657D1", "C94F7C", "3F66C9", "3A9A56", "D0643A", "9A4BB0"]
+# The previews show the pictures on the game's background colours.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Res", "Background",
+                       "Backgrounds.json")) as _catalogue:
+    BACKGROUNDS = json.load(_catalogue)["colors"]
 
 
 def rgb(text):
