@@ -57,7 +57,7 @@ inline NodePrefab::Settings SwingTuning::Nodes() {
   s.flashSeconds = 0.35f;
   s.shakeDegrees = 12.0f;
   s.shakeSeconds = 0.12f;
-  s.teeterDegrees = 7.0f;
+  s.teeterDegrees = 10.0f;
   s.teeterSeconds = 1.6f;
   return s;
 }

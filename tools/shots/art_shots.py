@@ -109,6 +109,7 @@ def main(argv):
     parser.add_argument("game")
     parser.add_argument("--out", default=os.path.join(ROOT, "docs", "images"))
     args = parser.parse_args(argv)
+    os.makedirs(args.out, exist_ok=True)
     base = tempfile.mkdtemp()
     try:
         backgrounds, teeter = [], []
@@ -122,9 +123,10 @@ def main(argv):
                 sheet(os.path.join(args.out, "art-objects-450.png"), [crop(small, (0, 0, 450, 975))], 450)
                 large = read_png(run(args.game, work, "1080x1920", 60, 60)[0])
                 sheet(os.path.join(args.out, "art-objects-1080.png"), [crop(large, (0, 200, 1080, 1200))], 1080)
-                # A shaky hook waiting to be hooked, six frames a tenth of a second apart.
-                frames = run(args.game, work, "1080x1920", 96, 6)
-                teeter = [crop(read_png(p), (560, 1280, 220, 260)) for p in frames[-8:]]
+                # The big shaky hook waiting to be hooked: eight frames a fifth of a second apart,
+                # once the camera has settled (one teeter takes 1.6 s).
+                frames = run(args.game, work, "1080x1920", 168, 12)
+                teeter = [crop(read_png(p), (820, 890, 240, 280)) for p in frames[-8:]]
         sheet(os.path.join(args.out, "art-backgrounds.png"), backgrounds, 300)
         sheet(os.path.join(args.out, "art-teeter.png"), teeter, 160)
     finally:
