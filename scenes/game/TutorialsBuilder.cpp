@@ -73,6 +73,9 @@ constexpr const char* kBallArt = "Res/Ball/Starter";
 constexpr const char* kNodeArt = "Res/Nodes/Node-2";
 constexpr float kArtBall = 64.0f;
 constexpr float kArtNode = 72.0f;
+// The highlight ring's picture against the node's (tools/gen_nodes.py: the ring at 1.4 of the
+// drawn node, both pictures with their margins).
+constexpr float kOutlineToNode = 1.375f;
 constexpr engine::Color kRopeColour{1.0f, 0.97f, 0.88f, 1.0f};
 
 eui::Image& Art(GameObject& parent, const char* name, const char* resource, Vec2 position, float size,
@@ -130,7 +133,7 @@ void ReachPicture(GameObject& dialog, float y) {
   Art(dialog, "Reach", "Res/Nodes/DottedCircle", ball, 250.0f);
   Art(dialog, "Ball", kBallArt, ball, kArtBall);
   const Vec2 near{40.0f, y + 40.0f};
-  Art(dialog, "NearHookLight", "Res/Nodes/Outline-2", near, kArtNode * 1.55f);
+  Art(dialog, "NearHookLight", "Res/Nodes/Outline-2", near, kArtNode * kOutlineToNode);
   Art(dialog, "NearHook", kNodeArt, near, kArtNode);
   Art(dialog, "FarHook", kNodeArt, {190.0f, y + 100.0f}, kArtNode, {1.0f, 1.0f, 1.0f, 0.45f});
 }
