@@ -43,7 +43,7 @@ BOOST, BOOST_DEEP, BOOST_LIGHT = "FF9F1C", "FF7A00", "FFC46B"
 WOOD, WOOD_GRAIN, WOOD_LIGHT, WOOD_DEEP = "C27C3E", "96592A", "E3A466", "7A421C"
 STEEL, STEEL_DEEP = "D8DEEA", "7D879C"
 LOG_RINGS, LOG_HEART, BARK = ["E9B77A", "D59A5A"], "B57A3E", "6B3A1A"
-SYRUP, SYRUP_DEEP, SYRUP_GLOSS, SYRUP_EDGE = "2E2150", "130D26", "7A66C4", "E2D8FF"
+TAR, TAR_DEEP, TAR_GLOSS, TAR_EDGE = "2E2150", "130D26", "7A66C4", "E2D8FF"
 GOLD, GOLD_DEEP, GOLD_LIGHT = "FFC531", "E0930C", "FFE58A"
 COIN_EDGE, COIN_EDGE_DARK = "C27400", "9A5A00"
 # Paler than the interface accent, so the pickup stands out on the sky blue as well.
@@ -207,7 +207,7 @@ def beam_shader(h, corner, outline):
     return paint
 
 
-def syrup_shader(h, corner, border):
+def tar_shader(h, corner, border):
     """The slow lane's band: thick tar, deep at the bottom, glossy at the top, in a pale rim:
     darker than every background colour, so it reads on all of them."""
     half = h / 2.0
@@ -216,19 +216,19 @@ def syrup_shader(h, corner, border):
         if d > 0:
             return None
         if d > -border:
-            return solid(SYRUP_EDGE, 240)
+            return solid(TAR_EDGE, 240)
         t = (y + half) / h                      # 0 at the bottom, 1 at the top
         if half - border - h * 0.16 < y < half - border - h * 0.07:
-            return solid(SYRUP_GLOSS, 235)
-        return solid(mix(SYRUP_DEEP, SYRUP, t), 230)
+            return solid(TAR_GLOSS, 235)
+        return solid(mix(TAR_DEEP, TAR, t), 230)
     return paint
 
 
 def slow_arrow_shader(w, h):
-    """Heavy down chevrons in the lane's middle third and syrup drips hanging below the lane
+    """Heavy down chevrons in the lane's middle third and tar drips hanging below the lane
     (the picture is three lane thicknesses high, centred on the lane)."""
     third = h / 3.0
-    arrows = chevrons_shader(w, third, False, WHITE, SYRUP_DEEP)
+    arrows = chevrons_shader(w, third, False, WHITE, TAR_DEEP)
     drips = [(-0.3, 0.45, 0.1), (0.05, 0.8, 0.13), (0.34, 0.35, 0.09)]   # x, length (in thirds), radius (in w)
     def paint(x, y):
         a = arrows(x, y)
@@ -243,9 +243,9 @@ def slow_arrow_shader(w, h):
                 t = (top - y) / (top - bottom)
                 width = r * (0.45 + 0.55 * t)
                 if abs(x - cx) < width:
-                    return solid(SYRUP_EDGE if abs(x - cx) > width - w * 0.025 else SYRUP, 235)
+                    return solid(TAR_EDGE if abs(x - cx) > width - w * 0.025 else TAR, 235)
             if math.hypot(x - cx, y - bottom) < r:
-                return solid(SYRUP_EDGE if math.hypot(x - cx, y - bottom) > r - w * 0.025 else SYRUP, 235)
+                return solid(TAR_EDGE if math.hypot(x - cx, y - bottom) > r - w * 0.025 else TAR, 235)
         return None
     return paint
 
@@ -493,7 +493,7 @@ def pictures():
     out.update(sliced("Block", h, beam_shader(h, h * 0.14, h * 0.09)))
     out.update(sliced("Boss", h, block_shader(h, h * 0.24, h * 0.07, BOSS, BOSS_SHADE, BOSS_LIGHT, INK)))
     out.update(sliced("Boost", h, band_shader(h, h * 0.22, h * 0.06, "FFF3E0", 85, BOOST, 255)))
-    out.update(sliced("Slow", h, syrup_shader(h, h * 0.3, h * 0.06)))
+    out.update(sliced("Slow", h, tar_shader(h, h * 0.3, h * 0.06)))
     out["Boost-Arrow"] = (96, 96, render(96, 96, chevrons_shader(96, 96, True, WHITE, BOOST_DEEP)))
     out["Slow-Arrow"] = (96, 288, render(96, 288, slow_arrow_shader(96, 288)))
     out.update(square("Stone", 160, log_shader(78)))

@@ -87,7 +87,7 @@ struct MapObjectLooks {
   Lane accelerateArea{{{"Res/MapObjects/Boost-Cap", kPixelsPerUnit}, {"Res/MapObjects/Boost-Middle", kPixelsPerUnit}},
                       {"Res/MapObjects/Boost-Arrow", kPixelsPerUnit}};
   // The slow lane's arrow picture is three thicknesses high: its arrows fill the middle
-  // 0.55 and syrup drips hang below the lane.
+  // 0.55 and drips of tar hang below the lane.
   Lane decelerateArea{{{"Res/MapObjects/Slow-Cap", kPixelsPerUnit}, {"Res/MapObjects/Slow-Middle", kPixelsPerUnit}},
                       {"Res/MapObjects/Slow-Arrow", kPixelsPerUnit},
                       1.65f};
