@@ -10,7 +10,7 @@ content is untouched): one part holding every object kind, a level table naming 
 background catalogue of one colour and one tile, so that the level's random pick can only
 take that one. Each picture is a headless run with a fixed seed and a fresh data folder: the
 same build takes the same pictures. Writes art-objects-450.png, art-objects-1080.png,
-art-backgrounds.png and art-teeter.png.
+art-backgrounds.png, art-teeter.png and set-pieces.png (parts 65 to 76, for docs/levels.md).
 """
 import argparse
 import json
@@ -30,6 +30,7 @@ from pngfile import png_bytes  # noqa: E402
 
 LEVEL = 6            # the first level whose background is drawn from the lists
 PART = "900"         # the stage's part id, in the work folder only
+SET_PIECES = [str(pid) for pid in range(65, 77)]
 FIVE = [("Sky", "Bubbles"), ("Twilight", "Sparkles"), ("Meadow", "Waves"), ("Orchid", "Diamonds"),
         ("Pine", "Clouds")]
 
@@ -47,16 +48,19 @@ def stage_part():
     return {"height": 10.0, "note": "art stage", "objects": objs, "flight": False, "approach": False}
 
 
-def write_work(folder, colour, tile):
+def write_work(folder, colour, tile, part=PART):
+    """A work folder whose level LEVEL is the one part `part` (the stage unless given), on one
+    background colour and tile."""
     os.makedirs(os.path.join(folder, "MapParts"))
-    with open(os.path.join(folder, "MapParts", PART + ".json"), "w") as f:
-        f.write(gm.to_json(PART, stage_part()))
+    if part == PART:
+        with open(os.path.join(folder, "MapParts", PART + ".json"), "w") as f:
+            f.write(gm.to_json(PART, stage_part()))
     csv_dir = os.path.join(folder, "Data", "CSV")
     os.makedirs(csv_dir)
     shipped = gm.LEVEL_TABLE
     with open(shipped, encoding="utf-8", newline="") as f:
         rows = f.read().split("\r\n")
-    rows = [r if not r.startswith("%d," % LEVEL) else "%d,0,,%s" % (LEVEL, PART) for r in rows]
+    rows = [r if not r.startswith("%d," % LEVEL) else "%d,0,,%s" % (LEVEL, part) for r in rows]
     with open(os.path.join(csv_dir, os.path.basename(shipped)), "w", encoding="utf-8", newline="") as f:
         f.write("\r\n".join(rows))
     with open(os.path.join(ROOT, "resources", "Res", "Background", "Backgrounds.json")) as f:
@@ -129,6 +133,16 @@ def main(argv):
                 teeter = [crop(read_png(p), (820, 890, 240, 280)) for p in frames[-8:]]
         sheet(os.path.join(args.out, "art-backgrounds.png"), backgrounds, 300)
         sheet(os.path.join(args.out, "art-teeter.png"), teeter, 160)
+        # The set pieces, each the whole of its part on a screen tall enough to show it, the
+        # ball on the part's first hook.
+        pieces = []
+        for i, pid in enumerate(SET_PIECES):
+            colour, tile = FIVE[i % len(FIVE)]
+            work = os.path.join(base, "piece-" + pid)
+            write_work(work, colour, tile, part=pid)
+            tall = read_png(run(args.game, work, "450x1950", 60, 60)[0])
+            pieces.append(crop(tall, (0, 0, 450, 1040)))
+        sheet(os.path.join(args.out, "set-pieces.png"), pieces, 150)
     finally:
         shutil.rmtree(base, ignore_errors=True)
     return 0
