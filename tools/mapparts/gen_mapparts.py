@@ -446,6 +446,24 @@ def build_set_pieces():
          ladder([(0, 1.0), (-0.35, 2.0)], size=2), boost_lane(0, 3.0, 5.0, 0.5),
          [coin(x, y) for y in (4.2, 5.2, 6.2) for x in (-1.6, -0.8, 0, 0.8, 1.6)],
          ladder([(0.3, 4.6), (-0.3, 5.6), (0.3, 6.6), (0, 7.6), (-0.3, 8.1)], size=2))
+    # 77: the snipe relay. Each snipe hangs between two orbs on its swing circle: the slow
+    # swing runs into one and the orb fires the ball up its column to the hooks above.
+    part(77, 11.1, "set piece: snipes swinging into orbs either side",
+         node(0, 1.0), node(0, 2.6, 2, "Snipe"), orb(-0.8, 3.9), orb(0.8, 3.9), ladder([(-0.8, 6.0), (0.8, 6.0)]),
+         node(0, 7.4, 2, "Snipe"), orb(-0.8, 8.7), orb(0.8, 8.7), ladder([(-0.7, 10.8), (0.7, 10.8)]),
+         coins(-0.8, 4.7, -0.8, 5.3, 2), coins(0.8, 9.5, 0.8, 10.1, 2))
+    # 78: the stone garden. Logs lie at both walls in turn, big hooks climb between them.
+    part(78, 10.7, "set piece: big hooks through a garden of logs",
+         node(0, 1.0, 2), node(-0.3, 2.8, 3), block(-2.15, 3.4, 0.5, 0.5, round_=True),
+         block(2.15, 4.4, 0.6, 0.6, round_=True), node(0.3, 4.9, 3), block(-2.1, 6.0, 0.6, 0.6, round_=True),
+         node(-0.3, 7.0, 3), block(2.15, 7.9, 0.5, 0.5, round_=True), node(0.2, 9.0, 3), node(0, 10.4, 2),
+         coins(0, 5.8, 0, 6.3, 2))
+    # 79: the lane ladder. Boost lanes at one side and then the other; the hooks after each
+    # stand in the column it shoots, a hook in the middle for a ball that misses it.
+    part(79, 11.9, "set piece: staggered boost lanes, left then right",
+         ladder([(0, 1.0), (-0.5, 2.4)]), boost_lane(-1.3, 3.5, 1.8, 0.5), node(0.6, 4.1), node(-1.1, 5.9),
+         node(0.1, 6.9), boost_lane(1.3, 7.9, 1.8, 0.5), node(-0.5, 8.6), ladder([(1.1, 10.3), (0.4, 11.6)]),
+         coins(-1.3, 4.3, -1.3, 5.2, 2), coins(1.3, 8.7, 1.3, 9.6, 2))
 
 # ---------------------------------------------------------------------------------------
 # Checks, so that a part that cannot be played is never written

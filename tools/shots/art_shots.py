@@ -10,7 +10,7 @@ content is untouched): one part holding every object kind, a level table naming 
 background catalogue of one colour and one tile, so that the level's random pick can only
 take that one. Each picture is a headless run with a fixed seed and a fresh data folder: the
 same build takes the same pictures. Writes art-objects-450.png, art-objects-1080.png,
-art-backgrounds.png, art-teeter.png and set-pieces.png (parts 65 to 76, for docs/levels.md).
+art-backgrounds.png, art-teeter.png and set-pieces.png (parts 65 to 79, for docs/levels.md).
 """
 import argparse
 import json
@@ -30,7 +30,7 @@ from pngfile import png_bytes  # noqa: E402
 
 LEVEL = 6            # the first level whose background is drawn from the lists
 PART = "900"         # the stage's part id, in the work folder only
-SET_PIECES = [str(pid) for pid in range(65, 77)]
+SET_PIECES = [str(pid) for pid in range(65, 80)]
 FIVE = [("Sky", "Bubbles"), ("Twilight", "Sparkles"), ("Meadow", "Waves"), ("Orchid", "Diamonds"),
         ("Pine", "Clouds")]
 
