@@ -169,7 +169,7 @@ bool PlayRun::StartTape(std::string& error) {
     return true;
   }
   if (!options_.record && options_.headless) return true;
-  const RunHeader header = RunTape::HeaderNow(options_, width, height);
+  const RunHeader header = RunTape::HeaderNow(options_, width, height, !display_->Headless());
   if (options_.record) return tape_.Record(*options_.record, header, !options_.headless, error);
   std::string problem;
   const std::filesystem::path file = RecentRuns::Next(engine::Application::PersistentDataPath(), problem);

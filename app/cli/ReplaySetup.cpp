@@ -10,7 +10,9 @@
 #include "app/cli/Version.h"
 #include "engine/resources/ResourceDigest.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/system/Application.h"
 #include "engine/system/Clock.h"
+#include "scenes/boot/BootScene.h"
 
 namespace fs = std::filesystem;
 
@@ -53,6 +55,9 @@ bool ReplaySetup::Load(CommandLine& o, RunRecording& run, bool& madeFolder, std:
   }
   o.seed = h.seed;
   o.language = h.language;
+  BootScene::SetVideoOverlay(h.window);
+  // A replay in a window opens no links: a recorded press of a link was the player's.
+  engine::Application::SetOpenUrlBySystem(false);
   if (o.dataDir) {
     if (fs::exists(*o.dataDir / "prefs.db")) {
       error = o.dataDir->string() + ": --data-dir holds saved data; a replay begins from the saved values it recorded, so give it a new or empty folder";

@@ -133,7 +133,7 @@ class Parser {
   }
 
   void HeaderMissing() {
-    static constexpr std::string_view kNeeded[] = {"version", "seed", "start", "lang", "size", "scene", "resources", "prefs"};
+    static constexpr std::string_view kNeeded[] = {"version", "seed", "start", "lang", "size", "display", "scene", "resources", "prefs"};
     for (const std::string_view name : kNeeded) {
       if (seen_.find(std::string(name) + " ") == std::string::npos) {
         Fail("the header has no '" + std::string(name) + "' line");
@@ -162,6 +162,9 @@ class Parser {
     } else if (key == "size") {
       const auto words = Words(value, 2);
       good = words.size() == 2 && Number(words[0], h.width) && Number(words[1], h.height) && h.width > 0 && h.height > 0;
+    } else if (key == "display") {
+      h.window = value == "window";
+      good = h.window || value == "headless";
     } else if (key == "scene") {
       h.scene = value;
     } else if (key == "resources") {
@@ -269,6 +272,7 @@ std::string RunFile::HeaderText(const RunHeader& h) {
   text += "start " + std::to_string(h.startUtcNs) + (h.startLocal.empty() ? "" : " " + h.startLocal) + "\n";
   text += "lang " + h.language + "\n";
   text += "size " + std::to_string(h.width) + " " + std::to_string(h.height) + "\n";
+  text += std::string("display ") + (h.window ? "window" : "headless") + "\n";
   text += "scene " + h.scene + "\n";
   text += "resources";
   for (const auto& [name, digest] : h.resources) {

@@ -8,6 +8,7 @@
 //   start 1798012345000000000 2026-12-23T09:30:00
 //   lang English
 //   size 450 975
+//   display headless
 //   scene level 3
 //   resources Data=9c0e... MapParts=41aa... Res=07b3...
 //   prefs {"Coins":120}
@@ -39,6 +40,7 @@ struct RunHeader {
   std::string language;
   int width = 0;
   int height = 0;
+  bool window = false;  // played in a window (else without one)
   std::string scene;  // menu | level N | challenge N | demo | playground
   engine::ResourceDigest::Folders resources;
   std::string prefs;  // the saved values at the start, one JSON object

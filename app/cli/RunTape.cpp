@@ -45,7 +45,7 @@ RunTape::~RunTape() {
   engine::HostChannel::Current().SetDeliveryFilter(nullptr);
 }
 
-RunHeader RunTape::HeaderNow(const CommandLine& options, int width, int height) {
+RunHeader RunTape::HeaderNow(const CommandLine& options, int width, int height, bool window) {
   RunHeader h;
   h.version = Version::Text();
   h.seed = engine::Random::Default().SeedValue();
@@ -54,6 +54,7 @@ RunHeader RunTape::HeaderNow(const CommandLine& options, int width, int height) 
   h.language = engine::SystemLanguageName(engine::Application::SystemLanguage());
   h.width = width;
   h.height = height;
+  h.window = window;
   h.scene = SceneOf(options);
   h.resources = engine::ResourceDigest::OfRoots();
   h.prefs = PrefsJson();

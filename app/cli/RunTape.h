@@ -39,7 +39,7 @@ class RunTape {
   RunTape& operator=(const RunTape&) = delete;
 
   // What makes this run repeat, read off the services and the display now.
-  static RunHeader HeaderNow(const CommandLine& options, int width, int height);
+  static RunHeader HeaderNow(const CommandLine& options, int width, int height, bool window);
 
   bool Record(const std::filesystem::path& file, const RunHeader& header, bool windowClock, std::string& error);
   void Replay(std::unique_ptr<RunReplayer> replay);
