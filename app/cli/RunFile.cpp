@@ -103,7 +103,7 @@ class Parser {
 
  private:
   void Fail(const std::string& what) {
-    if (error_.empty()) error_ = file_ + ":" + std::to_string(line_) + ": " + what;
+    if (error_.empty()) error_ = file_ + (line_ > 0 ? ":" + std::to_string(line_) : std::string()) + ": " + what;
   }
 
   // Returns whether the line was a check of the bytes before it (not counted in the next).
@@ -169,6 +169,7 @@ class Parser {
       h.scene = value;
     } else if (key == "resources") {
       for (const std::string_view item : Words(value, 1000)) {
+        if (item.empty()) continue;
         const std::size_t eq = item.find('=');
         std::uint64_t digest = 0;
         good = good && eq != std::string_view::npos && Number(item.substr(eq + 1), digest, 16);
