@@ -169,6 +169,10 @@ bool PlayRun::StartTape(std::string& error) {
     return true;
   }
   if (!options_.record && options_.headless) return true;
+#if defined(__EMSCRIPTEN__)
+  // The page's data folder is out of a player's reach: nothing to attach to a report.
+  if (!options_.record) return true;
+#endif
   const RunHeader header = RunTape::HeaderNow(options_, width, height, !display_->Headless());
   if (options_.record) return tape_.Record(*options_.record, header, !options_.headless, error);
   std::string problem;
