@@ -1,6 +1,7 @@
 #include "app/cli/RunFile.h"
 
 #include <charconv>
+#include <cmath>
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
@@ -67,8 +68,9 @@ template <class T>
 bool Number(std::string_view text, T& out, int base = 10) {
   if (text.empty()) return false;
   if constexpr (std::is_floating_point_v<T>) {
+    // "nan" and "inf" read as numbers, and are no place on a screen nor a frame's length.
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
   } else {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, base);
     return ec == std::errc() && end == text.data() + text.size();

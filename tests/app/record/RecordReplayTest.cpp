@@ -119,6 +119,25 @@ TEST_F(RecordReplayTest, ABotRunReplaysWithoutTheBotToTheSameTrace) {
   }
 }
 
+// What the game does in answer to a key, the window's focus or a pad (a lesson closed, the
+// pause pressed, a highlighted button clicked) is made again by the replay, not read back.
+TEST_F(RecordReplayTest, KeysFocusAndPadPressesReplayAsTheGameAnsweredThem) {
+  WriteAll(folder / "keys.txt",
+           "20 tap\n40 key escape\n50 key escape\n60 key space\n70 key focus-lost\n80 pad attach\n90 pad south\n"
+           "100 pad down\n110 pad south\n130 key escape\n150 tap 50 50\n200 quit\n");
+  const Output out = RunHookline("--headless --level 1 --script " + (folder / "keys.txt").string() + " --record " +
+                                 (folder / "keys.hlrun").string() + " --trace " + (folder / "keys.jsonl").string() +
+                                 " --data-dir " + (folder / "keys-data").string());
+  ASSERT_EQ(out.code, 0) << out.text;
+  const std::string file = ReadAll(folder / "keys.hlrun");
+  for (const char* line : {"\n40 key 27\n", "\n70 focus-lost\n", "\n90 pad south\n", "\n100 pad down\n"}) {
+    EXPECT_NE(file.find(line), std::string::npos) << line << file;
+  }
+  const Output replay = Replay(folder / "keys.hlrun", "keys-again");
+  ASSERT_EQ(replay.code, 0) << replay.text;
+  EXPECT_EQ(ReadAll(folder / "keys-again.jsonl"), ReadAll(folder / "keys.jsonl"));
+}
+
 TEST_F(RecordReplayTest, ARunFromAnotherVersionOrOtherResourcesIsRefusedSayingWhich) {
   const fs::path other = Changed("other-version", [](std::vector<std::string>& lines) {
     lines[1] = "version hookline 0.0 (commit 000000000000)";
