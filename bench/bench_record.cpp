@@ -1,7 +1,8 @@
 // What recording a run costs (`--record`, and every window run, which keeps itself): the
 // recording's own work in a frame of the busy boss level 60, with a window's clock (a line a
 // frame: its length and clock) and without one (lines only for inputs), the check's state
-// digest once a second and its write included; and the digest alone. Counter: the file's
+// digest once a second and its write included; the digest alone; and the resources' digest
+// that a recorded run's start takes. Counter: the file's
 // bytes per minute of play at 60 frames a second with no input (inputs add a line each: a
 // tap is two lines of about 30 bytes).
 #include <benchmark/benchmark.h>
@@ -12,7 +13,9 @@
 
 #include "app/cli/RunTape.h"
 #include "bench/GameBench.h"
+#include "engine/resources/ResourceDigest.h"
 #include "engine/scene/SceneDigest.h"
+#include "engine/system/Log.h"
 
 namespace {
 
@@ -69,4 +72,15 @@ void BM_StateDigest(benchmark::State& state) {
 }
 BENCHMARK(BM_StateDigest)->Unit(benchmark::kMicrosecond);
 
+// At the start of a recorded run (every window run): the digest of every resource file.
+void BM_ResourcesDigest(benchmark::State& state) {
+  engine::log::SetConsole(false);
+  std::size_t folders = 0;
+  for (auto _ : state) folders = engine::ResourceDigest::OfRoots().size();
+  state.counters["folders"] = static_cast<double>(folders);
+}
+BENCHMARK(BM_ResourcesDigest)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+BENCHMARK_MAIN();

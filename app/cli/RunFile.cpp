@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view kPhases[] = {"began", "moved", "stationary", "ended", "canceled"};
 constexpr std::string_view kPads[] = {"south", "east", "start", "up", "down", "left", "right"};
 constexpr std::uintmax_t kMaxFileBytes = 512u << 20;
+// A clock that moves more than a century in a frame is no machine's.
+constexpr std::int64_t kClockStepLimit = 100ll * 365 * 24 * 3600 * 1'000'000'000ll;
 
 template <std::size_t N>
 int IndexOf(const std::string_view (&names)[N], std::string_view name) {
@@ -224,7 +226,8 @@ class Parser {
       good = Unescape(rest, e.text);
     } else if (kind == "t") {
       e.kind = RunEntry::Kind::Time;
-      good = args.size() == 2 && Number(args[0], e.seconds) && e.seconds > 0.0 && Number(args[1], e.clockNs);
+      good = args.size() == 2 && Number(args[0], e.seconds) && e.seconds > 0.0 && Number(args[1], e.clockNs) && e.clockNs >= -kClockStepLimit &&
+             e.clockNs <= kClockStepLimit;
     } else if (kind == "size") {
       e.kind = RunEntry::Kind::Size;
       good = args.size() == 2 && Number(args[0], e.a) && Number(args[1], e.b) && e.a > 0 && e.b > 0;
@@ -298,9 +301,14 @@ std::size_t RunFile::EntryLine(const RunEntry& e, char* out) {
     case RunEntry::Kind::Focus: n = std::snprintf(out, kMaxLine, "%lld focus-lost\n", e.frame); break;
     case RunEntry::Kind::Pointer: n = std::snprintf(out, kMaxLine, "%lld pointer-down\n", e.frame); break;
     case RunEntry::Kind::Pad: n = std::snprintf(out, kMaxLine, "%lld pad %s\n", e.frame, kPads[e.a].data()); break;
-    case RunEntry::Kind::Time:
-      n = std::snprintf(out, kMaxLine, "%lld t %.17g %" PRId64 "\n", e.frame, e.seconds, e.clockNs);
+    case RunEntry::Kind::Time: {
+      // The shortest text that reads back as the same double.
+      char seconds[32];
+      const auto end = std::to_chars(seconds, seconds + sizeof seconds - 1, e.seconds).ptr;
+      *end = '\0';
+      n = std::snprintf(out, kMaxLine, "%lld t %s %" PRId64 "\n", e.frame, seconds, e.clockNs);
       break;
+    }
     case RunEntry::Kind::Size: n = std::snprintf(out, kMaxLine, "%lld size %d %d\n", e.frame, e.a, e.b); break;
     case RunEntry::Kind::Check:
     case RunEntry::Kind::End:

@@ -56,7 +56,7 @@ struct RunEntry {
   float y = 0.0f;
   bool late = false;  // touch: queued after the frame took its input (it counts in the next)
   double seconds = 0.0;      // time: the frame's length
-  std::int64_t clockNs = 0;  // time: the clock the game read, from the start
+  std::int64_t clockNs = 0;  // time: how far the clock the game read moved since the last time line
   std::uint64_t digest = 0;  // check, end: the state digest
   std::uint64_t bytes = 0;   // check, end: the digest of the file's bytes since the last check
   std::string text;          // host: the message

@@ -65,14 +65,14 @@ long long RunTape::Frame() { return engine::Time::frameCount(); }
 
 bool RunTape::Record(const std::filesystem::path& file, const RunHeader& header, bool windowClock, std::string& error) {
   if (!recorder_.Open(file, header, error)) return false;
-  startNs_ = header.startUtcNs;
+  clockNs_ = header.startUtcNs;
   width_ = header.width;
   height_ = header.height;
   windowClock_ = windowClock;
   // A window's clock is held at the machine's time once a frame, so what the game reads is
   // what the file keeps.
   if (windowClock_) {
-    engine::Clock::SetVirtualNow(startNs_);
+    engine::Clock::SetVirtualNow(clockNs_);
     engine::Clock::SetVirtual(true);
   }
   engine::Input::SetQueueObserver([this](int finger, engine::TouchPhase phase, engine::Vec2 p) { Touch(finger, phase, p); });
@@ -84,10 +84,10 @@ bool RunTape::Record(const std::filesystem::path& file, const RunHeader& header,
 
 void RunTape::Replay(std::unique_ptr<RunReplayer> replay) {
   replay_ = std::move(replay);
-  startNs_ = replay_->header().startUtcNs;
+  clockNs_ = replay_->header().startUtcNs;
   width_ = replay_->header().width;
   height_ = replay_->header().height;
-  engine::Clock::SetVirtualNow(startNs_);
+  engine::Clock::SetVirtualNow(clockNs_);
   engine::Clock::SetVirtual(true);
   engine::HostChannel::Current().SetDeliveryFilter([this](std::vector<std::string>& messages) { replay_->Host(Frame(), messages); });
 }
@@ -98,7 +98,9 @@ double RunTape::FrameLength(double seconds) {
   if (replay_) {
     const RunEntry* recorded = replay_->Time(frame);
     if (recorded == nullptr) return seconds;
-    engine::Clock::SetVirtualNow(startNs_ + recorded->clockNs);
+    // Wrapping, not overflowing, on a file that makes the clock run off.
+    clockNs_ = static_cast<std::int64_t>(static_cast<std::uint64_t>(clockNs_) + static_cast<std::uint64_t>(recorded->clockNs));
+    engine::Clock::SetVirtualNow(clockNs_);
     return recorded->seconds;
   }
   if (windowClock_ && recorder_.isOpen()) {
@@ -108,7 +110,8 @@ double RunTape::FrameLength(double seconds) {
     entry.kind = RunEntry::Kind::Time;
     entry.frame = frame;
     entry.seconds = seconds;
-    entry.clockNs = now - startNs_;
+    entry.clockNs = now - clockNs_;
+    clockNs_ = now;
     recorder_.Add(entry);
   }
   return seconds;

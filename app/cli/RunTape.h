@@ -72,7 +72,7 @@ class RunTape {
 
   RunRecorder recorder_;
   std::unique_ptr<RunReplayer> replay_;
-  std::int64_t startNs_ = 0;
+  std::int64_t clockNs_ = 0;  // a window's clock at the last frame (UTC nanoseconds)
   int width_ = 0;
   int height_ = 0;
   int reacting_ = 0;
