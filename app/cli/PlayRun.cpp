@@ -158,13 +158,9 @@ bool PlayRun::StartTape(std::string& error) {
   const int width = display_->PixelWidth();
   const int height = display_->PixelHeight();
   if (replay_) {
+    // A window of another size (a high-DPI screen, a small one) shows the recorded screen scaled.
     const RunHeader& header = replay_->header();
-    if (width != header.width || height != header.height) {
-      error = options_.replay->string() + ": the run was recorded on a " + std::to_string(header.width) + " x " +
-              std::to_string(header.height) + " screen and this window has " + std::to_string(width) + " x " +
-              std::to_string(height) + " pixels; replay it with --headless";
-      return false;
-    }
+    if (width != header.width || height != header.height) display_->FixSize(header.width, header.height);
     tape_.Replay(std::move(replay_));
     return true;
   }
@@ -417,12 +413,7 @@ void PlayRun::ReplayEntry(const RunEntry& e) {
     case RunEntry::Kind::Focus: OnLeaving(); break;
     case RunEntry::Kind::Pointer: gamepad_.Hide(); break;
     case RunEntry::Kind::Pad: engine::Gamepad::Press(static_cast<engine::GamepadButton>(e.a)); break;
-    case RunEntry::Kind::Size:
-      if (e.a != display_->PixelWidth() || e.b != display_->PixelHeight()) {
-        sizeChangedAt_ = e.frame;
-        quitAtFrameEnd_ = true;
-      }
-      break;
+    case RunEntry::Kind::Size: display_->FixSize(e.a, e.b); break;
     default: break;
   }
 }
@@ -432,11 +423,6 @@ int PlayRun::ReplayVerdict() const {
   const RunReplayer* replay = tape_.replay();
   if (replay == nullptr) return 0;
   const std::string file = options_.replay->string();
-  if (sizeChangedAt_) {
-    std::fprintf(stderr, "hookline: %s: the recorded window changed its size at frame %lld; a replay follows one screen size, so it stops there\n",
-                 file.c_str(), *sizeChangedAt_);
-    return 3;
-  }
   if (const auto frame = tape_.divergedAt()) {
     std::fprintf(stderr, "hookline: %s: the replay stops matching the recording at frame %lld (the game's state differs from the recorded one there)\n",
                  file.c_str(), *frame);

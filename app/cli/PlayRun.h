@@ -80,7 +80,6 @@ class PlayRun : public ScriptRunner::Target, public RunReplayer::Target {
   RunTape tape_;
   std::unique_ptr<RunReplayer> replay_;  // until the tape takes it
   double presentSeconds_ = 0.0;  // this frame's wait in the window's present (vsync), not work
-  std::optional<long long> sizeChangedAt_;  // a replay met a screen size it cannot follow
   bool untilSeen_ = false;
   bool quitAtFrameEnd_ = false;
 };
