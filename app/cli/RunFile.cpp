@@ -8,6 +8,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "engine/system/NumberText.h"
+
 namespace {
 
 constexpr std::string_view kPhases[] = {"began", "moved", "stationary", "ended", "canceled"};
@@ -69,15 +71,18 @@ std::vector<std::string_view> Words(std::string_view line, std::size_t max) {
 template <class T>
 bool Number(std::string_view text, T& out, int base = 10) {
   if (text.empty()) return false;
-  if constexpr (std::is_floating_point_v<T>) {
-    // "nan" and "inf" read as numbers, and are no place on a screen nor a frame's length.
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
-  } else {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, base);
-    return ec == std::errc() && end == text.data() + text.size();
-  }
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, base);
+  return ec == std::errc() && end == text.data() + text.size();
 }
+
+// The same on every build (the browser's library reads no floating point); no nan or inf.
+template <class T>
+bool Decimal(const std::optional<T>& value, T& out) {
+  if (value) out = *value;
+  return value.has_value();
+}
+bool Number(std::string_view text, float& out) { return Decimal(engine::NumberText::ParseFloat(text), out); }
+bool Number(std::string_view text, double& out) { return Decimal(engine::NumberText::ParseDouble(text), out); }
 
 class Parser {
  public:
@@ -301,14 +306,11 @@ std::size_t RunFile::EntryLine(const RunEntry& e, char* out) {
     case RunEntry::Kind::Focus: n = std::snprintf(out, kMaxLine, "%lld focus-lost\n", e.frame); break;
     case RunEntry::Kind::Pointer: n = std::snprintf(out, kMaxLine, "%lld pointer-down\n", e.frame); break;
     case RunEntry::Kind::Pad: n = std::snprintf(out, kMaxLine, "%lld pad %s\n", e.frame, kPads[e.a].data()); break;
-    case RunEntry::Kind::Time: {
-      // The shortest text that reads back as the same double.
-      char seconds[32];
-      const auto end = std::to_chars(seconds, seconds + sizeof seconds - 1, e.seconds).ptr;
-      *end = '\0';
-      n = std::snprintf(out, kMaxLine, "%lld t %s %" PRId64 "\n", e.frame, seconds, e.clockNs);
+    case RunEntry::Kind::Time:
+      // The shortest text that reads back as the same double (a frame's few digits stay in the
+      // string's own buffer: no allocation a frame).
+      n = std::snprintf(out, kMaxLine, "%lld t %s %" PRId64 "\n", e.frame, engine::NumberText::Format(e.seconds).c_str(), e.clockNs);
       break;
-    }
     case RunEntry::Kind::Size: n = std::snprintf(out, kMaxLine, "%lld size %d %d\n", e.frame, e.a, e.b); break;
     case RunEntry::Kind::Check:
     case RunEntry::Kind::End:
