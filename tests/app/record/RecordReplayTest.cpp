@@ -26,8 +26,9 @@ struct Output {
   std::string text;
 };
 
-Output RunHookline(const std::string& arguments) {
-  const std::string command = std::string(HOOKLINE_BINARY) + " " + arguments + " 2>&1";
+// `environment`: variables set for the game ("NAME=value ").
+Output RunHookline(const std::string& arguments, const std::string& environment = "") {
+  const std::string command = environment + std::string(HOOKLINE_BINARY) + " " + arguments + " 2>&1";
   Output out;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return out;
@@ -117,6 +118,25 @@ TEST_F(RecordReplayTest, ABotRunReplaysWithoutTheBotToTheSameTrace) {
     ASSERT_EQ(out.code, 0) << out.text;
     EXPECT_EQ(ReadAll(folder / (std::string(name) + ".jsonl")), trace) << name;
   }
+}
+
+// A run in a window (SDL's dummy video driver: a window without a screen) keeps itself in the
+// data folder, with its real frame lengths and clock, and replays without a window.
+TEST_F(RecordReplayTest, AWindowRunKeepsItselfAndReplaysWithoutAWindow) {
+  const fs::path data = folder / "window-data";
+  const Output out = RunHookline("--level 1 --autoplay --seed 5 --frames 240 --trace " + (folder / "window.jsonl").string() +
+                                     " --data-dir " + data.string(),
+                                 "SDL_VIDEODRIVER=dummy ");
+  ASSERT_EQ(out.code, 0) << out.text;
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(data / "runs")) kept.push_back(entry.path());
+  ASSERT_EQ(kept.size(), 1u);
+  const std::string file = ReadAll(kept[0]);
+  EXPECT_NE(file.find("\ndisplay window\n"), std::string::npos);
+  EXPECT_NE(file.find("\n239 t "), std::string::npos) << "every frame's length and clock";
+  const Output replay = Replay(kept[0], "window-again");
+  ASSERT_EQ(replay.code, 0) << replay.text;
+  EXPECT_EQ(ReadAll(folder / "window-again.jsonl"), ReadAll(folder / "window.jsonl"));
 }
 
 // What the game does in answer to a key, the window's focus or a pad (a lesson closed, the
