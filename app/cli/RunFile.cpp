@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "engine/system/Fnv.h"
 #include "engine/system/NumberText.h"
 
 namespace {
@@ -327,8 +328,9 @@ std::string RunFile::HostLine(long long frame, std::string_view message) {
 }
 
 std::uint64_t RunFile::AddBytes(std::uint64_t digest, std::string_view bytes) {
-  for (const char c : bytes) digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  return digest;
+  engine::Fnv hash(digest);
+  hash.Add(bytes);
+  return hash.value();
 }
 
 RunFile::ReadResult RunFile::Parse(std::string_view text, const std::string& fileName) { return Parser(text, fileName).Run(); }

@@ -31,6 +31,7 @@
 
 #include "engine/input/Touch.h"
 #include "engine/resources/ResourceDigest.h"
+#include "engine/system/Fnv.h"
 
 struct RunHeader {
   std::string version;
@@ -80,7 +81,7 @@ class RunFile {
   static std::size_t EntryLine(const RunEntry& entry, char* out);
   static std::string HostLine(long long frame, std::string_view message);
   // The digest of a stretch of the file's bytes, continued from `digest`.
-  static constexpr std::uint64_t kBytesStart = 14695981039346656037ull;
+  static constexpr std::uint64_t kBytesStart = engine::Fnv::kStart;
   static std::uint64_t AddBytes(std::uint64_t digest, std::string_view bytes);
 
   struct ReadResult {

@@ -2,16 +2,14 @@
 
 #include <cstdio>
 
-#include <nlohmann/json.hpp>
-
 #include "app/cli/CommandLine.h"
+#include "app/cli/StoreCommand.h"
 #include "app/cli/Version.h"
 #include "engine/app/Time.h"
 #include "engine/host/HostChannel.h"
 #include "engine/input/Input.h"
 #include "engine/resources/ResourceDigest.h"
 #include "engine/scene/SceneDigest.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Random.h"
@@ -24,18 +22,6 @@ std::string SceneOf(const CommandLine& o) {
   if (o.challenge) return "challenge " + std::to_string(*o.challenge);
   if (o.demo) return "demo";
   return o.playground ? "playground" : "menu";
-}
-
-std::string PrefsJson() {
-  nlohmann::json all = nlohmann::json::object();
-  for (const auto& [key, value] : engine::PlayerPrefs::All()) {
-    if (const int* number = std::get_if<int>(&value)) {
-      all[key] = *number;
-    } else {
-      all[key] = std::get<std::string>(value);
-    }
-  }
-  return all.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -57,7 +43,7 @@ RunHeader RunTape::HeaderNow(const CommandLine& options, int width, int height, 
   h.window = window;
   h.scene = SceneOf(options);
   h.resources = engine::ResourceDigest::OfRoots();
-  h.prefs = PrefsJson();
+  h.prefs = StoreCommand::AllJson(-1);
   return h;
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/resources/Resources.h"
+#include "engine/system/Fnv.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -12,22 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint64_t kFnvStart = 14695981039346656037ull;
-
-std::uint64_t AddBytes(std::uint64_t hash, const char* bytes, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) hash = (hash ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ull;
-  return hash;
-}
-
-std::uint64_t AddFile(std::uint64_t hash, const fs::path& file) {
+void AddFile(Fnv& hash, const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     log::Warn(file.string() + ": cannot be read for the resources' digest");
-    return hash;
+    return;
   }
   char buffer[1 << 14];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) hash = AddBytes(hash, buffer, static_cast<std::size_t>(in.gcount()));
-  return hash;
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) hash.Add({buffer, static_cast<std::size_t>(in.gcount())});
 }
 
 }  // namespace
@@ -42,13 +35,14 @@ ResourceDigest::Folders ResourceDigest::OfRoots() {
       files.emplace(it->path().lexically_relative(root).generic_string(), it->path());
     }
   }
-  Folders folders;
+  std::map<std::string, Fnv> hashes;
   for (const auto& [relative, file] : files) {
-    const std::string top = relative.substr(0, relative.find('/'));
-    auto [entry, added] = folders.emplace(top, kFnvStart);
-    entry->second = AddBytes(entry->second, relative.data(), relative.size() + 1);  // the path and its end
-    entry->second = AddFile(entry->second, file);
+    Fnv& hash = hashes[relative.substr(0, relative.find('/'))];
+    hash.Add({relative.data(), relative.size() + 1});  // the path and its end
+    AddFile(hash, file);
   }
+  Folders folders;
+  for (const auto& [name, hash] : hashes) folders[name] = hash.value();
   return folders;
 }
 
