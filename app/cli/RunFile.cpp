@@ -100,9 +100,11 @@ class Parser {
         Fail("the line is cut off (the run stopped while it was being written)");
         break;
       }
-      const std::string_view line = rest.substr(0, end);
-      const bool checked = Line(line);
-      if (!checked) bytes_ = RunFile::AddBytes(bytes_, rest.substr(0, end + 1));
+      // A file that went through a mailer or an editor on another system may end its lines in
+      // "\r\n"; the digests are over the lines as written, with "\n".
+      std::string_view line = rest.substr(0, end);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (!Line(line)) bytes_ = RunFile::AddBytes(RunFile::AddBytes(bytes_, line), "\n");
       rest.remove_prefix(end + 1);
     }
     if (error_.empty() && line_ == 0) Fail("the file is empty");

@@ -113,8 +113,12 @@ TEST_F(RecordReplayTest, ABotRunReplaysWithoutTheBotToTheSameTrace) {
   const std::string trace = ReadAll(folder / "bot.jsonl");
   EXPECT_NE(trace.find("Ball.OnConnectNode"), std::string::npos) << "the bot hooked nodes";
 
-  for (const char* name : {"again", "once-more"}) {
-    const Output out = Replay(folder / "bot.hlrun", name);
+  // Once as written, once as a mailer on another system might pass it on.
+  std::string crlf;
+  for (const std::string& line : Lines(file)) crlf += line + "\r\n";
+  WriteAll(folder / "bot-crlf.hlrun", crlf);
+  for (const char* name : {"again", "crlf"}) {
+    const Output out = Replay(folder / (name == std::string("crlf") ? "bot-crlf.hlrun" : "bot.hlrun"), name);
     ASSERT_EQ(out.code, 0) << out.text;
     EXPECT_EQ(ReadAll(folder / (std::string(name) + ".jsonl")), trace) << name;
   }
