@@ -23,8 +23,9 @@ void AddObject(Fnv& hash, const GameObject& object) {
 }
 
 void AddScene(Fnv& hash, const Scene& scene) {
-  for (const GameObject* root : scene.GetRootGameObjects()) {
-    if (!root->isDestroyed()) AddObject(hash, *root);
+  for (std::size_t i = 0; i < scene.rootCount(); ++i) {
+    const GameObject& root = scene.GetRoot(i);
+    if (!root.isDestroyed()) AddObject(hash, root);
   }
 }
 

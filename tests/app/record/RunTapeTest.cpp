@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/system/Clock.h"
 #include "engine/scene/GameObject.h"
+#include "support/CountingNew.h"
 #include "support/EngineReset.h"
 
 namespace {
@@ -119,6 +121,44 @@ TEST_F(RunTapeTest, TouchesAtTheFrameEdgeReplayInTheFramesTheyCountedIn) {
   replay.Replay(std::make_unique<RunReplayer>(std::move(read.run)));
   EXPECT_EQ(Play(replay, [](long long, bool) {}), expected);
   EXPECT_FALSE(replay.divergedAt().has_value());
+}
+
+// Every window run records: its frames, the once-a-second check and write included, must not
+// allocate.
+TEST_F(RunTapeTest, RecordingAWindowsFramesTakesNoAllocation) {
+  RunHeader header;
+  header.version = "test";
+  header.width = 450;
+  header.height = 975;
+  header.scene = "menu";
+  header.prefs = "{}";
+  RunTape tape;
+  std::string error;
+  ASSERT_TRUE(tape.Record(file, header, true, error)) << error;
+  QueueReplayed target;
+  const auto frame = [&](int i) {
+    // A window's uneven frames, as the real frame source measures them.
+    const double length = tape.FrameLength(std::chrono::duration<double>(std::chrono::nanoseconds(16743778 + i % 7)).count());
+    engine::Time::BeginFrame(length);
+    tape.BeforeInput(target, 450, 975);
+    tape.Pads({});
+    tape.InputTaken(target);
+    tape.FrameEnd();
+  };
+  frame(0);
+  long allocations = 0;
+  {
+    const counting_new::Scope scope;
+    for (int i = 1; i <= 3 * RunTape::kCheckEvery; ++i) frame(i);
+    allocations = scope.Allocations();
+  }
+  EXPECT_EQ(allocations, 0);
+  ASSERT_TRUE(tape.Finish(error)) << error;
+  RunFile::ReadResult read = RunFile::Read(file);
+  ASSERT_TRUE(read.ok()) << read.error;
+  int times = 0;
+  for (const RunEntry& e : read.run.entries) times += e.kind == RunEntry::Kind::Time ? 1 : 0;
+  EXPECT_EQ(times, 3 * RunTape::kCheckEvery + 1);
 }
 
 TEST(RecentRunsTest, KeepsTheLastFiveRunsAndNothingElseGoes) {
