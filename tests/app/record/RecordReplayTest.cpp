@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/cli/RunFile.h"
@@ -141,6 +142,16 @@ TEST_F(RecordReplayTest, AWindowRunKeepsItselfAndReplaysWithoutAWindow) {
   const Output replay = Replay(kept[0], "window-again");
   ASSERT_EQ(replay.code, 0) << replay.text;
   EXPECT_EQ(ReadAll(folder / "window-again.jsonl"), ReadAll(folder / "window.jsonl"));
+
+  // And both kinds of run replay in a window, too.
+  for (const auto& [run, trace] : {std::pair{kept[0], "window"}, std::pair{folder / "bot.hlrun", "bot"}}) {
+    const std::string name = std::string(trace) + "-in-a-window";
+    const Output shown = RunHookline("--replay " + run.string() + " --trace " + (folder / (name + ".jsonl")).string() + " --data-dir " +
+                                         (folder / (name + "-data")).string(),
+                                     "SDL_VIDEODRIVER=dummy ");
+    ASSERT_EQ(shown.code, 0) << shown.text;
+    EXPECT_EQ(ReadAll(folder / (name + ".jsonl")), ReadAll(folder / (std::string(trace) + ".jsonl"))) << name;
+  }
 }
 
 // What the game does in answer to a key, the window's focus or a pad (a lesson closed, the
