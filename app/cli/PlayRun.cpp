@@ -428,6 +428,11 @@ int PlayRun::ReplayVerdict() const {
                  file.c_str(), *frame);
     return 3;
   }
-  if (!replay->ended()) engine::log::Warn(file + ": the recording has no end line (the run was killed or crashed); it played up to its last line, frame " + std::to_string(replay->lastFrame()));
+  if (!replay->ended()) {
+    engine::log::Warn(file + ": the recording has no end line (the run was killed or crashed); it played up to its last line, frame " +
+                      std::to_string(replay->lastFrame()));
+  } else if (engine::Time::frameCount() >= replay->lastFrame()) {
+    engine::log::Info(file + ": replayed to its end, frame " + std::to_string(replay->lastFrame()) + "; every check matched");
+  }
   return 0;
 }
