@@ -1,12 +1,12 @@
 #include "app/cli/RunFile.h"
 
 #include <charconv>
-#include <cmath>
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "engine/system/Fnv.h"
 #include "engine/system/NumberText.h"
