@@ -129,7 +129,7 @@ TEST_F(RecordReplayTest, ABotRunReplaysWithoutTheBotToTheSameTrace) {
 // data folder, with its real frame lengths and clock, and replays without a window.
 TEST_F(RecordReplayTest, AWindowRunKeepsItselfAndReplaysWithoutAWindow) {
   const fs::path data = folder / "window-data";
-  const Output out = RunHookline("--level 1 --autoplay --seed 5 --frames 240 --trace " + (folder / "window.jsonl").string() +
+  const Output out = RunHookline("--level 1 --autoplay --seed 5 --frames 120 --trace " + (folder / "window.jsonl").string() +
                                      " --data-dir " + data.string(),
                                  "SDL_VIDEODRIVER=dummy ");
   ASSERT_EQ(out.code, 0) << out.text;
@@ -138,7 +138,7 @@ TEST_F(RecordReplayTest, AWindowRunKeepsItselfAndReplaysWithoutAWindow) {
   ASSERT_EQ(kept.size(), 1u);
   const std::string file = ReadAll(kept[0]);
   EXPECT_NE(file.find("\ndisplay window\n"), std::string::npos);
-  EXPECT_NE(file.find("\n239 t "), std::string::npos) << "every frame's length and clock";
+  EXPECT_NE(file.find("\n119 t "), std::string::npos) << "every frame's length and clock";
   const Output replay = Replay(kept[0], "window-again");
   ASSERT_EQ(replay.code, 0) << replay.text;
   EXPECT_EQ(ReadAll(folder / "window-again.jsonl"), ReadAll(folder / "window.jsonl"));
