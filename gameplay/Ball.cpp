@@ -360,7 +360,8 @@ Vec2 Ball::RewardTextPlace(const engine::GameObject& text) const {
   const engine::GameObject* label = text.FindChild("Text");
   const auto* mesh = label != nullptr ? label->GetComponent<engine::TextMesh>() : nullptr;
   if (camera == nullptr || mesh == nullptr) return at;
-  float width = mesh->size().x;
+  // Measured, not drawn: a run without a window draws only the frames it saves.
+  float width = mesh->MeasuredSize().x;
   if (width <= 0.0f) width = kGuessedCharacterWidth * mesh->characterSize() * static_cast<float>(mesh->text().size());
   const float half = width * 0.5f * kRewardTextPeakScale + kRewardTextSideMargin;
   const engine::WorldRect view = camera->ViewRect();

@@ -116,7 +116,8 @@ class Parser {
     }
     static constexpr std::string_view kWithValue[] = {"--frames", "--every", "--seed", "--until", "--data-dir",
                                                       "--resources", "--script", "--start-time", "--trace", "--frame-times",
-                                                      "--screenshots", "--lang", "--level", "--challenge", "--size"};
+                                                      "--screenshots", "--lang", "--level", "--challenge", "--size",
+                                                      "--record", "--replay"};
     if (std::find(std::begin(kWithValue), std::end(kWithValue), name) == std::end(kWithValue)) {
       error = "unknown option '" + name + "' (hookline --help lists the options)";
       return i + 1;
@@ -150,6 +151,8 @@ class Parser {
       o.startTime = v;
     } else if (name == "--trace") {
       o.trace = v;
+    } else if (name == "--record" || name == "--replay") {
+      (name == "--record" ? o.record : o.replay) = v;
     } else if (name == "--frame-times") {
       o.frameTimes = v;
     } else if (name == "--screenshots") {
@@ -172,6 +175,19 @@ class Parser {
     if (o.headlessSize && !o.headless) return "--size sets the screen without a window: add --headless";
     const int scenes = (o.demo ? 1 : 0) + (o.playground ? 1 : 0) + (o.level ? 1 : 0) + (o.challenge ? 1 : 0);
     if (scenes > 1) return "--demo, --playground, --level and --challenge each choose the first scene: give one";
+    if (o.replay) return ReplayCombination(o, scenes);
+    return {};
+  }
+
+  // A replay's inputs, seed, clock, language, screen and first scene come from its file.
+  static std::string ReplayCombination(const CommandLine& o, int scenes) {
+    const std::pair<bool, const char*> fromFile[] = {
+        {o.script.has_value(), "--script"}, {o.autoplay, "--autoplay"},         {o.record.has_value(), "--record"},
+        {o.seed.has_value(), "--seed"},     {o.startTime.has_value(), "--start-time"}, {o.language.has_value(), "--lang"},
+        {o.headlessSize.has_value(), "--size"}, {scenes > 0, "--level, --challenge, --demo or --playground"}};
+    for (const auto& [given, name] : fromFile) {
+      if (given) return std::string("--replay plays the recorded run as it was: leave out ") + name;
+    }
     return {};
   }
 
@@ -207,6 +223,8 @@ options:
   --demo                  with --headless: a short demo run
   --playground            the ball and a column of every kind of node, nothing else
   --autoplay              the bot plays, through the same taps a player makes (seeded by --seed)
+  --record FILE           write every input of the run and what makes it repeat
+  --replay FILE           play a recorded run back exactly (exit 3 when it stops matching)
   --help                  this text
   --version               the version and the commit it was built from
 commands:

@@ -20,6 +20,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> script;
   std::optional<std::string> startTime;
   std::optional<std::filesystem::path> trace;
+  std::optional<std::filesystem::path> record;  // --record FILE: every input of the run
+  std::optional<std::filesystem::path> replay;  // --replay FILE: a recorded run played back
   std::optional<std::filesystem::path> frameTimes;  // --frame-times FILE: each frame's work time
   bool drawEveryFrame = false;                      // --draw-every-frame: headless, draw as a window does
   std::optional<std::filesystem::path> screenshotDir;

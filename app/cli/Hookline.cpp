@@ -12,6 +12,7 @@
 #include "app/cli/ContentCheck.h"
 #include "app/cli/NamedPaths.h"
 #include "app/cli/PlayRun.h"
+#include "app/cli/ReplaySetup.h"
 #include "app/cli/StoreCommand.h"
 #include "app/cli/Version.h"
 #include "data/ChallengeLevelConfig.h"
@@ -174,11 +175,12 @@ bool TakeDataFolder(const CommandLine& o, engine::FolderLock& lock) {
 }
 
 // Everything a run of the game needs before its first frame: 0, or an exit code.
-int PrepareGame(const CommandLine& o) {
+int PrepareGame(const CommandLine& o, const RunHeader* replay = nullptr) {
   if (!o.demo && !ContentIsSound()) return 2;
   std::string error;
   if (!LevelIsInTable(o, error)) return Fail(error);
   engine::PlayerPrefs::Open(engine::Application::PersistentDataPath() / "prefs.db");
+  if (replay != nullptr && !ReplaySetup::RestorePrefs(o, *replay, error)) return Fail(error);
   DemoScene::Register();
   PlaygroundScene::Register();
   GameScene::Register();
@@ -194,25 +196,34 @@ int PrepareGame(const CommandLine& o) {
   return 0;
 }
 
-int Play(const CommandLine& o) {
+int Play(const CommandLine& o, std::unique_ptr<RunReplayer> replay) {
   engine::FolderLock lock;
   if (!TakeDataFolder(o, lock)) return 2;
-  if (const int code = PrepareGame(o); code != 0) return code;
+  if (const int code = PrepareGame(o, replay ? &replay->header() : nullptr); code != 0) return code;
   int code = 0;
   {
-    PlayRun run(o);
+    PlayRun run(o, std::move(replay));
     code = run.Run(Hookline::FirstScene(o));
   }
   Hookline::EndPlay();
   return code;
 }
 
+// A replay's own data folder, when it made one, goes after the run.
+struct MadeFolder {
+  std::filesystem::path path;
+  ~MadeFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
 }  // namespace
 
 int Hookline::Main(const std::vector<std::string>& args) {
   const CommandLine::Result parsed = CommandLine::Parse(args);
   if (!parsed.ok()) return Fail(parsed.error);
-  const CommandLine& options = parsed.options;
+  CommandLine options = parsed.options;
   if (options.command == CommandLine::Command::Help) {
     std::fputs(CommandLine::Usage().c_str(), stdout);
     return 0;
@@ -223,9 +234,15 @@ int Hookline::Main(const std::vector<std::string>& args) {
   }
   if (const std::string wrong = NamedPaths::Check(options); !wrong.empty()) return Fail(wrong);
   std::string error;
+  RunRecording recorded;
+  MadeFolder replayFolder;
+  bool madeFolder = false;
+  if (options.replay && !ReplaySetup::Load(options, recorded, madeFolder, error)) return Fail(error);
+  if (madeFolder) replayFolder.path = *options.dataDir;
   if (!SetUpServices(options, error)) return Fail(error);
   const bool readsResources = options.command == CommandLine::Command::Validate || options.command == CommandLine::Command::Play;
   if (readsResources && !ResourcesFound(options, error)) return Fail(error);
+  if (options.replay && !ReplaySetup::CheckServices(options, recorded, error)) return Fail(error);
   switch (options.command) {
     case CommandLine::Command::Validate:
       return Validate();
@@ -233,7 +250,7 @@ int Hookline::Main(const std::vector<std::string>& args) {
     case CommandLine::Command::StoreSet:
       return Store(options);
     default:
-      return Play(options);
+      return Play(options, options.replay ? std::make_unique<RunReplayer>(std::move(recorded)) : nullptr);
   }
 }
 

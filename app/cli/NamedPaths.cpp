@@ -70,6 +70,8 @@ std::string NamedPaths::Check(const CommandLine& o) {
   std::string error;
   if (o.script) error = ReadableFile(*o.script, "--script", kScriptLimit);
   if (error.empty() && o.trace) error = FileTarget(*o.trace, "--trace");
+  if (error.empty() && o.record) error = FileTarget(*o.record, "--record");
+  if (error.empty() && o.replay) error = ReadableFile(*o.replay, "--replay", kReplayLimit);
   if (error.empty() && o.screenshotDir) error = FolderTarget(*o.screenshotDir, "--screenshots");
   if (error.empty() && o.dataDir) error = FolderTarget(*o.dataDir, "--data-dir");
   return error;

@@ -9,11 +9,13 @@
 
 #include "app/cli/BackKey.h"
 #include "app/cli/FocusFrame.h"
+#include "app/cli/RecentRuns.h"
 #include "app/cli/ScriptReader.h"
 #include "app/cli/WindowFit.h"
 #include "core/EventManager.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/RealFrameSource.h"
+#include "engine/app/TappedFrameSource.h"
 #include "engine/app/Time.h"
 #include "engine/app/VirtualFrameSource.h"
 #include "engine/host/HostChannel.h"
@@ -73,7 +75,8 @@ std::optional<SDL_Keycode> KeyCode(std::string_view name) {
 
 }  // namespace
 
-PlayRun::PlayRun(const CommandLine& options) : options_(options) {}
+PlayRun::PlayRun(const CommandLine& options, std::unique_ptr<RunReplayer> replay)
+    : options_(options), replay_(std::move(replay)) {}
 
 PlayRun::~PlayRun() {
   engine::Gamepad::Stop();
@@ -111,7 +114,12 @@ bool PlayRun::Start(std::string& error) {
     settings.width = options_.headlessSize->first;
     settings.height = options_.headlessSize->second;
   }
-  if (!options_.headless) PlaceWindow(settings, PlacementFile());
+  if (replay_) {
+    settings.width = replay_->header().width;
+    settings.height = replay_->header().height;
+  } else if (!options_.headless) {
+    PlaceWindow(settings, PlacementFile());
+  }
   display_ = engine::Display::Create(settings);
   if (!display_) {
     error = options_.headless ? "cannot make the software renderer (see the log)"
@@ -124,17 +132,48 @@ bool PlayRun::Start(std::string& error) {
     engine::Gamepad::Start();
     RememberPlacement();
   }
-  if (options_.headless) {
-    loop_ = std::make_unique<engine::MainLoop>(std::make_unique<engine::VirtualFrameSource>());
+  // A replay's frames keep the recorded lengths (a window's vsync still paces them).
+  std::unique_ptr<engine::FrameSource> source;
+  if (options_.headless || replay_) {
+    source = std::make_unique<engine::VirtualFrameSource>();
   } else {
-    loop_ = std::make_unique<engine::MainLoop>(std::make_unique<engine::RealFrameSource>());
+    source = std::make_unique<engine::RealFrameSource>();
   }
+  if (!StartTape(error)) return false;
+  if (tape_.recording() || tape_.replaying()) {
+    source = std::make_unique<engine::TappedFrameSource>(std::move(source), [this](double seconds) { return tape_.FrameLength(seconds); });
+  }
+  loop_ = std::make_unique<engine::MainLoop>(std::move(source));
   if (options_.frameTimes) {
     loop_->SetWorkObserver([this](double seconds) {
       frameTimes_.Add(engine::Time::frameCount(), seconds - presentSeconds_);
       presentSeconds_ = 0.0;
     });
   }
+  return true;
+}
+
+// --record FILE, --replay FILE; a window run keeps itself among the recent runs.
+bool PlayRun::StartTape(std::string& error) {
+  const int width = display_->PixelWidth();
+  const int height = display_->PixelHeight();
+  if (replay_) {
+    // A window of another size (a high-DPI screen, a small one) shows the recorded screen scaled.
+    const RunHeader& header = replay_->header();
+    if (width != header.width || height != header.height) display_->FixSize(header.width, header.height);
+    tape_.Replay(std::move(replay_));
+    return true;
+  }
+  if (!options_.record && options_.headless) return true;
+#if defined(__EMSCRIPTEN__)
+  // The page's data folder is out of a player's reach: nothing to attach to a report.
+  if (!options_.record) return true;
+#endif
+  const RunHeader header = RunTape::HeaderNow(options_, width, height, !display_->Headless());
+  if (options_.record) return tape_.Record(*options_.record, header, !options_.headless, error);
+  std::string problem;
+  const std::filesystem::path file = RecentRuns::Next(engine::Application::PersistentDataPath(), problem);
+  if (file.empty() || !tape_.Record(file, header, true, problem)) engine::log::Warn("this run is not kept for a bug report: " + problem);
   return true;
 }
 
@@ -156,12 +195,18 @@ void PlayRun::InstallHooks() {
     pad_.Release();
     if (!display_->Headless()) PumpWindowEvents();
     if (script_) script_->OnFrameBegin(engine::Time::frameCount());
+    tape_.BeforeInput(*this, display_->PixelWidth(), display_->PixelHeight());
     // With a window the pads' events came with the window's; without one nobody polls SDL.
     if (display_->Headless()) engine::Gamepad::PumpControllerEvents();
     engine::Gamepad::BeginFrame();
-    gamepad_.Apply(engine::Gamepad::Pressed());
+    tape_.Pads(engine::Gamepad::Pressed());
+    {
+      const RunTape::Reaction reaction(tape_);
+      gamepad_.Apply(engine::Gamepad::Pressed());
+    }
     gamepad_.Refresh();
     engine::Input::BeginFrame();
+    tape_.InputTaken(*this);
     engine::HostChannel::Current().Deliver();
   });
   engine::FrameHooks::AddRender([this] { RenderFrame(); });
@@ -172,19 +217,22 @@ void PlayRun::PumpWindowEvents() {
   const engine::Vec2 scale = display_->PixelsPerPoint();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    if (engine::Gamepad::HandleEvent(event)) continue;
-    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) gamepad_.Hide();
     if (event.type == SDL_QUIT) engine::MainLoop::RequestQuit();
     if (event.type == SDL_WINDOWEVENT) RememberPlacement();
+    // A replay plays the recorded inputs; the window's only close it.
+    if (tape_.replaying()) continue;
+    if (engine::Gamepad::HandleEvent(event)) continue;
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
+      gamepad_.Hide();
+      tape_.PointerDown();
+    }
     const bool leaving = event.type == SDL_APP_WILLENTERBACKGROUND ||
                          (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
     if (leaving) OnLeaving();
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
       const bool altEnter = event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
       if (event.key.keysym.sym == SDLK_F11 || altEnter) ToggleFullScreen();
-      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) BackKey::Press();
-      // Space on a lesson is its OK, not a tap on the level behind it.
-      if (event.key.keysym.sym == SDLK_SPACE && BackKey::CloseLesson()) continue;
+      if (!PressKey(event.key.keysym.sym)) continue;
     }
     engine::Input::HandleEvent(event, scale.x, scale.y, display_->PixelWidth(), display_->PixelHeight());
   }
@@ -194,8 +242,25 @@ void PlayRun::PumpWindowEvents() {
 // pauses, and saved data is made durable (a checkpoint and a sync), so neither a kill nor a
 // power loss afterwards loses anything.
 void PlayRun::OnLeaving() {
-  BackKey::Pause();
+  tape_.FocusLost();
+  {
+    const RunTape::Reaction reaction(tape_);
+    BackKey::Pause();
+  }
   engine::PlayerPrefs::Flush();
+}
+
+bool PlayRun::PressKey(SDL_Keycode code) {
+  tape_.Key(code);
+  return !AnswerKey(code);
+}
+
+// Esc and the back key go back or pause; space on a lesson is its OK, not a tap on the level
+// behind it (true: the key was taken).
+bool PlayRun::AnswerKey(SDL_Keycode code) {
+  const RunTape::Reaction reaction(tape_);
+  if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) BackKey::Press();
+  return code == SDLK_SPACE && BackKey::CloseLesson();
 }
 
 // The place to come back to: the window's own place and size, not the full screen's or the
@@ -246,7 +311,8 @@ void PlayRun::RenderFrame() {
 void PlayRun::EndFrame() {
   const long long frame = engine::Time::frameCount();
   const bool framesDone = options_.frames && frame + 1 >= *options_.frames;
-  if (untilSeen_ || quitAtFrameEnd_ || framesDone) engine::MainLoop::RequestQuit();
+  const bool tapeGoesOn = tape_.FrameEnd();
+  if (untilSeen_ || quitAtFrameEnd_ || framesDone || !tapeGoesOn) engine::MainLoop::RequestQuit();
 }
 
 int PlayRun::Run(const std::string& firstScene) {
@@ -291,7 +357,11 @@ int PlayRun::Finish() {
     std::fprintf(stderr, "hookline: %s\n", error.c_str());
     return 2;
   }
-  return 0;
+  if (!tape_.Finish(error)) {
+    std::fprintf(stderr, "hookline: %s\n", error.c_str());
+    return 2;
+  }
+  return ReplayVerdict();
 }
 
 void PlayRun::LeaveNow() {
@@ -320,9 +390,7 @@ bool PlayRun::Key(std::string_view keyName) {
   }
   const auto code = KeyCode(keyName);
   if (!code) return false;
-  // As the window's own key handling does.
-  if (*code == SDLK_ESCAPE) BackKey::Press();
-  if (*code == SDLK_SPACE && BackKey::CloseLesson()) return true;
+  if (!PressKey(*code)) return true;
   SDL_Event event{};
   event.type = SDL_KEYDOWN;
   event.key.keysym.sym = *code;
@@ -333,3 +401,38 @@ bool PlayRun::Key(std::string_view keyName) {
 bool PlayRun::Pad(std::string_view action) { return pad_.Run(action); }
 
 void PlayRun::Quit() { quitAtFrameEnd_ = true; }
+
+void PlayRun::ReplayEntry(const RunEntry& e) {
+  switch (e.kind) {
+    case RunEntry::Kind::Touch:
+      engine::Input::QueueTouch(e.a, static_cast<engine::TouchPhase>(e.b), {e.x, e.y});
+      break;
+    case RunEntry::Kind::Key:
+      if (!AnswerKey(e.a)) engine::Input::PressKey(e.a);
+      break;
+    case RunEntry::Kind::Focus: OnLeaving(); break;
+    case RunEntry::Kind::Pointer: gamepad_.Hide(); break;
+    case RunEntry::Kind::Pad: engine::Gamepad::Press(static_cast<engine::GamepadButton>(e.a)); break;
+    case RunEntry::Kind::Size: display_->FixSize(e.a, e.b); break;
+    default: break;
+  }
+}
+
+// 0 when the run was no replay or matched its recording to the end; 3 when it did not.
+int PlayRun::ReplayVerdict() const {
+  const RunReplayer* replay = tape_.replay();
+  if (replay == nullptr) return 0;
+  const std::string file = options_.replay->string();
+  if (const auto frame = tape_.divergedAt()) {
+    std::fprintf(stderr, "hookline: %s: the replay stops matching the recording at frame %lld (the game's state differs from the recorded one there)\n",
+                 file.c_str(), *frame);
+    return 3;
+  }
+  if (!replay->ended()) {
+    engine::log::Warn(file + ": the recording has no end line (the run was killed or crashed); it played up to its last line, frame " +
+                      std::to_string(replay->lastFrame()));
+  } else if (engine::Time::frameCount() >= replay->lastFrame()) {
+    engine::log::Info(file + ": replayed to its end, frame " + std::to_string(replay->lastFrame()) + "; every check matched");
+  }
+  return 0;
+}

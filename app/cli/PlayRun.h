@@ -1,6 +1,8 @@
 #pragma once
 // One run of the game, in a window or without one: the display, the frame loop, and the
 // command line's scripted input, trace, screenshots and stop conditions around it.
+#include <SDL.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "app/cli/autoplay/MenuPresser.h"
 #include "app/cli/ScriptRunner.h"
 #include "app/cli/FrameTimeRecord.h"
+#include "app/cli/RunTape.h"
 #include "app/cli/TraceWriter.h"
 
 namespace engine {
@@ -20,9 +23,10 @@ class Display;
 class MainLoop;
 }  // namespace engine
 
-class PlayRun : public ScriptRunner::Target {
+class PlayRun : public ScriptRunner::Target, public RunReplayer::Target {
  public:
-  explicit PlayRun(const CommandLine& options);
+  // With a replay, the recorded inputs play instead of the window's, a script's or the bot's.
+  explicit PlayRun(const CommandLine& options, std::unique_ptr<RunReplayer> replay = nullptr);
   ~PlayRun() override;
 
   // Exit code: 0 when the run ended normally, 2 when it could not start or its trace did not
@@ -44,9 +48,14 @@ class PlayRun : public ScriptRunner::Target {
   bool Key(std::string_view keyName) override;
   bool Pad(std::string_view action) override;  // PadScript's actions
   void Quit() override;
+  void ReplayEntry(const RunEntry& entry) override;
 
  private:
   bool Start(std::string& error);
+  bool StartTape(std::string& error);
+  // A key as the window's own handling takes it; false when a lesson took it.
+  bool PressKey(SDL_Keycode code);
+  bool AnswerKey(SDL_Keycode code);
   void InstallHooks();
   void PumpWindowEvents();
   void ToggleFullScreen();
@@ -55,6 +64,7 @@ class PlayRun : public ScriptRunner::Target {
   void OnLeaving();
   void RenderFrame();
   void EndFrame();
+  int ReplayVerdict() const;
 
   const CommandLine& options_;
   std::unique_ptr<engine::Display> display_;
@@ -67,6 +77,8 @@ class PlayRun : public ScriptRunner::Target {
   WindowPlacement placement_;  // the window's own place, kept for the next launch
   PadScript pad_;
   FrameTimeRecord frameTimes_;
+  RunTape tape_;
+  std::unique_ptr<RunReplayer> replay_;  // until the tape takes it
   double presentSeconds_ = 0.0;  // this frame's wait in the window's present (vsync), not work
   bool untilSeen_ = false;
   bool quitAtFrameEnd_ = false;

@@ -6,7 +6,9 @@
 
 #include "engine/store/PlayerPrefs.h"
 
-void StoreCommand::Dump(std::ostream& out) {
+void StoreCommand::Dump(std::ostream& out) { out << AllJson(2) << "\n"; }
+
+std::string StoreCommand::AllJson(int indent) {
   nlohmann::json all = nlohmann::json::object();
   for (const auto& [key, value] : engine::PlayerPrefs::All()) {
     if (const int* number = std::get_if<int>(&value)) {
@@ -15,7 +17,7 @@ void StoreCommand::Dump(std::ostream& out) {
       all[key] = std::get<std::string>(value);
     }
   }
-  out << all.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  return all.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void StoreCommand::Set(const std::string& key, const std::string& value, std::ostream& out) {

@@ -58,9 +58,11 @@ void HostChannel::Deliver() {
   BeforeDeliver();
   {
     const std::lock_guard lock(mutex_);
-    if (pending_.empty()) return;
+    if (pending_.empty() && !filter_) return;
     delivering_.swap(pending_);
   }
+  if (filter_) filter_(delivering_);
+  if (delivering_.empty()) return;
   delivering_now_ = true;
   // A copy, so a receiver may replace itself while it runs.
   const Receiver receiver = receiver_;

@@ -46,6 +46,10 @@ class HostChannel {
   // call reaches the receiver, in order; messages posted meanwhile wait for the next frame.
   void Deliver();
   std::size_t PendingCount() const;
+  // Sees each delivery's messages before the receiver does and may change them: a recording
+  // of a run keeps them, a replay puts the recorded ones in their place. Empty: none.
+  using DeliveryFilter = std::function<void(std::vector<std::string>& messages)>;
+  void SetDeliveryFilter(DeliveryFilter filter) { filter_ = std::move(filter); }
 
  protected:
   // A simulated host acts here once a frame, just before delivery (replies that are due).
@@ -53,6 +57,7 @@ class HostChannel {
 
  private:
   Receiver receiver_;
+  DeliveryFilter filter_;
   mutable std::mutex mutex_;
   std::vector<std::string> pending_;
   std::vector<std::string> delivering_;  // kept between frames so delivery does not allocate

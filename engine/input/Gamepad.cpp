@@ -153,6 +153,8 @@ std::span<const GamepadButton> Gamepad::Pressed() {
   return {frame.buttons.data(), frame.count};
 }
 
+void Gamepad::Press(GamepadButton button) { S().next.Add(button); }
+
 std::size_t Gamepad::ConnectedCount() { return S().pads.size(); }
 
 }  // namespace engine

@@ -30,6 +30,8 @@ class Gamepad {
   // Frame step 1: the presses since the last frame become this frame's.
   static void BeginFrame();
   static std::span<const GamepadButton> Pressed();
+  // A press for the next frame as if a pad made it (a replayed run's).
+  static void Press(GamepadButton button);
   static std::size_t ConnectedCount();
 
   // How far (of 32767) the stick goes to press, and how near the middle it comes back.

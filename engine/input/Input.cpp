@@ -25,6 +25,7 @@ struct State {
   std::vector<SDL_Keycode> keysDown, keysDownNext;
   std::function<bool(int, Vec2)> overUI;
   std::function<void()> router;
+  Input::QueueObserver queueObserver;
   bool mouseDown = false;
   Vec2 lastPointer;
 };
@@ -46,6 +47,7 @@ int FingerFor(SDL_FingerID id, bool create) {
 }
 
 void Queue(int finger, TouchPhase phase, Vec2 position) {
+  if (S().queueObserver) S().queueObserver(finger, phase, position);
   auto& queue = S().fingers[finger].queue;
   // Consecutive moves fold into one: the frame sees the latest position.
   if (phase == TouchPhase::Moved && !queue.empty() && queue.back().phase == TouchPhase::Moved) {
@@ -150,7 +152,11 @@ void Input::BeginFrame() {
   if (s.router) s.router();
 }
 
+void Input::SetQueueObserver(QueueObserver observer) { S().queueObserver = std::move(observer); }
+
 void Input::SetTouchRouter(std::function<void()> router) { S().router = std::move(router); }
+
+void Input::PressKey(SDL_Keycode key) { S().keysDownNext.push_back(key); }
 
 bool Input::GetKeyDown(SDL_Keycode key) {
   const auto& keys = S().keysDown;

@@ -33,6 +33,9 @@ class Input {
   static const Touch& GetTouch(int index) { return Frame()[static_cast<std::size_t>(index)]; }
   static const std::vector<Touch>& touches() { return Frame(); }
 
+  // A key press for the next frame, without what the window's space key also does (a
+  // replayed run's: its tap is replayed on its own).
+  static void PressKey(SDL_Keycode key);
   // Keys pressed since the last frame (SDL key codes), key repeat ignored.
   static bool GetKeyDown(SDL_Keycode key);
 
@@ -43,6 +46,11 @@ class Input {
   // Called at the end of every BeginFrame, when the frame's touches are published (the
   // interface routes them there, before any component reads them). Empty: none.
   static void SetTouchRouter(std::function<void()> router);
+
+  // Told of every touch change as it is queued, from any source (a window, a script, a bot):
+  // where a recording of a run listens. Empty: none.
+  using QueueObserver = std::function<void(int fingerId, TouchPhase phase, Vec2 position)>;
+  static void SetQueueObserver(QueueObserver observer);
 
   // Forget every finger and queued change (scene tests, focus loss).
   static void Reset();

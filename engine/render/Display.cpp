@@ -108,15 +108,24 @@ Display::~Display() {
 Display* Display::Current() { return current; }
 
 int Display::PixelWidth() const {
+  if (fixedWidth_ > 0) return fixedWidth_;
   int w = 0;
   SDL_GetRendererOutputSize(renderer_, &w, nullptr);
   return w;
 }
 
 int Display::PixelHeight() const {
+  if (fixedHeight_ > 0) return fixedHeight_;
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, nullptr, &h);
   return h;
+}
+
+void Display::FixSize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  if (SDL_RenderSetLogicalSize(renderer_, width, height) != 0) log::Warn("the screen's size is not fixed: " + SdlError());
+  fixedWidth_ = width;
+  fixedHeight_ = height;
 }
 
 Vec2 Display::PixelsPerPoint() const {
@@ -134,10 +143,13 @@ void Display::Present() { SDL_RenderPresent(renderer_); }
 
 Image Display::Capture() const {
   Image image;
-  image.width = PixelWidth();
-  image.height = PixelHeight();
+  // The whole output as it is, not the fixed size's scaled part of it.
+  if (fixedWidth_ > 0) SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  SDL_GetRendererOutputSize(renderer_, &image.width, &image.height);
   image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0) {
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) == 0;
+  if (fixedWidth_ > 0) SDL_RenderSetLogicalSize(renderer_, fixedWidth_, fixedHeight_);
+  if (!read) {
     log::Error("frame pixels not readable: " + SdlError());
     return {};
   }

@@ -56,8 +56,12 @@ class Display {
   Draw& draw() { return *draw_; }
 
   // Output size in renderer pixels; on a high-DPI window that is more than its size in points.
+  // With a fixed size, that size.
   int PixelWidth() const;
   int PixelHeight() const;
+  // From now on the game sees a screen of this size, drawn scaled into the real output
+  // whatever its size (a replay keeps the screen its run had). Ignored unless both are positive.
+  void FixSize(int width, int height);
   // Renderer pixels per window point on each axis (1 without a window): mouse positions come
   // in points and are multiplied by this to meet the camera's screen points.
   Vec2 PixelsPerPoint() const;
@@ -80,6 +84,8 @@ class Display {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool videoInitialised_ = false;
+  int fixedWidth_ = 0;
+  int fixedHeight_ = 0;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<Draw> draw_;
 };

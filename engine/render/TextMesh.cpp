@@ -155,6 +155,22 @@ void TextMesh::Rasterize(int pixels) {
   fill_ = SpriteOf(std::move(letters), nullptr, pixels);
 }
 
+Vec2 TextMesh::MeasuredSize() const {
+  constexpr int kMeasurePixels = 64;
+  TTF_Font* font = text_.empty() ? nullptr : ChooseFont(kMeasurePixels);
+  if (font == nullptr) return {};
+  int widest = 0;
+  int lines = 0;
+  for (std::size_t start = 0; start <= text_.size(); ++lines) {
+    const std::size_t end = std::min(text_.find('\n', start), text_.size());
+    int w = 0;
+    if (end > start && TTF_SizeUTF8(font, text_.substr(start, end - start).c_str(), &w, nullptr) == 0) widest = std::max(widest, w);
+    start = end + 1;
+  }
+  const float unitsPerPixel = characterSize_ / static_cast<float>(kMeasurePixels);
+  return Vec2{static_cast<float>(widest), static_cast<float>(lines * TTF_FontLineSkip(font))} * unitsPerPixel;
+}
+
 void TextMesh::Render(Draw& draw) {
   const float wanted = characterSize_ * draw.mapping().pixelsPerUnit;
   const int pixels = std::isfinite(wanted) ? std::clamp(static_cast<int>(std::lround(wanted)), kMinPixels, kMaxPixels)

@@ -68,6 +68,10 @@ class TextMesh : public Cloneable<TextMesh, Renderable>, public Tintable {
 
   // The text block in world units before the object's scale; zero until it has been drawn.
   Vec2 size() const { return fill_ ? fill_.size() : Vec2{}; }
+  // The text block as the font lays it out at a fixed size, whether or not it has been drawn
+  // (within a pixel or two of the drawn size): for rules, which must not depend on drawing, as
+  // a run without a window draws only the frames it saves. Zero without a font.
+  Vec2 MeasuredSize() const;
   int rasterizationCount() const { return rasterizations_; }
 
   void Render(Draw& draw) override;

@@ -20,6 +20,8 @@ class Scene {
   std::size_t rootCount() const { return roots_.size(); }
   // Root objects in creation order, templates included, destroyed ones until the frame ends.
   std::vector<GameObject*> GetRootGameObjects() const;
+  // One of them, without the copy (index below rootCount()).
+  GameObject& GetRoot(std::size_t index) const { return *roots_[index]; }
 
  private:
   friend class SceneRuntime;

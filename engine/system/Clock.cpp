@@ -26,14 +26,9 @@ VirtualState& Virtual() {
   return state;
 }
 
-Nanoseconds RealUtcNs() {
+Nanoseconds MachineUtcNs() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
-}
-
-Nanoseconds NowUtcNs() {
-  const VirtualState& state = Virtual();
-  return state.on.load() ? state.utcNs.load() : RealUtcNs();
 }
 
 // Reads fixed-width numbers and separators off the front of a text.
@@ -117,6 +112,19 @@ std::optional<std::time_t> LocalToUtcSeconds(const LocalDateTime& v) {
 
 }  // namespace
 
+std::int64_t Clock::NowUtcNs() {
+  const VirtualState& state = Virtual();
+  return state.on.load() ? state.utcNs.load() : MachineUtcNs();
+}
+
+std::int64_t Clock::RealUtcNs() { return MachineUtcNs(); }
+
+void Clock::SetVirtualNow(std::int64_t utcNs) {
+  VirtualState& state = Virtual();
+  state.utcNs = utcNs;
+  state.hasStart = true;
+}
+
 std::int64_t Clock::NowUtcMs() { return NowUtcNs() / kNsPerMs; }
 
 LocalDateTime Clock::NowLocal() { return ToLocal(NowUtcMs()); }
@@ -138,7 +146,7 @@ void Clock::SetVirtual(bool on) {
     state.hasStart = false;
     return;
   }
-  if (!state.hasStart.exchange(true)) state.utcNs = RealUtcNs();
+  if (!state.hasStart.exchange(true)) state.utcNs = MachineUtcNs();
   state.on = true;
 }
 

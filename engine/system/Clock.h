@@ -52,6 +52,12 @@ class Clock {
   static Result SetVirtualStart(std::string_view localDateTime);
   // The main loop moves the virtual clock once a frame; ignored on the real clock.
   static void Advance(double seconds);
+  // Nanoseconds since 1970 UTC: the clock the game reads, and the machine's own. A recorded
+  // run keeps the first, and a window run that records holds it at the second once a frame.
+  static std::int64_t NowUtcNs();
+  static std::int64_t RealUtcNs();
+  // Put the virtual clock at an instant (does not switch it on).
+  static void SetVirtualNow(std::int64_t utcNs);
 
   // Calendar helpers for code that keeps dates as text (first-launch date, retention).
   static std::optional<LocalDate> ParseDateText(std::string_view yyyyMMdd);

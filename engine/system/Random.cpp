@@ -19,6 +19,11 @@ Random& Random::Default() {
   return instance;
 }
 
+std::uint32_t Random::Peek() const {
+  std::mt19937 copy = engine_;
+  return copy();
+}
+
 void Random::Seed(std::uint32_t seed) {
   seed_ = seed;
   engine_.seed(seed);

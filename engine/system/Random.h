@@ -17,6 +17,9 @@ class Random {
 
   void Seed(std::uint32_t seed);
   std::uint32_t SeedValue() const { return seed_; }
+  // The next draw without drawing it: two streams that agree here are (almost surely) at the
+  // same place (a replay's checks).
+  std::uint32_t Peek() const;
 
   // An int in [min, maxExclusive); min itself when the range is empty.
   int Range(int min, int maxExclusive);

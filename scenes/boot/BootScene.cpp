@@ -20,10 +20,15 @@ namespace {
 
 // In a window the desktop host shows its videos as an overlay; without one it keeps its timed
 // stand-in, so scripted runs decide how a video ends.
+std::optional<bool>& OverlayChoice() {
+  static std::optional<bool> shown;
+  return shown;
+}
+
 void BuildVideoOverlay() {
   const engine::Display* display = engine::Display::Current();
   auto* host = dynamic_cast<DesktopHost*>(&engine::HostChannel::Current());
-  if (display == nullptr || display->Headless() || host == nullptr) return;
+  if (display == nullptr || host == nullptr || !OverlayChoice().value_or(!display->Headless())) return;
   host->SetVideoPresenter(std::make_unique<OverlayVideoPresenter>(VideoOverlay::Build()));
 }
 
@@ -39,6 +44,8 @@ LoadingCanvasBuilder::Built BuildCrossSceneObjects() {
 }
 
 }  // namespace
+
+void BootScene::SetVideoOverlay(std::optional<bool> shown) { OverlayChoice() = shown; }
 
 void BootScene::Register(std::string nextScene, bool skipProgressBar, std::function<void()> onBooted) {
   engine::SceneManager::Register(kName, [nextScene, skipProgressBar, onBooted] {

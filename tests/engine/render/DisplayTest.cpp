@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "RenderTestSupport.h"
+#include "engine/render/Screen.h"
 
 namespace engine::test {
 namespace {
@@ -72,6 +73,26 @@ TEST_F(DisplayTest, CaptureReadsWhatWasDrawn) {
   EXPECT_EQ(PixelAt(frame, 12, 22), kRed);
   EXPECT_EQ(PixelAt(frame, 9, 22), kBlue);
   EXPECT_EQ(PixelAt(frame, 12, 25), kBlue);
+}
+
+// A replay holds the screen its run had: the game sees that size, drawn scaled into the
+// output, and a capture still reads the whole output.
+TEST_F(DisplayTest, AFixedSizeIsWhatTheGameSeesAndIsDrawnScaled) {
+  display->FixSize(kWidth * 2, kHeight * 2);
+  EXPECT_EQ(display->PixelWidth(), kWidth * 2);
+  EXPECT_EQ(Screen::width(), kWidth * 2);
+  EXPECT_EQ(Screen::height(), kHeight * 2);
+  Clear(kBlue);
+  SDL_SetRenderDrawColor(display->Sdl(), 255, 0, 0, 255);
+  const SDL_Rect topLeftQuarter{0, 0, kWidth, kHeight};  // in the fixed size's pixels
+  SDL_RenderFillRect(display->Sdl(), &topLeftQuarter);
+  const Image frame = display->Capture();
+  ASSERT_EQ(frame.width, kWidth);
+  ASSERT_EQ(frame.height, kHeight);
+  EXPECT_EQ(PixelAt(frame, kWidth / 4, kHeight / 4), kRed);
+  EXPECT_EQ(PixelAt(frame, kWidth * 3 / 4, kHeight * 3 / 4), kBlue);
+  display->FixSize(0, 5);
+  EXPECT_EQ(display->PixelWidth(), kWidth * 2) << "a size that is not one is ignored";
 }
 
 TEST_F(DisplayTest, ScreenshotIsAPngOfTheFrameInANewFolder) {

@@ -215,6 +215,20 @@ TEST_F(TextMeshTest, SizeFollowsTheTextAndCharacterSizeNotTheCamera) {
   EXPECT_NEAR(mesh.size().x, 4 * four.x, 0.1f);
 }
 
+// Rules read the measured size: known before any draw, and what the draw then shows.
+TEST_F(TextMeshTest, TheMeasuredSizeIsKnownBeforeDrawingAndMatchesTheDrawnOne) {
+  for (const char* text : {"Perfect x3", "Hook\nline", "完美"}) {
+    TextMesh& mesh = AddText(text);
+    const Vec2 measured = mesh.MeasuredSize();
+    EXPECT_GT(measured.x, 0.0f) << text;
+    RenderFrame();
+    EXPECT_NEAR(measured.x, mesh.size().x, 0.05f * mesh.size().x + 0.02f) << text;
+    EXPECT_NEAR(measured.y, mesh.size().y, 0.05f * mesh.size().y + 0.02f) << text;
+    Destroy(mesh.gameObject());
+  }
+  EXPECT_EQ(AddText("").MeasuredSize(), Vec2{});
+}
+
 TEST_F(TextMeshTest, AMissingFontFileIsReportedOnceByNameAndDrawsNothing) {
   TextMesh& mesh = AddText("Hookline");
   log::TakeCaptured();
