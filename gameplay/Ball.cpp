@@ -27,6 +27,7 @@
 #include "gameplay/Angles.h"
 #include "gameplay/BallLine.h"
 #include "gameplay/Node.h"
+#include "gameplay/TextKeepOut.h"
 
 using engine::Vec2;
 using Events = MessageSystemEvents;
@@ -366,6 +367,13 @@ Vec2 Ball::RewardTextPlace(const engine::GameObject& text) const {
   const float half = width * 0.5f * kRewardTextPeakScale + kRewardTextSideMargin;
   const engine::WorldRect view = camera->ViewRect();
   if (view.min.x + half <= view.max.x - half) at.x = std::clamp(at.x, view.min.x + half, view.max.x - half);
+  // Never over a boss and its hit points: under the ball instead, clear of them.
+  const Vec2 textHalf{half, mesh->characterSize() * 0.5f * kRewardTextPeakScale};
+  const Vec2 clear = TextKeepOut::PlaceBelow(at, textHalf, RewardTextRise, kRewardTextSideMargin);
+  if (clear.y != at.y) {
+    at.y = std::min(clear.y, transform().position().y - kRewardTextHeight - RewardTextRise);
+    at = TextKeepOut::PlaceBelow(at, textHalf, RewardTextRise, kRewardTextSideMargin);
+  }
   return at;
 }
 

@@ -41,6 +41,7 @@ class Ball : public engine::Cloneable<Ball, MessageSystemBehaviour> {
   engine::TrailRenderer* SpareTrail = nullptr;
   // A template with a child "Text" (text mesh) and an AniEvent whose end mark ends its life.
   engine::GameObject* RewardTextTemplate = nullptr;
+  float RewardTextRise = 0.5f;  // how far the template's animation lifts its text
   bool IsPerfecting = false;  // the perfect-release boost runs (the reward rules set it)
   bool BeAccelerated = false;  // a speed area pushed the ball since its last hook
   engine::GameObject* GuideCircle = nullptr;  // the guidance sector, placed on the hooked node

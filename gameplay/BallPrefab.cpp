@@ -40,6 +40,7 @@ BallPrefab::Parts BallPrefab::Build(const Settings& settings, Vec2 position, eng
   ball.Line = parts.line;
   ball.GuideCircle = &parts.guide->gameObject();
   ball.RewardTextTemplate = parts.rewardText;
+  ball.RewardTextRise = settings.textRise;
   return parts;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "gameplay/BossReaction.h"
 
 void Boss::Start() {
   if (HpProgressRefs != nullptr) HpProgressFull = HpProgressRefs->localScale().x;
@@ -26,6 +27,7 @@ void Boss::RemapReferences(const engine::CloneMap& map) {
   map.Remap(HpText);
   map.Remap(HitEffect);
   map.Remap(AcceLineRef);
+  map.Remap(Reaction);
 }
 
 void Boss::HitByBall() {
@@ -35,6 +37,7 @@ void Boss::HitByBall() {
   if (DidBossFail) return;
   CurrentHp -= 1;
   PlayHitEffect();
+  if (Reaction != nullptr) Reaction->Hit(CurrentHp, TotalHp);
   Refresh();
   EventManager::instance().notify(MessageSystemEvents::Game::BallHitBoss);
 }
@@ -56,6 +59,7 @@ void Boss::Beaten() {
   engine::GameObject* self = &gameObject();
   StartRoutine(CoroutineHelper::CoroutineDelay(RemoveAfterSeconds, [self] { engine::Destroy(*self); }));
   if (AcceLineRef != nullptr) AcceLineRef->SetActive(true);
+  if (Reaction != nullptr) Reaction->Break();
 }
 
 void Boss::PlayHitEffect() {

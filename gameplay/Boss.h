@@ -2,7 +2,7 @@
 // A block with hit points across the ball's way. Every touch of the ball on its solid part
 // (BossCollision) takes a point, at most one per HitTimeSpace of wall-clock time, so slow
 // motion does not stretch the spacing. At zero it flies off upwards, vanishes and shows the
-// lane it was hiding.
+// lane it was hiding. Its Reaction shows every hit and the break (BossReaction).
 #include <cstdint>
 
 #include "engine/scene/Cloneable.h"
@@ -13,6 +13,8 @@ class GameObject;
 class TextMesh;
 class Transform;
 }  // namespace engine
+
+class BossReaction;
 
 class Boss : public engine::Cloneable<Boss> {
  public:
@@ -30,6 +32,7 @@ class Boss : public engine::Cloneable<Boss> {
   float HpProgressFull = 1.0f;  // the bar's x scale at full health, read when it starts
   engine::GameObject* HitEffect = nullptr;    // copied beside itself on every hit
   engine::GameObject* AcceLineRef = nullptr;  // hidden while the boss lives
+  BossReaction* Reaction = nullptr;  // the blink, wince, cracks and break it shows; may be empty
   std::int64_t LastHitTime = 0;  // ms since 1970 UTC of the last hit that passed the spacing
   bool DidBossFail = false;      // beaten
 

@@ -106,7 +106,10 @@ std::vector<MapClassSpec> BuildClasses() {
                      "hit points; the ball takes one per contact, at most one every 500 ms"),
                 1.0f, false),
         Spec("AcceLineRef", T::Object, "", std::nullopt,
-             "the AccelerateArea of this part that stays hidden until the boss is beaten")},
+             "the AccelerateArea of this part that stays hidden until the boss is beaten"),
+        WithChoices(Spec("Look", T::Enum, "", std::string("Blob"),
+                         "how the boss looks: its colour, ends, trim and face (docs/art.md, Bosses)"),
+                    {"Blob", "Brick", "Frost", "Thorn", "Moon", "King"})},
        "a block with hit points in the ball's way; beaten, it flies off and uncovers its lane"},
   };
 }

@@ -101,10 +101,55 @@ def orb(x, y, d=0.5):
     return Obj("AccelerateBall", "ellipse", x, y, d, d)
 
 
-def boss(x, y, w, h, hp, lane):
+def boss(x, y, w, h, hp, lane, look=None):
     """A boss whose hidden lane is the AccelerateArea `lane` (an object of the same part)."""
-    b = Obj("Boss", "rectangle", x, y, w, h, props=[("TotalHp", "int", hp), ("AcceLineRef", "object", lane)])
-    return b
+    props = [("TotalHp", "int", hp), ("AcceLineRef", "object", lane)]
+    if look:
+        props.append(("Look", "string", look))
+    return Obj("Boss", "rectangle", x, y, w, h, props=props)
+
+
+# The hooks under a boss stand this far below its underside: a swing from them strikes it at
+# every reach the game sets (the shortest line is 0.76).
+UNDER_BOSS = 0.75
+
+
+def boss_over(y, h, hooks, hp, look, lane):
+    """A boss spanning the view with its bottom UNDER_BOSS above the hooks `hooks` (x, a row at
+    one height under it), and its hidden lane in its place: [lane, boss, hooks]."""
+    centre = round(y + UNDER_BOSS + h / 2, 2)
+    return [boost_lane(0, centre, 5.0, max(h, 1.0), name="BossLane"), boss(0, centre, 5.0, h, hp, lane=lane, look=look)] + [
+        node(x, y) for x in hooks]
+
+
+def boss_arenas():
+    """57-62: one arena for each boss level, the level's last part, each a step up from the one
+    before: more hit points, thinner hooks under the boss, blocks on the way, and at level 60
+    a guard to break before the King. The boss spans the view, so the ball must beat it;
+    beaten, it uncovers its lane, which fires the ball up (ids: a lane is named by its place
+    in the part, 1 = first)."""
+    part(57, 11, "boss 11, Blob: five hits from three hooks",
+         boss_over(4.4, 0.8, (-1.1, 1.1), 5, "Blob", lane=1), ladder([(0, 1.0), (0.6, 2.7), (0, 4.3)]),
+         node(0, 9.4), coins(0, 7.2, 0, 8.5, 3))
+    part(58, 12, "boss 21, Brick: six hits, a tilted block on the approach",
+         boss_over(5.6, 0.85, (-1.5, 0, 1.5), 6, "Brick", lane=1), ladder([(0, 1.0), (-0.8, 2.7), (0.7, 4.2)]),
+         block(2.2, 2.1, 0.4, 0.3, angle=12), node(0.4, 10.6), coins(0.4, 8.4, 0.4, 9.7, 2))
+    part(59, 11.5, "boss 32, Frost: six hits over snipe hooks",
+         boss_over(5.4, 0.8, (-1.2, 1.2), 6, "Frost", lane=1),
+         ladder([(0, 1.0)]), node(-0.6, 2.6, 2, "Snipe"), node(0.6, 4.1, 2, "Snipe"), node(0, 5.3, 2),
+         node(-0.3, 10.4), coins(-0.3, 8.2, -0.3, 9.4, 2))
+    part(60, 12, "boss 42, Thorn: seven hits, sliding blocks at both sides",
+         boss_over(6.2, 0.8, (-1.3, 1.3), 7, "Thorn", lane=1), ladder([(0, 1.0), (0.7, 2.6), (-0.7, 4.2)]),
+         block(-2.2, 2.9, 0.5, 0.3, angle=-12, velocity=1.2, edge=(-2.2, -2.0)),
+         block(2.2, 4.0, 0.5, 0.3, angle=12, velocity=1.2, edge=(2.0, 2.2)), node(0, 5.8, 1),
+         node(0.3, 11.1), coins(0.3, 8.9, 0.3, 10.2, 2))
+    part(61, 12, "boss 50, Moon: eight hits from two small hooks",
+         boss_over(6.0, 0.9, (-1.0, 1.0), 8, "Moon", lane=1), ladder([(0, 1.0), (-0.7, 2.6), (0.7, 4.2)]),
+         node(0, 5.6, 1), block(-2.15, 3.6, 0.4, 0.3, angle=-12), node(-0.2, 10.9), coins(-0.2, 8.8, -0.2, 10.0, 2))
+    # The finale: a guard (four hits) whose lane fires the ball up under the King (nine).
+    part(62, 12, "boss 60: the King's guard, then the King",
+         boss_over(3.1, 0.7, (-1.1, 1.1), 4, "Brick", lane=1), ladder([(0, 1.0), (0.6, 2.4)]),
+         boss_over(7.1, 1.0, (-1.3, 0, 1.3), 9, "King", lane=7), node(0.2, 11.7))
 
 
 def ladder(points, size=1, kind="Common"):
@@ -363,6 +408,7 @@ def build_parts():
                 size=2),
          [coin(round(1.2 * math.sin(t / 4 * math.pi), 2), round(1.9 + 1.9 * i + 0.3 * math.cos(t / 4 * math.pi), 2))
           for i in range(3) for t in (-2, -1, 0, 1, 2)])
+    boss_arenas()
 
     build_set_pieces()
 
@@ -507,7 +553,7 @@ def check(pid, p):
     # hooks within the parts. The joins were 1.6 and, at the shorter reaches a player whom the
     # difficulty has moved up meets and without perfect releases, the hardest steps of a level. Boss arenas and the
     # challenge parts (which end 0.3 above theirs) keep heights of their own.
-    if pid not in ("25", "26") and not 41 <= int(pid) <= 52:
+    if pid not in ("25", "26") and not 41 <= int(pid) <= 52 and not 57 <= int(pid) <= 62:
         top_object = max(o.y + half_extent(o)[1] for o in p["objects"])
         joined = max(6.0, round(nodes[-1].y + JOIN_ABOVE_TOP, 2), math.ceil((top_object + 0.05) * 10) / 10)
         if abs(height - joined) > 1e-6:

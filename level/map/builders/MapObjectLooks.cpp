@@ -23,3 +23,87 @@ engine::ParticleSettings MapObjectLooks::BossLooks::DefaultHitSparks() {
   sparks.stopAction = engine::ParticleStopAction::Destroy;
   return sparks;
 }
+
+namespace {
+
+engine::Color Rgb(unsigned hex) {
+  return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
+          static_cast<float>(hex & 0xFF) / 255.0f, 1.0f};
+}
+
+MapObjectLooks::BossStyle Look(const std::string& name, unsigned colour) {
+  const float ppu = MapObjectLooks::kPixelsPerUnit;
+  const std::string at = "Res/Bosses/" + name;
+  MapObjectLooks::BossStyle style;
+  style.name = name;
+  style.body = {{at + "-Cap", ppu}, {at + "-Middle", ppu}};
+  style.flash = {{at + "-Flash-Cap", ppu}, {at + "-Flash-Middle", ppu}};
+  style.face = {at + "-Face", ppu};
+  style.pieces = Rgb(colour);
+  return style;
+}
+
+MapObjectLooks::BossStyle Trimmed(MapObjectLooks::BossStyle style, float size, float y, float spacing, float clear) {
+  style.trim = {"Res/Bosses/" + style.name + "-Trim", MapObjectLooks::kPixelsPerUnit};
+  style.trimSize = size;
+  style.trimY = y;
+  style.trimSpacing = spacing;
+  style.trimClear = clear;
+  return style;
+}
+
+}  // namespace
+
+// Light bodies under the dark ink outline, so that each stands out from every background;
+// each its own ends, trim and face (docs/art.md, "Bosses"). Trims on the top edge keep clear
+// of the hit-point bar above the middle.
+std::vector<MapObjectLooks::BossStyle> MapObjectLooks::BossLooks::DefaultStyles() {
+  return {
+      Look("Blob", 0xFFE066),
+      Trimmed(Look("Brick", 0xFFC9A8), 0.3f, 0.0f, 0.75f, 0.75f),
+      Trimmed(Look("Frost", 0xA6EEFF), 0.34f, -0.62f, 0.42f, 0.0f),
+      Trimmed(Look("Thorn", 0xC8F56A), 0.34f, 0.62f, 0.42f, 1.0f),
+      Trimmed(Look("Moon", 0xEEE6FF), 0.3f, 0.05f, 0.9f, 0.8f),
+      Trimmed(Look("King", 0xFFD84A), 0.36f, 0.6f, 0.5f, 1.0f),
+  };
+}
+
+const MapObjectLooks::BossStyle* MapObjectLooks::BossLooks::Style(std::string_view name) const {
+  for (const BossStyle& style : styles) {
+    if (style.name == name) return &style;
+  }
+  return nullptr;
+}
+
+engine::ParticleSettings MapObjectLooks::BossLooks::DefaultPieces() {
+  engine::ParticleSettings pieces;
+  pieces.duration = 0.1f;
+  pieces.looping = false;
+  pieces.playOnAwake = true;
+  pieces.rate = 0.0f;
+  pieces.lifetime = {0.7f, 1.0f};
+  pieces.speed = {2.5f, 5.0f};
+  pieces.direction = 90.0f;
+  pieces.spread = 300.0f;
+  // They fall back soon: a burst where the boss stood, well under the HUD at the top.
+  pieces.gravity = {0.0f, -11.0f};
+  pieces.startSize = 0.34f;
+  pieces.endSize = 0.22f;
+  pieces.rotation = {0.0f, 360.0f};
+  pieces.spin = {-540.0f, 540.0f};
+  pieces.shape = engine::ParticleShape::Sprite;
+  pieces.space = engine::ParticleSpace::World;
+  pieces.stopAction = engine::ParticleStopAction::Destroy;
+  return pieces;
+}
+
+engine::ParticleSettings MapObjectLooks::BossLooks::DefaultBreakSparks() {
+  engine::ParticleSettings sparks = DefaultHitSparks();
+  sparks.burst = 40;
+  sparks.speed = {3.0f, 6.5f};
+  sparks.direction = 90.0f;
+  sparks.spread = 360.0f;
+  sparks.lifetime = {0.3f, 0.6f};
+  sparks.startSize = 0.2f;
+  return sparks;
+}

@@ -4,6 +4,8 @@
 // game scene hands one of these to RegisterMapObjectBuilders; the defaults are the game's,
 // and docs/feel.md ("Objects the ball meets") gives the reasons.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/system/Math.h"
@@ -62,10 +64,31 @@ struct MapObjectLooks {
     float bobSeconds = 1.2f;
   };
 
+  // One boss's own look (tools/gen_boss_art.py paints it): picked by the part's "Look".
+  struct BossStyle {
+    std::string name;
+    SlicedBlock::Pictures body;
+    SlicedBlock::Pictures flash;  // the body's white silhouette
+    Picture face;
+    Picture trim;                 // repeated along the body; no sprite: none
+    float trimSize = 0.3f;        // share of the thickness
+    float trimY = 0.0f;           // its centre from the middle, share of the thickness
+    float trimSpacing = 0.6f;     // world units
+    float trimClear = 0.0f;       // no trim this close to the middle (the face, the bar)
+    engine::Color pieces;         // the colour of the pieces it breaks into
+  };
+
   struct BossLooks {
-    SlicedBlock::Pictures body{{"Res/MapObjects/Boss-Cap", kPixelsPerUnit}, {"Res/MapObjects/Boss-Middle", kPixelsPerUnit}};
-    Picture face{"Res/MapObjects/Boss-Face", kPixelsPerUnit};
-    float faceHeight = 0.62f;  // share of the body's thickness
+    std::vector<BossStyle> styles = DefaultStyles();  // the first is the default look
+    float faceHeight = 0.72f;  // share of the body's thickness
+    Picture wince{"Res/Bosses/Wince", kPixelsPerUnit};
+    Picture crack1{"Res/Bosses/Crack-1", kPixelsPerUnit};
+    Picture crack2{"Res/Bosses/Crack-2", kPixelsPerUnit};
+    float crackAt = 0.22f;     // the cracks' distance from the middle, share of the length
+    Picture shard{"Res/Bosses/Shard", kPixelsPerUnit};
+    float flashSeconds = 0.12f;
+    float flashAlpha = 0.85f;
+    float winceSeconds = 0.4f;
     // The bar stands just above the body, the text on it.
     Picture barTrack{"Res/MapObjects/HpBar-Track", kPixelsPerUnit};
     Picture barFill{"Res/MapObjects/HpBar-Fill", kPixelsPerUnit};
@@ -78,9 +101,22 @@ struct MapObjectLooks {
     float textOutlineWidth = 0.025f;
     engine::ParticleSettings hitSparks = DefaultHitSparks();
     int hitSparkCount = 18;
+    // The "-1" each hit lifts beside the bar.
+    float minusSize = 0.34f;
+    engine::Color minusColor{1.0f, 0.36f, 0.42f, 1.0f};
+    float minusRise = 0.45f;
+    float minusSeconds = 0.7f;
+    // The break: pieces of the body from three places along it, and a ring of sparks.
+    engine::ParticleSettings pieces = DefaultPieces();
+    int piecesEach = 9;
+    engine::ParticleSettings breakSparks = DefaultBreakSparks();
     float bounciness = 0.35f;
 
+    const BossStyle* Style(std::string_view name) const;
+    static std::vector<BossStyle> DefaultStyles();
     static engine::ParticleSettings DefaultHitSparks();
+    static engine::ParticleSettings DefaultPieces();
+    static engine::ParticleSettings DefaultBreakSparks();
   };
 
   Obstacle obstacle;

@@ -1,0 +1,45 @@
+#pragma once
+// How a boss shows what the ball does to it: on every counted hit its body blinks white and
+// its face winces for a moment, and cracks open as its points go (the first at two thirds,
+// the second at one third); when it is beaten it breaks: everything drawn of it is hidden at
+// once and a burst of its pieces is left where it stood, so that nothing of it flies up over
+// the HUD while the boss object makes its flight and is removed.
+#include "engine/render/Sprite.h"
+#include "engine/scene/Cloneable.h"
+
+namespace engine {
+class CloneMap;
+class GameObject;
+class SpriteRenderer;
+}  // namespace engine
+class SlicedSprite;
+
+class BossReaction : public engine::Cloneable<BossReaction> {
+ public:
+  // Fields, set by the builder.
+  float FlashSeconds = 0.12f;
+  float FlashAlpha = 0.85f;
+  float WinceSeconds = 0.4f;
+  SlicedSprite* Flash = nullptr;            // the body's white silhouette, clear between hits
+  engine::SpriteRenderer* Face = nullptr;
+  engine::Sprite FaceSprite;
+  engine::Sprite WinceSprite;
+  engine::GameObject* FirstCrack = nullptr;
+  engine::GameObject* SecondCrack = nullptr;
+  engine::GameObject* Drawn = nullptr;      // everything of the boss the player sees, but the burst
+  engine::GameObject* Burst = nullptr;      // inactive; copied beside the boss when it breaks
+
+  // After a counted hit, with the points left.
+  void Hit(int hpLeft, int totalHp);
+  void Break();
+
+  void Update() override;
+  void RemapReferences(const engine::CloneMap& map) override;
+  unsigned PerFrameWork() const override { return kUpdate; }
+
+ private:
+  void SetFlash(float alpha);
+
+  float flashLeft_ = 0.0f;
+  float winceLeft_ = 0.0f;
+};
