@@ -105,5 +105,8 @@ engine::ParticleSettings MapObjectLooks::BossLooks::DefaultBreakSparks() {
   sparks.spread = 360.0f;
   sparks.lifetime = {0.3f, 0.6f};
   sparks.startSize = 0.2f;
+  // The ring is the burst's own system: its play outlasts every piece (0.1 s of shooting, at
+  // most 1 s of flight), so that the burst it takes along when it ends has finished.
+  sparks.duration = 1.15f;
   return sparks;
 }

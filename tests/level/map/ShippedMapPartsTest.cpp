@@ -104,11 +104,14 @@ TEST_F(ShippedMapParts, TogetherUseEveryClassNodeKindAndSize) {
 // A key level with n keys lists n key parts, and a boss level ends with its boss part.
 TEST_F(ShippedMapParts, KeysAndBossesOnlyInTheirOwnParts) {
   const std::set<std::string> keyParts{"16", "17", "18"};
-  const std::set<std::string> bossParts{"25", "26"};
+  // The boss arenas; the last one holds the King and its guard.
+  const std::map<std::string, std::size_t> bosses{{"25", 1}, {"26", 1}, {"57", 1}, {"58", 1},
+                                                  {"59", 1}, {"60", 1}, {"61", 1}, {"62", 2}};
   for (const std::string& id : ListMapPartIds()) {
     const MapPartFile part = Part(id);
     EXPECT_EQ(part.OfClass("Key").size(), keyParts.contains(id) ? 1u : 0u) << "part " << id;
-    EXPECT_EQ(part.OfClass("Boss").size(), bossParts.contains(id) ? 1u : 0u) << "part " << id;
+    const auto found = bosses.find(id);
+    EXPECT_EQ(part.OfClass("Boss").size(), found != bosses.end() ? found->second : 0u) << "part " << id;
   }
   for (const MapPartObject& object : Part("25").Objects) {
     EXPECT_NE(object.Class, "Obstacle");
@@ -116,6 +119,36 @@ TEST_F(ShippedMapParts, KeysAndBossesOnlyInTheirOwnParts) {
       EXPECT_EQ(object.Text("Type"), "Common");
     }
   }
+}
+
+// Each boss level is a set piece of its own: its own last part and look, never fewer hit
+// points than the boss level before, and the last one the most, with more than one boss.
+TEST_F(ShippedMapParts, EveryBossLevelHasItsOwnArenaAndTheyGrowToTheLast) {
+  std::set<std::string> arenas, looks;
+  int levels = 0, lastHp = 0;
+  std::size_t lastBosses = 0;
+  for (const auto& level : CommonLevelConfig(CommonLevelConfig::ResourcePath, 1).LevelsConfigs) {
+    if (level.Mode != CommonLevelConfig::BossLevel) continue;
+    ++levels;
+    ASSERT_FALSE(level.MapPartIDs.empty());
+    const std::string arena = level.MapPartIDs.back();
+    EXPECT_TRUE(arenas.insert(arena).second) << "part " << arena << " ends two boss levels";
+    const MapPartFile part = Part(arena);
+    const std::vector<const MapPartObject*> bosses = part.OfClass("Boss");
+    ASSERT_FALSE(bosses.empty()) << "part " << arena;
+    int hp = 0;
+    const MapPartObject* top = bosses.front();
+    for (const MapPartObject* boss : bosses) {
+      hp += boss->Int("TotalHp");
+      if (boss->Position.y > top->Position.y) top = boss;
+    }
+    EXPECT_TRUE(looks.insert(top->Text("Look")).second) << "part " << arena << ": look " << top->Text("Look");
+    EXPECT_GE(hp, lastHp) << "part " << arena;
+    lastHp = hp;
+    lastBosses = bosses.size();
+  }
+  EXPECT_EQ(levels, 6);
+  EXPECT_GT(lastBosses, 1u);
 }
 
 // Level 2's perfect release carries the ball from its one hook to the destination: its map
