@@ -42,7 +42,7 @@ engine::GameObject* BossBuilder::Build(const MapPartObject& object, MapBuildCont
   const Style& style = StyleOf(setup, looks);
   AddBody(*made, boss, reaction, object.Size, style, looks);
   AddBar(*reaction.Drawn, boss, object.Size, looks);
-  AddHitEffect(*made, boss, object.Size, looks);
+  AddHitEffect(*reaction.Drawn, boss, object.Size, looks);
   AddBurst(*made, reaction, object.Size, style, looks);
   KeepTextsOff(*made, object.Size, looks);
   LinkLane(boss, setup);
@@ -152,10 +152,11 @@ void BossBuilder::AddBar(GameObject& drawn, Boss& boss, Vec2 size, const MapObje
   boss.HpText = &text;
 }
 
-void BossBuilder::AddHitEffect(GameObject& made, Boss& boss, Vec2 size, const MapObjectLooks& looks) {
+void BossBuilder::AddHitEffect(GameObject& drawn, Boss& boss, Vec2 size, const MapObjectLooks& looks) {
   const MapObjectLooks::BossLooks& b = looks.boss;
-  // At the underside, where a ball swinging from the hooks below strikes.
-  GameObject& hit = GameObject::Create("HitEffect", &made.transform());
+  // At the underside, where a ball swinging from the hooks below strikes. With what is seen
+  // of the boss, so that the break hides the last hit's copy too: nothing of it flies up.
+  GameObject& hit = GameObject::Create("HitEffect", &drawn.transform());
   hit.transform().SetLocalPosition({0.0f, -size.y / 2.0f});
   auto& sparks = hit.AddComponent<engine::ParticleSystem>();
   sparks.settings() = b.hitSparks;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ObjectWorld.h"
+#include "engine/render/Renderable.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "gameplay/Boss.h"
@@ -118,7 +119,9 @@ TEST_F(BossShows, TheBreakHidesTheBossAndLeavesItsPiecesWhereItStood) {
   EXPECT_EQ(part->FindChild("Burst"), nullptr);
   boss.HitByBall();
   ASSERT_TRUE(boss.DidBossFail);
-  EXPECT_FALSE(reaction.Drawn->activeSelf());  // bar and all: nothing of it flies up
+  EXPECT_FALSE(reaction.Drawn->activeSelf());
+  // Bar, texts and the last hit's "-1" and all: nothing of it is drawn while it flies up.
+  EXPECT_TRUE(boss.gameObject().GetComponentsInChildren<engine::Renderable>().empty());
   EXPECT_FALSE(reaction.Burst->activeSelf());  // the template stays with the boss
   GameObject* burst = part->FindChild("Burst");
   ASSERT_NE(burst, nullptr);

@@ -126,12 +126,14 @@ TEST_F(Bosses, TextsBarAndTheOrderOfTheLastHit) {
 TEST_F(Bosses, EveryCountedHitCopiesTheHitEffect) {
   GameObject* part = nullptr;
   Boss& boss = Arena3(&part);
-  const std::size_t children = boss.gameObject().childCount();
+  engine::Transform* beside = boss.HitEffect->transform().parent();
+  ASSERT_NE(beside, nullptr);
+  const std::size_t children = beside->gameObject().childCount();
   boss.HitByBall();
   After(100);
   boss.HitByBall();  // ignored: no effect
-  ASSERT_EQ(boss.gameObject().childCount(), children + 1);
-  GameObject& copy = boss.gameObject().GetChild(children);
+  ASSERT_EQ(beside->gameObject().childCount(), children + 1);
+  GameObject& copy = beside->gameObject().GetChild(children);
   EXPECT_EQ(copy.name(), boss.HitEffect->name());
   EXPECT_TRUE(copy.activeSelf());
   EXPECT_FALSE(boss.HitEffect->activeSelf());
