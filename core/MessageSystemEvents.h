@@ -130,5 +130,6 @@ struct MessageSystemEvents {
     static inline const Event<> PlayAcceSound{"Sound.PlayAcceSound"};
     static inline const Event<> PlaySpinSound{"Sound.PlaySpinSound"};
     static inline const Event<> OnMoneyReceive{"Sound.OnMoneyReceive"};
+    static inline const Event<> PlayBossBreakSound{"Sound.PlayBossBreakSound"};
   };
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/EventManager.h"
+#include "core/MessageSystemEvents.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +29,7 @@ void BossReaction::Break() {
   }
   if (Drawn != nullptr) Drawn->SetActive(false);
   flashLeft_ = winceLeft_ = 0.0f;
+  EventManager::instance().notify(MessageSystemEvents::Sound::PlayBossBreakSound);
 }
 
 void BossReaction::Update() {

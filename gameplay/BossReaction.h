@@ -3,7 +3,8 @@
 // its face winces for a moment, and cracks open as its points go (the first at two thirds,
 // the second at one third); when it is beaten it breaks: everything drawn of it is hidden at
 // once and a burst of its pieces is left where it stood, so that nothing of it flies up over
-// the HUD while the boss object makes its flight and is removed.
+// the HUD while the boss object makes its flight and is removed. The break publishes
+// "Sound.PlayBossBreakSound" (the hit's own sound comes with "Game.BallHitBoss").
 #include "engine/render/Sprite.h"
 #include "engine/scene/Cloneable.h"
 

@@ -232,6 +232,20 @@ def hit(noise):
     return fades([t + 0.45 * c for t, c in zip(thump, crunch)])
 
 
+def boss_break(noise):
+    # The boss breaks: a deep thump under a crash that falls away, and its pieces tinkling
+    # down a bright chord (G6, E6, C6) as they scatter.
+    d = 0.9
+    thump = envelope(oscillate(sweep(150, 38, 0.5, 0.5), ((1, 1.0), (2, 0.25))), 0.002, decay_rate=7.0)
+    crash = envelope(noise.band(sweep(3200, 450, d), q=0.9), 0.001, decay_rate=9.0)
+    out = silence(d)
+    mix_into(out, thump, 0.0, 1.0)
+    mix_into(out, crash, 0.0, 0.55)
+    for at, name in ((0.08, "G6"), (0.16, "E6"), (0.26, "C6")):
+        mix_into(out, bell(note(name), 0.35, decay=11.0, brightness=0.5), at, 0.32)
+    return fades(out)
+
+
 def hit2(noise):
     # The ball bumps an obstacle: a lighter, higher bonk.
     d = 0.2
@@ -309,6 +323,7 @@ EFFECTS = (
     ("BallPerfectThrowOutSound", perfect_throw_out),
     ("SpinSound", spin),
     ("MoneyReceive", money_receive),
+    ("BossBreakSound", boss_break),  # last: the others keep their noise seeds
 )
 
 

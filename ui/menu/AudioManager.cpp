@@ -24,6 +24,7 @@ void AudioManager::Awake() {
   RegisterEvent(Events::Sound::PlayThrowOutSound, EventHandler::Of<&AudioManager::PlayThrowOutSound>(this));
   RegisterEvent(Events::Sound::PlaySpinSound, EventHandler::Of<&AudioManager::PlaySpinSound>(this));
   RegisterEvent(Events::Sound::OnMoneyReceive, EventHandler::Of<&AudioManager::OnMoneyReceive>(this));
+  RegisterEvent(Events::Sound::PlayBossBreakSound, EventHandler::Of<&AudioManager::OnBossBreak>(this));
   RegisterEvent(Events::Sound::AlterVolume, EventHandler::Of<&AudioManager::AlterVolume>(this));
 }
 
@@ -45,6 +46,7 @@ void AudioManager::OnAccelerate() { PlayOneShot(AcceSound); }
 void AudioManager::OnDecelerate() { PlayOneShot(DeceSound); }
 void AudioManager::PlaySpinSound() { PlayOneShot(SpinSound); }
 void AudioManager::OnMoneyReceive() { PlayOneShot(MoneyReceive); }
+void AudioManager::OnBossBreak() { PlayOneShot(BossBreakSound); }
 
 void AudioManager::PlayThrowOutSound(bool perfect) {
   PlayOneShot(perfect ? BallPerfectThrowOutSound : BallThrowOutSound);

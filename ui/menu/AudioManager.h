@@ -30,6 +30,7 @@ class AudioManager : public engine::Cloneable<AudioManager, MessageSystemBehavio
   Clip BallPerfectThrowOutSound;
   Clip SpinSound;
   Clip MoneyReceive;
+  Clip BossBreakSound;
 
   // The last volume received, in percent; the sources start at full volume.
   int Volume = 100;
@@ -50,6 +51,7 @@ class AudioManager : public engine::Cloneable<AudioManager, MessageSystemBehavio
   void PlayThrowOutSound(bool perfect);
   void PlaySpinSound();
   void OnMoneyReceive();
+  void OnBossBreak();
   void AlterVolume(int volume);
 
  private:

@@ -30,5 +30,6 @@ AudioManager& AudioManagerBuilder::Build() {
   audio.BallPerfectThrowOutSound = clip("BallPerfectThrowOutSound");
   audio.SpinSound = clip("SpinSound");
   audio.MoneyReceive = clip("MoneyReceive");
+  audio.BossBreakSound = clip("BossBreakSound");
   return audio;
 }

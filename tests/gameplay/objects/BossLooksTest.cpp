@@ -117,8 +117,10 @@ TEST_F(BossShows, TheBreakHidesTheBossAndLeavesItsPiecesWhereItStood) {
   boss.HitByBall();
   After(600);
   EXPECT_EQ(part->FindChild("Burst"), nullptr);
+  EXPECT_EQ(Count("Sound.PlayBossBreakSound"), 0);
   boss.HitByBall();
   ASSERT_TRUE(boss.DidBossFail);
+  EXPECT_EQ(Count("Sound.PlayBossBreakSound"), 1);
   EXPECT_FALSE(reaction.Drawn->activeSelf());
   // Bar, texts and the last hit's "-1" and all: nothing of it is drawn while it flies up.
   EXPECT_TRUE(boss.gameObject().GetComponentsInChildren<engine::Renderable>().empty());

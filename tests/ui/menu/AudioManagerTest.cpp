@@ -111,6 +111,7 @@ TEST_F(AudioManagerTest, EveryEventPlaysItsClipOnceAsAOneShot) {
       {Events::Ball::OnDecelerate, "DeceSound"},
       {Events::Sound::PlaySpinSound, "SpinSound"},
       {Events::Sound::OnMoneyReceive, "MoneyReceive"},
+      {Events::Sound::PlayBossBreakSound, "BossBreakSound"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.event.str()));
