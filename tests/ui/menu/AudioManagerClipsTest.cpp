@@ -28,7 +28,7 @@ constexpr double kLoudnessToleranceDb = 1.5;
 
 const char* const kEffects[] = {"SprayLineSound", "ReelLineSound", "CommonClickSound", "CheersSound", "CoinSound",
                                 "HitSound", "HitSound2", "AcceSound", "DeceSound", "BallThrowOutSound",
-                                "BallPerfectThrowOutSound", "SpinSound", "MoneyReceive"};
+                                "BallPerfectThrowOutSound", "SpinSound", "MoneyReceive", "BossBreakSound"};
 const char* const kMusic = "BgmLoop";
 
 struct Pcm {
