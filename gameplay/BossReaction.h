@@ -1,6 +1,6 @@
 #pragma once
-// How a boss shows what the ball does to it: on every counted hit its body blinks white and
-// its face winces for a moment, and cracks open as its points go (the first at two thirds,
+// How a boss shows what the ball does to it: on every counted hit its body blinks white, is
+// knocked up and wobbles back, and its face winces for a moment, and cracks open as its points go (the first at two thirds,
 // the second at one third); when it is beaten it breaks: everything drawn of it is hidden at
 // once and a burst of its pieces is left where it stood, so that nothing of it flies up over
 // the HUD while the boss object makes its flight and is removed. The break publishes
@@ -21,6 +21,8 @@ class BossReaction : public engine::Cloneable<BossReaction> {
   float FlashSeconds = 0.12f;
   float FlashAlpha = 0.85f;
   float WinceSeconds = 0.4f;
+  float KnockHeight = 0.07f;  // world units, the first swing of the wobble
+  float KnockSeconds = 0.25f;
   SlicedSprite* Flash = nullptr;            // the body's white silhouette, clear between hits
   engine::SpriteRenderer* Face = nullptr;
   engine::Sprite FaceSprite;
@@ -41,6 +43,9 @@ class BossReaction : public engine::Cloneable<BossReaction> {
  private:
   void SetFlash(float alpha);
 
+  void Knock(float dt);
+
   float flashLeft_ = 0.0f;
   float winceLeft_ = 0.0f;
+  float knockLeft_ = 0.0f;
 };

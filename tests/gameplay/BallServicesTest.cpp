@@ -8,6 +8,7 @@
 #include "engine/render/SectorRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "gameplay/GuideCircle.h"
+#include "gameplay/TextKeepOut.h"
 
 namespace gameplaytest {
 namespace {
@@ -115,6 +116,24 @@ TEST_F(BallServices, RewardTextStaysInsideTheView) {
   ball().transform().SetPosition({0.2f, 1.0f});
   loop->Frame();
   EXPECT_FLOAT_EQ(text->transform().position().x, 0.2f);
+}
+
+// Under a boss a text over the ball would cover its hit points: it goes under the ball,
+// clear of the boss, and back over the ball once the boss is gone.
+TEST_F(BallServices, RewardTextUnderABossGoesUnderTheBall) {
+  MakeBall({0, 0});
+  engine::GameObject& boss = engine::GameObject::Create("Boss");
+  boss.transform().SetPosition({0.0f, 1.2f});
+  boss.AddComponent<TextKeepOut>().Size = {5.0f, 1.0f};
+  loop->Frame();
+  Publish(Events::Ball::GenerateRewardTextOnBall, std::string("Perfect !!!"));
+  engine::GameObject* text = ball().RewardTextOnBallObjs.at(0);
+  loop->Frame();
+  const float y = text->transform().position().y;
+  EXPECT_LE(y, -0.6f - ball().RewardTextRise);  // as far under the ball as it stood over it
+  boss.SetActive(false);
+  loop->Frame();
+  EXPECT_FLOAT_EQ(text->transform().position().y, 0.6f);
 }
 
 TEST_F(BallServices, TextsGoWithTheBall) {

@@ -65,19 +65,22 @@ TEST_F(BossShows, EachLookBuildsItsOwnPictures) {
   EXPECT_EQ(bodies.size(), looks.boss.styles.size());
 }
 
-TEST_F(BossShows, AHitBlinksAndWincesForAMoment) {
+TEST_F(BossShows, AHitBlinksKnocksAndWincesForAMoment) {
   Boss& boss = Arena(6, "Frost");
   BossReaction& reaction = *boss.Reaction;
   boss.HitByBall();
   EXPECT_NEAR(reaction.Flash->color().a, reaction.FlashAlpha, 1e-6f);
   EXPECT_EQ(reaction.Face->sprite().image(), reaction.WinceSprite.image());
-  loop->RunFrames(3);  // 0.05 s: fading, still wincing
+  loop->RunFrames(3);  // 0.05 s: fading, still wincing, knocked up
+  EXPECT_GT(reaction.Drawn->transform().localPosition().y, 0.0f);
+  EXPECT_LE(reaction.Drawn->transform().localPosition().y, reaction.KnockHeight);
   EXPECT_GT(reaction.Flash->color().a, 0.0f);
   EXPECT_LT(reaction.Flash->color().a, reaction.FlashAlpha);
   EXPECT_EQ(reaction.Face->sprite().image(), reaction.WinceSprite.image());
   loop->RunFrames(30);  // 0.55 s in all
   EXPECT_EQ(reaction.Flash->color().a, 0.0f);
   EXPECT_EQ(reaction.Face->sprite().image(), reaction.FaceSprite.image());
+  EXPECT_EQ(reaction.Drawn->transform().localPosition(), (Vec2{0.0f, 0.0f}));  // back in place
 }
 
 struct CrackCase {
