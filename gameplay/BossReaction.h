@@ -1,10 +1,11 @@
 #pragma once
 // How a boss shows what the ball does to it: on every counted hit its body blinks white, is
-// knocked up and wobbles back, and its face winces for a moment, and cracks open as its points go (the first at two thirds,
-// the second at one third); when it is beaten it breaks: everything drawn of it is hidden at
-// once and a burst of its pieces is left where it stood, so that nothing of it flies up over
-// the HUD while the boss object makes its flight and is removed. The break publishes
-// "Sound.PlayBossBreakSound" (the hit's own sound comes with "Game.BallHitBoss").
+// knocked up and wobbles back and its face winces for a moment; it cracks as its points go
+// (the first crack at two thirds, the second at one third). When it is beaten it breaks:
+// everything drawn of it is hidden at once and a burst of its pieces is left where it stood,
+// so that nothing of it flies up over the HUD while the boss object makes its flight and is
+// removed. The break publishes "Sound.PlayBossBreakSound" (a hit's own sound comes with
+// "Game.BallHitBoss").
 #include "engine/render/Sprite.h"
 #include "engine/scene/Cloneable.h"
 
@@ -42,7 +43,6 @@ class BossReaction : public engine::Cloneable<BossReaction> {
 
  private:
   void SetFlash(float alpha);
-
   void Knock(float dt);
 
   float flashLeft_ = 0.0f;

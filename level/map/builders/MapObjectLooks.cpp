@@ -1,5 +1,7 @@
 #include "level/map/builders/MapObjectLooks.h"
 
+#include "data/HexColor.h"
+
 MapObjectLooks::MapObjectLooks() = default;
 
 engine::ParticleSettings MapObjectLooks::BossLooks::DefaultHitSparks() {
@@ -26,12 +28,7 @@ engine::ParticleSettings MapObjectLooks::BossLooks::DefaultHitSparks() {
 
 namespace {
 
-engine::Color Rgb(unsigned hex) {
-  return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
-          static_cast<float>(hex & 0xFF) / 255.0f, 1.0f};
-}
-
-MapObjectLooks::BossStyle Look(const std::string& name, unsigned colour) {
+MapObjectLooks::BossStyle Look(const std::string& name, std::string_view colour) {
   const float ppu = MapObjectLooks::kPixelsPerUnit;
   const std::string at = "Res/Bosses/" + name;
   MapObjectLooks::BossStyle style;
@@ -39,7 +36,7 @@ MapObjectLooks::BossStyle Look(const std::string& name, unsigned colour) {
   style.body = {{at + "-Cap", ppu}, {at + "-Middle", ppu}};
   style.flash = {{at + "-Flash-Cap", ppu}, {at + "-Flash-Middle", ppu}};
   style.face = {at + "-Face", ppu};
-  style.pieces = Rgb(colour);
+  style.pieces = HexColor::Parse(colour).value_or(engine::Color::White());
   return style;
 }
 
@@ -59,12 +56,12 @@ MapObjectLooks::BossStyle Trimmed(MapObjectLooks::BossStyle style, float size, f
 // of the hit-point bar above the middle.
 std::vector<MapObjectLooks::BossStyle> MapObjectLooks::BossLooks::DefaultStyles() {
   return {
-      Look("Blob", 0xFFE066),
-      Trimmed(Look("Brick", 0xFFC9A8), 0.3f, 0.0f, 0.75f, 0.75f),
-      Trimmed(Look("Frost", 0xA6EEFF), 0.34f, -0.62f, 0.42f, 0.0f),
-      Trimmed(Look("Thorn", 0xC8F56A), 0.34f, 0.62f, 0.42f, 1.0f),
-      Trimmed(Look("Moon", 0xEEE6FF), 0.3f, 0.05f, 0.9f, 0.8f),
-      Trimmed(Look("King", 0xFFD84A), 0.36f, 0.6f, 0.5f, 1.0f),
+      Look("Blob", "FFE066"),
+      Trimmed(Look("Brick", "FFC9A8"), 0.3f, 0.0f, 0.75f, 0.75f),
+      Trimmed(Look("Frost", "A6EEFF"), 0.34f, -0.62f, 0.42f, 0.0f),
+      Trimmed(Look("Thorn", "C8F56A"), 0.34f, 0.62f, 0.42f, 1.0f),
+      Trimmed(Look("Moon", "EEE6FF"), 0.3f, 0.05f, 0.9f, 0.8f),
+      Trimmed(Look("King", "FFD84A"), 0.36f, 0.6f, 0.5f, 1.0f),
   };
 }
 
