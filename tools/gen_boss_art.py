@@ -38,6 +38,7 @@ LOOKS = {
     "Thorn": ("C8F56A", "86C83A", "E8FFB8", 0.22, "thorn"),
     "Moon": ("EEE6FF", "B9A6F2", "FFFFFF", 0.45, "crater"),
     "King": ("FFD84A", "E0930C", "FFF0A0", 0.16, "crown"),
+    "Knight": ("DCE4EE", "9AA8BE", "F6F9FC", 0.12, "stud"),  # the King's guard
 }
 PINK = "FF6B8A"
 
@@ -105,6 +106,14 @@ def trim_shader(kind, body, shade, light):
         if d > s * 0.24 and y > 0:
             return solid(mix(shade, INK, 0.25))
         return solid(shade)
+    def stud(x, y):
+        # A square boss of armour, turned a quarter, with a glint.
+        d = abs(x) + abs(y)
+        if d > s * 0.3:
+            return None
+        if d > s * 0.2:
+            return solid(INK)
+        return solid(light if x < 0 and y > 0 else shade)
     def crown(x, y):
         c = spike(x, y, False, body, light)
         if c is None:
@@ -112,7 +121,7 @@ def trim_shader(kind, body, shade, light):
         if math.hypot(x, y - s * 0.08) < s * 0.1:
             return solid("E8436A")  # a ruby in each point
         return c
-    return {"rivet": rivet, "crater": crater, "crown": crown,
+    return {"rivet": rivet, "crater": crater, "crown": crown, "stud": stud,
             "icicle": lambda x, y: spike(x, y, True, light, WHITE),
             "thorn": lambda x, y: spike(x, y, False, mix(shade, INK, 0.15), shade)}[kind]
 
@@ -221,6 +230,20 @@ def face_king(x, y):
     return None
 
 
+def face_knight(x, y):
+    # A closed helmet: a dark visor slit across, two eyes glowing in it, a plume of ink lines.
+    slit = rounded_box(x, y - FH * 0.08, FW * 0.3, FH * 0.16, FH * 0.08)
+    if slit <= 0:
+        for ex in (-FW * 0.13, FW * 0.13):
+            if math.hypot((x - ex) / 1.6, y - FH * 0.08) < FH * 0.08:
+                return solid("FF6B8A")  # the eyes glow red behind the visor
+        return solid(INK)
+    for i in range(-2, 3):
+        if segment(x, y, FW * 0.06 * i, -FH * 0.16, FW * 0.06 * i, -FH * 0.4) < FH * 0.035:
+            return solid(INK)  # the breathing holes below
+    return None
+
+
 def face_wince(x, y):
     # Eyes squeezed shut (> <), the mouth open in an "ouch".
     lx = abs(x)
@@ -237,7 +260,7 @@ def face_wince(x, y):
 
 
 FACES = {"Blob": face_blob, "Brick": face_brick, "Frost": face_frost, "Thorn": face_thorn,
-         "Moon": face_moon, "King": face_king}
+         "Moon": face_moon, "King": face_king, "Knight": face_knight}
 
 
 # ---- shared damage ---------------------------------------------------------------------

@@ -109,7 +109,7 @@ std::vector<MapClassSpec> BuildClasses() {
              "the AccelerateArea of this part that stays hidden until the boss is beaten"),
         WithChoices(Spec("Look", T::Enum, "", std::string("Blob"),
                          "how the boss looks: its colour, ends, trim and face (docs/art.md, Bosses)"),
-                    {"Blob", "Brick", "Frost", "Thorn", "Moon", "King"})},
+                    {"Blob", "Brick", "Frost", "Thorn", "Moon", "King", "Knight"})},
        "a block with hit points in the ball's way; beaten, it flies off and uncovers its lane"},
   };
 }

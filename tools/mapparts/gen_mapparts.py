@@ -148,7 +148,7 @@ def boss_arenas():
          node(0, 5.6, 1), block(-2.15, 3.6, 0.4, 0.3, angle=-12), node(-0.2, 10.9), coins(-0.2, 8.8, -0.2, 10.0, 2))
     # The finale: a guard (four hits) whose lane fires the ball up under the King (nine).
     part(62, 12, "boss 60: the King's guard, then the King",
-         boss_over(3.1, 0.7, (-1.1, 1.1), 4, "Brick", lane=1), ladder([(0, 1.0), (0.6, 2.4)]),
+         boss_over(3.1, 0.7, (-1.1, 1.1), 4, "Knight", lane=1), ladder([(0, 1.0), (0.6, 2.4)]),
          boss_over(7.1, 1.0, (-1.3, 0, 1.3), 9, "King", lane=7), node(0.2, 11.7))
 
 

@@ -62,6 +62,7 @@ std::vector<MapObjectLooks::BossStyle> MapObjectLooks::BossLooks::DefaultStyles(
       Trimmed(Look("Thorn", "C8F56A"), 0.34f, 0.62f, 0.42f, 1.0f),
       Trimmed(Look("Moon", "EEE6FF"), 0.3f, 0.05f, 0.9f, 0.8f),
       Trimmed(Look("King", "FFD84A"), 0.36f, 0.6f, 0.5f, 1.0f),
+      Trimmed(Look("Knight", "DCE4EE"), 0.3f, 0.0f, 0.7f, 0.75f),
   };
 }
 

@@ -121,8 +121,8 @@ TEST_F(ShippedMapParts, KeysAndBossesOnlyInTheirOwnParts) {
   }
 }
 
-// Each boss level is a set piece of its own: its own last part and look, never fewer hit
-// points than the boss level before, and the last one the most, with more than one boss.
+// Each boss level is a set piece of its own: its own last part, a look for every boss, never
+// fewer hit points than the boss level before, and more than one boss in the last.
 TEST_F(ShippedMapParts, EveryBossLevelHasItsOwnArenaAndTheyGrowToTheLast) {
   std::set<std::string> arenas, looks;
   int levels = 0, lastHp = 0;
@@ -137,12 +137,10 @@ TEST_F(ShippedMapParts, EveryBossLevelHasItsOwnArenaAndTheyGrowToTheLast) {
     const std::vector<const MapPartObject*> bosses = part.OfClass("Boss");
     ASSERT_FALSE(bosses.empty()) << "part " << arena;
     int hp = 0;
-    const MapPartObject* top = bosses.front();
     for (const MapPartObject* boss : bosses) {
       hp += boss->Int("TotalHp");
-      if (boss->Position.y > top->Position.y) top = boss;
+      EXPECT_TRUE(looks.insert(boss->Text("Look")).second) << "part " << arena << ": look " << boss->Text("Look");
     }
-    EXPECT_TRUE(looks.insert(top->Text("Look")).second) << "part " << arena << ": look " << top->Text("Look");
     EXPECT_GE(hp, lastHp) << "part " << arena;
     lastHp = hp;
     lastBosses = bosses.size();
