@@ -266,9 +266,10 @@ def build_parts():
     part(24, 11.6, "snipe ladder with long flights",
          node(0.2, 1.0), node(-0.5, 2.8, 2, "Snipe"), node(0.5, 4.6, 2, "Snipe"), block(-2.05, 5.6, 0.5, 0.3, angle=-10),
          node(-0.4, 6.4, 2, "Snipe"), node(0.4, 8.2), node(-0.2, 9.9), node(0.3, 11.3), coins(0, 5.3, 0, 7.3, 3))
-    # 25-26: boss arenas, the last part of a boss level. The boss spans the view, so the ball
-    # must beat it: hooks sit just below it, and a swinging ball strikes it from beneath.
-    # Beaten, it uncovers its lane (id 1), which fires the ball up to the destination.
+    # 25-26: the first boss arenas, kept as examples; the boss levels end in 57-62 now
+    # (boss_arenas). The boss spans the view, so the ball must beat it: hooks sit just below
+    # it, and a swinging ball strikes it from beneath. Beaten, it uncovers its lane (id 1),
+    # which fires the ball up to the destination.
     lane25 = boost_lane(0, 5.6, 5.0, 1.0, name="BossLane")
     part(25, 11, "boss arena, common hooks",
          lane25, ladder([(0, 1.0), (0.6, 2.6), (-1.1, 4.5), (1.1, 4.5)]),
