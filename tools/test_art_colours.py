@@ -23,7 +23,8 @@ from shrink_png import read_png  # noqa: E402
 # least MIN_DISTANCE (CIE76 colour distance in Lab; 2.3 is a just-noticeable difference).
 OBJECTS = ["Nodes/Node-1", "Nodes/Unstable-1", "Nodes/Snipe-1", "MapObjects/Coin", "MapObjects/SlowDown",
            "MapObjects/Key", "MapObjects/Booster", "MapObjects/Block-Middle", "MapObjects/Stone",
-           "MapObjects/Slow-Middle", "MapObjects/Boss-Middle"]
+           "MapObjects/Slow-Middle"] + ["Bosses/%s-Middle" % look for look in
+                                         ("Blob", "Brick", "Frost", "Thorn", "Moon", "King", "Knight")]
 MIN_DISTANCE = 30.0
 # Strong pinks and reds (the bosses' family): the backgrounds keep away from them.
 PINKS_AND_REDS = ["E8436A", "FF2D55", "D7263D", "FF5C8A", "C2185B"]

@@ -9,7 +9,7 @@
 # boss levels. Each level is played once a screen size with a trace to find its hits
 # ("Game.BallHitBoss"), then once per frame wanted, a headless run with a fixed seed, start time and fresh data
 # folder, so the same build takes the same pictures. Each level's seed is one that draws another
-# background colour (11 on Berry, the pink that hid the old pink boss). Writes
+# background colour (11 on Twilight, the darkest; the lime Thorn of 42 on the green Meadow). Writes
 # docs/images/boss-L-450.png and docs/images/boss-L-1080.png.
 set -euo pipefail
 
@@ -22,7 +22,7 @@ out="$root/docs/images"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 common=(--headless --autoplay --start-time 2026-12-23T09:30:00)
-declare -A seeds=([11]=515 [21]=506 [32]=503 [42]=509 [50]=507 [60]=502)
+declare -A seeds=([11]=515 [21]=506 [32]=503 [42]=501 [50]=507 [60]=502)
 
 # frame LEVEL SIZE FRAME: the picture of that frame of the level's run, in $work
 frame() {
