@@ -394,6 +394,19 @@ def build_parts():
          node(-0.2, 7.5, 2, "Snipe"), node(0.2, 8.8, 1), block(2.1, 4.4, 0.6, 0.3, angle=10), block(-2.1, 5.8, 0.6, 0.3, angle=15),
          coins(-1.0, 6.85, 1.0, 6.85, 3))
 
+    # 80-82: the first part of every challenge. Left swinging on its first hook, the ball
+    # speeds up until one perfect release would carry it the whole challenge (25 to 45
+    # units): a block stands in each of the two flights a perfect release from the first hook
+    # makes (straight up, 1.0 to either side of it), and the climb winds round them, so the
+    # challenge is won hook by hook. In a challenge the line is 1.0, so a block 1.2 from a
+    # hook stays out of its swing.
+    challenge_start(80, "challenge start: the climb winds right round blocks over the first hook",
+               [(0, 1.0), (0.5, 2.3), (0.9, 3.6), (0.25, 4.9), (-0.45, 6.2), (-0.1, 7.5)], 1, 7.8)
+    challenge_start(81, "challenge start: the climb winds left round blocks over the first hook",
+               [(0, 1.0), (-0.5, 2.3), (-0.9, 3.6), (-0.25, 4.9), (0.45, 6.2), (0.1, 7.5)], -1, 7.8)
+    challenge_start(82, "challenge start: snipe hooks round blocks over the first hook",
+               [(0, 1.0), (0.5, 2.5), (0.9, 4.0), (0.3, 5.5), (-0.5, 7.0), (-0.2, 8.5)], 1, 8.8, "Snipe")
+
     # 53-55: more coin-rich parts for reward levels. A reward level gives no perfect releases,
     # so no release gets the burst of speed: the hooks stand as close as the first lesson's
     # (medium or big, 1.3 to 1.5 apart) and a lift carries the ball past its long gap.
@@ -512,6 +525,15 @@ def build_set_pieces():
          node(0.1, 6.9), boost_lane(1.3, 7.9, 1.8, 0.5), node(-0.5, 8.6), ladder([(1.1, 10.3), (0.4, 11.6)]),
          coins(-1.3, 4.3, -1.3, 5.2, 2), coins(1.3, 8.7, 1.3, 9.6, 2))
 
+def challenge_start(pid, note, hooks, side, height, kind="Common"):
+    """Six medium hooks; a block over the flight on the `side` away from the climb's first
+    steps (1 = the left), low, and one over the other flight where the climb has come back."""
+    part(pid, height, note, [node(x, y, 2, kind) for x, y in hooks],
+         block(-1.05 * side, hooks[1][1] + 0.3, 0.55, 0.3, angle=-10 * side),
+         block(1.05 * side, hooks[4][1] + 0.1, 0.55, 0.3, angle=10 * side),
+         coins(hooks[2][0], hooks[2][1] + 0.65, hooks[3][0], hooks[3][1] + 0.65, 2))
+
+
 # ---------------------------------------------------------------------------------------
 # Checks, so that a part that cannot be played is never written
 
@@ -536,7 +558,7 @@ def check(pid, p):
         return problems
     if min(math.hypot(n.x, n.y) for n in nodes) > 1.3:
         problems.append("no hook within 1.3 of the origin for the automatic first hook")
-    problems += block_in_swing(p) + resting_places(p)
+    problems += block_in_swing(p, swing_line(pid)) + resting_places(p)
     problems += slow_lanes_in_flight(part_slow_lanes(p), [(n.x, n.y) for n in nodes])
     if p["flight"]:
         return problems
@@ -554,7 +576,7 @@ def check(pid, p):
     # hooks within the parts. The joins were 1.6 and, at the shorter reaches a player whom the
     # difficulty has moved up meets and without perfect releases, the hardest steps of a level. Boss arenas and the
     # challenge parts (which end 0.3 above theirs) keep heights of their own.
-    if pid not in ("25", "26") and not 41 <= int(pid) <= 52 and not 57 <= int(pid) <= 62:
+    if pid not in ("25", "26") and not challenge_part(pid) and not 57 <= int(pid) <= 62:
         top_object = max(o.y + half_extent(o)[1] for o in p["objects"])
         joined = max(6.0, round(nodes[-1].y + JOIN_ABOVE_TOP, 2), math.ceil((top_object + 0.05) * 10) / 10)
         if abs(height - joined) > 1e-6:
@@ -567,6 +589,8 @@ JOIN_ABOVE_TOP = 0.3
 # The longest line (the easiest setting) sweeps this circle round a hook; a block in it stops
 # the swing or pins the ball under the hook.
 LONGEST_LINE = 1.5
+# A challenge's line is always 1.0: with the ball's radius and a little room, its swing circle.
+CHALLENGE_SWING = 1.2
 # How far above the ball a player sees: the camera centres on the ball's highest point and
 # shows 5.4 units above it on a phone's screen (450 x 975).
 VIEW_ABOVE = 5.4
@@ -584,13 +608,23 @@ def resting_places(p):
             if o.cls == "Obstacle" and o.shape == "rectangle" and abs(o.angle) < LEDGE_TILT]
 
 
-def block_in_swing(p):
+def challenge_part(pid):
+    """The parts only challenges use: 41 to 52 and 80 to 89."""
+    return pid.isdigit() and (41 <= int(pid) <= 52 or 80 <= int(pid) <= 89)
+
+
+def swing_line(pid):
+    """The longest line a part meets: a challenge's, or the easiest setting's."""
+    return CHALLENGE_SWING if challenge_part(pid) else LONGEST_LINE
+
+
+def block_in_swing(p, line=LONGEST_LINE):
     """Blocks (at any point of their slide) that reach into a hook's swing circle."""
     problems = []
     blocks = [o for o in p["objects"] if o.cls == "Obstacle"]
     for n in nodes_of(p):
         for b in blocks:
-            if distance_to_block(n.x, n.y, b) < LONGEST_LINE - 1e-6:
+            if distance_to_block(n.x, n.y, b) < line - 1e-6:
                 problems.append("a block at (%s, %s) inside the swing circle of the hook at (%s, %s)"
                                 % (num(b.x), num(b.y), num(n.x), num(n.y)))
     return problems
@@ -703,6 +737,123 @@ def slow_lanes_in_flight(lanes, nodes, flights=None):
 def part_slow_lanes(p, base=0.0):
     return [(o.x, base + o.y) + half_extent(o) + ("the slow lane at (%s, %s)" % (num(o.x), num(o.y)),)
             for o in p["objects"] if o.cls == "DecelerateArea"]
+
+
+# ---------------------------------------------------------------------------------------
+# A challenge needs a climb: no single release from its first hook may carry the ball to the
+# finish. A challenge plays with a line of 1.0 and every hook at four times its base force, so
+# a ball left swinging on its first hook speeds up to where the rope's loss meets the push,
+# near (2 f r^2 / dt)^(1/3) (docs/feel.md), and a perfect release there rises at 1.5 times
+# that for a second without gravity: 25 to 45 units, the height of a whole challenge. So every
+# release from the first hook is flown here, perfect or not, and must meet a block on the way
+# or fall short of the finish.
+
+CHALLENGE_LINE = 1.0
+BALL_RADIUS = 0.12
+GRAVITY = 9.81 * 0.8         # the world's gravity at the ball's scale
+STEP = 1.0 / 60.0            # the physics step
+PERFECT_ANGLE = 16.0         # a challenge's perfect sector, degrees from the horizontal
+PERFECT_BOOST, PERFECT_SECONDS = 1.5, 1.0
+LANE_SPEED = 14.0            # lanes and orbs fire a free ball straight up at this speed
+SIDE_EDGE, WRAPPED_TO = HALF + 0.25, HALF - 0.1
+FINISH_ZONE = 0.3            # the finish's zone reaches this far below the map's top
+SPEED_MARGIN = 1.1           # above the measured swing speeds (docs/feel.md)
+RELEASE_STEP = 4             # degrees between the release points tried round the hook
+
+
+def best_swing_speed(size):
+    force = 4 * {1: 1.0, 2: 2.0, 3: 4.0}.get(size, 0.0)
+    return SPEED_MARGIN * (2 * force * CHALLENGE_LINE ** 2 / STEP) ** (1 / 3)
+
+
+def node_size(n):
+    return next((v for name, _, v in n.props if name == "NodeSize"), 1)
+
+
+def one_release_flights(hx, hy, speed):
+    """Every release round a hook at `speed`, both ways round: (x, y, vx, vy, perfect)."""
+    flights = []
+    for turn in (1, -1):
+        for step in range(0, 360, RELEASE_STEP):
+            phi = math.radians(step)
+            x, y = hx + CHALLENGE_LINE * math.cos(phi), hy + CHALLENGE_LINE * math.sin(phi)
+            vx, vy = -turn * speed * math.sin(phi), turn * speed * math.cos(phi)
+            # The release angle: from the node to the ball against the horizontal on the side
+            # the ball rises (right when it turns anticlockwise).
+            side = math.degrees(math.atan2(math.sin(phi), turn * math.cos(phi)))
+            flights.append((x, y, vx, vy, abs(side) < PERFECT_ANGLE))
+    return flights
+
+
+def always_touches(x, y, o):
+    """A block the ball at (x, y) touches wherever the block's slide has brought it."""
+    ends = [o.x]
+    for name, _, value in o.props:
+        if name == "MoveEdge":
+            ends = [float(v) for v in str(value).split("|")]
+    return all(distance_to_box(x, y, cx, o.y, o.w, o.h, o.angle) < BALL_RADIUS for cx in ends)
+
+
+def fly(start, objects, finish):
+    """Flies one release: "finish", or what stopped it ("block at ...", "apex at ...")."""
+    x, y, vx, vy, perfect = start
+    boost = PERFECT_SECONDS if perfect else 0.0
+    speed = PERFECT_BOOST * math.hypot(vx, vy)
+    inside = set()
+    for _ in range(int(12 / STEP)):
+        if boost > 0:
+            vx, vy, boost = 0.0, speed, boost - STEP
+        else:
+            if vy <= 0:
+                return "apex at %.1f" % y
+            vy -= GRAVITY * STEP
+        x, y = x + vx * STEP, y + vy * STEP
+        if abs(x) > SIDE_EDGE:
+            x = -math.copysign(WRAPPED_TO, x)
+        if y >= finish:
+            return "finish"
+        for i, (o, top, bottom) in enumerate(objects):
+            if not bottom - BALL_RADIUS <= y <= top + BALL_RADIUS:
+                inside.discard(i)
+                continue
+            if o.cls == "Obstacle":
+                if always_touches(x, y, o):
+                    return "a block at (%s, %s)" % (num(o.x), num(o.y))
+                continue
+            touching = distance_to_box(x, y, o.x, o.y, o.w, o.h, o.angle) < BALL_RADIUS
+            entered = touching and i not in inside
+            if touching:
+                inside.add(i)
+            else:
+                inside.discard(i)
+            if entered and boost <= 0:
+                if o.cls in ("AccelerateArea", "AccelerateBall"):
+                    vx, vy = 0.0, LANE_SPEED
+                elif o.cls == "DecelerateArea" and vy > 0:
+                    vx, vy = vx * 0.5, vy * 0.5
+    return "still flying"
+
+
+def check_climb(challenge, part_ids):
+    """No release from the challenge's first hook reaches its finish."""
+    if any(pid not in PARTS for pid in part_ids) or not part_ids:
+        return []
+    objects, base = [], 0.0
+    for pid in part_ids:
+        for o in PARTS[pid]["objects"]:
+            if o.cls in ("Obstacle", "AccelerateArea", "AccelerateBall", "DecelerateArea"):
+                placed = Obj(o.cls, o.shape, o.x, base + o.y, o.w, o.h, o.angle, o.props)
+                extent = half_extent(placed)[1]
+                objects.append((placed, placed.y + extent, placed.y - extent))
+        base += PARTS[pid]["height"]
+    first = min(nodes_of(PARTS[part_ids[0]]), key=lambda n: math.hypot(n.x, n.y))
+    speed = best_swing_speed(node_size(first))
+    for start in one_release_flights(first.x, first.y, speed):
+        if fly(start, objects, base - FINISH_ZONE - BALL_RADIUS) == "finish":
+            kind = "a perfect release" if start[4] else "a release"
+            return ["challenge %s: %s from the first hook at (%s, %s) flies to the finish (at %s): "
+                    "nothing stands in its way" % (challenge, kind, num(first.x), num(first.y), num(base))]
+    return []
 
 
 def level_table_parts(path):
@@ -894,6 +1045,8 @@ def check_all(tables):
         rows += len(levels)
         for level, part_ids in levels.items():
             problems += [problem.replace("level ", what + " ", 1) for problem in check_level(level, part_ids)]
+            if what == "challenge":
+                problems += check_climb(level, part_ids)
     for problem in problems:
         print("gen_mapparts: %s" % problem, file=sys.stderr)
     print("gen_mapparts: %d part(s) and %d level(s) checked, %d problem(s)" % (len(PARTS), rows, len(problems)))
