@@ -96,6 +96,49 @@ class LevelOrder(unittest.TestCase):
         self.assertEqual(g.check_all([("level", g.LEVEL_TABLE), ("challenge", g.CHALLENGE_TABLE)]), 0)
 
 
+class ChallengeClimb(unittest.TestCase):
+    """A challenge that one release from its first hook can finish is refused."""
+
+    def setUp(self):
+        self.saved = dict(g.PARTS)
+        g.PARTS.clear()
+        ladder = g.ladder([(0.0, 1.0), (-0.3, 2.3), (0.3, 3.6), (-0.3, 4.9), (0.3, 6.2), (0.0, 7.5)], size=2)
+        g.PARTS["climb"] = part(*ladder, height=7.8)
+        left, right = g.block(-1.05, 9.0, 0.55, 0.3, angle=-10), g.block(1.05, 9.0, 0.55, 0.3, angle=10)
+        g.PARTS["both"] = part(*ladder, left, right, height=12.0)
+        g.PARTS["left"] = part(*ladder, left, height=12.0)
+        g.PARTS["sliding"] = part(*ladder, left, g.block(1.05, 9.0, 0.55, 0.3, angle=10, velocity=1.0, edge=(1.05, 2.0)),
+                                  height=12.0)
+        g.PARTS["lane"] = part(*ladder, g.boost_lane(0.0, 4.6, 5.0, 0.6), height=7.8)
+
+    def tearDown(self):
+        g.PARTS.clear()
+        g.PARTS.update(self.saved)
+
+    def test_every_release_from_the_first_hook_must_fall_short_or_meet_a_block(self):
+        cases = [
+            ("a straight climb, a perfect release reaches the top", ["climb", "climb"], True),
+            ("a block over each flight of the perfect release", ["both", "climb", "climb"], False),
+            ("a block over one flight only", ["left", "climb", "climb"], True),
+            ("a block that slides out of the flight", ["sliding", "climb", "climb"], True),
+            ("too high for any release", ["climb"] * 5, False),
+            ("as high, but a lane fires the falling-short flight on", ["climb"] * 3 + ["lane", "climb"], True),
+        ]
+        for what, part_ids, refused in cases:
+            with self.subTest(what):
+                problems = g.check_climb("1", part_ids)
+                self.assertEqual(bool(problems), refused, problems)
+                if refused:
+                    self.assertIn("challenge 1: a", problems[0])
+                    self.assertIn("from the first hook at (0, 1) flies to the finish", problems[0])
+
+    def test_a_small_first_hook_swings_slower_than_a_big_one(self):
+        self.assertLess(g.best_swing_speed(1), g.best_swing_speed(2))
+        self.assertLess(g.best_swing_speed(2), g.best_swing_speed(3))
+        # About 10 on a medium hook (docs/feel.md), with the margin on top.
+        self.assertAlmostEqual(g.best_swing_speed(2), 10.9, delta=0.2)
+
+
 if __name__ == "__main__":
     g.build_parts()
     unittest.main()
