@@ -394,18 +394,21 @@ def build_parts():
          node(-0.2, 7.5, 2, "Snipe"), node(0.2, 8.8, 1), block(2.1, 4.4, 0.6, 0.3, angle=10), block(-2.1, 5.8, 0.6, 0.3, angle=15),
          coins(-1.0, 6.85, 1.0, 6.85, 3))
 
-    # 80-82: the first part of every challenge. Left swinging on its first hook, the ball
+    # 80: the first part of every challenge. Left swinging on its first hook, the ball
     # speeds up until one perfect release would carry it the whole challenge (25 to 45
     # units): a block stands in each of the two flights a perfect release from the first hook
     # makes (straight up, 1.0 to either side of it), and the climb winds round them, so the
-    # challenge is won hook by hook. In a challenge the line is 1.0, so a block 1.2 from a
-    # hook stays out of its swing.
-    challenge_start(80, "challenge start: the climb winds right round blocks over the first hook",
-               [(0, 1.0), (0.5, 2.3), (0.9, 3.6), (0.25, 4.9), (-0.45, 6.2), (-0.1, 7.5)], 1, 7.8)
-    challenge_start(81, "challenge start: the climb winds left round blocks over the first hook",
-               [(0, 1.0), (-0.5, 2.3), (-0.9, 3.6), (-0.25, 4.9), (0.45, 6.2), (0.1, 7.5)], -1, 7.8)
-    challenge_start(82, "challenge start: snipe hooks round blocks over the first hook",
-               [(0, 1.0), (0.5, 2.5), (0.9, 4.0), (0.3, 5.5), (-0.5, 7.0), (-0.2, 8.5)], 1, 8.8, "Snipe")
+    # challenge is won hook by hook: first to the right, past the block over the left flight,
+    # then back left below the one over the right flight. Snipe hooks, whose swing slows at
+    # the release point, aim those sideways releases well. In a challenge the line is 1.0, so
+    # a block 1.2 from a hook stays out of its swing.
+    # (Its mirror, winding left, lost a third more runs: a ball hooked at rest turns clockwise
+    # and is carried over the top to the right.)
+    hooks = [(0, 1.0), (0.5, 2.5), (0.9, 4.0), (0.3, 5.5), (-0.5, 7.0), (-0.2, 8.5)]
+    part(80, 8.8, "challenge start: snipe hooks wind right round blocks over the first hook",
+         [node(x, y, 2, "Snipe") for x, y in hooks],
+         block(-1.05, 2.8, 0.55, 0.3, angle=-10), block(1.05, 7.1, 0.55, 0.3, angle=10),
+         coins(0.9, 4.65, 0.3, 6.15, 2))
 
     # 53-55: more coin-rich parts for reward levels. A reward level gives no perfect releases,
     # so no release gets the burst of speed: the hooks stand as close as the first lesson's
@@ -524,15 +527,6 @@ def build_set_pieces():
          ladder([(0, 1.0), (-0.5, 2.4)]), boost_lane(-1.3, 3.5, 1.8, 0.5), node(0.6, 4.1), node(-1.1, 5.9),
          node(0.1, 6.9), boost_lane(1.3, 7.9, 1.8, 0.5), node(-0.5, 8.6), ladder([(1.1, 10.3), (0.4, 11.6)]),
          coins(-1.3, 4.3, -1.3, 5.2, 2), coins(1.3, 8.7, 1.3, 9.6, 2))
-
-def challenge_start(pid, note, hooks, side, height, kind="Common"):
-    """Six medium hooks; a block over the flight on the `side` away from the climb's first
-    steps (1 = the left), low, and one over the other flight where the climb has come back."""
-    part(pid, height, note, [node(x, y, 2, kind) for x, y in hooks],
-         block(-1.05 * side, hooks[1][1] + 0.3, 0.55, 0.3, angle=-10 * side),
-         block(1.05 * side, hooks[4][1] + 0.1, 0.55, 0.3, angle=10 * side),
-         coins(hooks[2][0], hooks[2][1] + 0.65, hooks[3][0], hooks[3][1] + 0.65, 2))
-
 
 # ---------------------------------------------------------------------------------------
 # Checks, so that a part that cannot be played is never written
