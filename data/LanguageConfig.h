@@ -121,8 +121,9 @@ class LanguageConfig : public CSVReader {
     static constexpr const char* skin_won_at_level = "skin_won_at_level";
     static constexpr const char* reduced_motion = "reduced_motion";
     static constexpr const char* skin_worn_none = "skin_worn_none";
+    static constexpr const char* best_time = "best_time";
 
-    static constexpr std::array<std::string_view, 94> All{
+    static constexpr std::array<std::string_view, 95> All{
         challenge,
         ball_style,
         settings,
@@ -217,6 +218,7 @@ class LanguageConfig : public CSVReader {
         skin_won_at_level,
         reduced_motion,
         skin_worn_none,
+        best_time,
     };
   };
 

@@ -28,6 +28,12 @@ constexpr Vec2 kBadgeSize{190.0f, 64.0f};
 // Between the pause button and the coin pill, with a gap to each.
 constexpr Vec2 kTitleSize{300.0f, 72.0f};
 constexpr float kIconSize = 52.0f;
+// The challenge's clock, under the progress row, and the best time under it.
+constexpr float kNumberBadge = 72.0f;
+constexpr float kClockY = 180.0f;
+constexpr Vec2 kClockSize{260.0f, 76.0f};
+constexpr Vec2 kBestSize{260.0f, 50.0f};
+constexpr float kBackingAlpha = 0.5f;
 constexpr Vec2 kProgressTrack{400.0f, 28.0f};
 constexpr Vec2 kProgressFill{388.0f, 18.0f};
 // The progress bar's row, below the margin: the bar and the ball's height at its right end.
@@ -106,10 +112,37 @@ void BuildTopBar(GameObject& hud, GameUIController& ui) {
   ui.BallHightRef->GetComponent<eui::RectTransform>()->Place(
       {0.5f, 1.0f}, {kProgressTrack.x / 2.0f + 60.0f, -m - kProgressRowY}, {90.0f, kProgressRowHeight});
 
-  eui::Label& used = HudText(hud, "UsedTime", {}, {300.0f, 50.0f}, UiStyle::kBodySize);
-  used.GetComponent<eui::RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -m - 165.0f}, {300.0f, 50.0f});
+}
+
+// A dark pill that keeps a light label readable over whatever slides under it.
+GameObject& Backing(GameObject& hud, const char* name, Vec2 position, Vec2 size, float alpha) {
+  GameObject& box = Anchored(hud, name, {0.5f, 1.0f}, position, size);
+  eui::Image& back = box.AddComponent<eui::Image>(engine::Color{0.0f, 0.0f, 0.0f, alpha});
+  back.SetCornerRadius(size.y / 2.0f);
+  back.SetRaycastTarget(false);
+  return box;
+}
+
+// Challenges: the number in a badge beside the title, the clock under the progress row and
+// the best time to beat under it, each on a backing.
+void BuildChallengeClock(GameObject& hud, GameUIController& ui) {
+  const float m = UiStyle::kMargin;
+  GameObject& number = Backing(hud, "ChallengeNumber", {kTitleSize.x / 2.0f + kNumberBadge / 2.0f, -m - 40.0f},
+                               {kNumberBadge, kNumberBadge}, 1.0f);
+  number.GetComponent<eui::Image>()->SetColor(UiStyle::Get().primary);
+  ui.ChallengeNumberText = &HudText(number, "Text", {}, {kNumberBadge, kNumberBadge}, UiStyle::kBodySize);
+  ui.ChallengeModeUIObjs.push_back(&number);
+
+  GameObject& clock = Backing(hud, "Clock", {0.0f, -m - kClockY}, kClockSize, kBackingAlpha);
+  eui::Label& used = HudText(clock, "UsedTime", {}, kClockSize, UiStyle::kBodySize + 4);
   ui.UsedTimeText.push_back(&used);
-  ui.ChallengeModeUIObjs.push_back(&used.gameObject());
+  ui.ChallengeModeUIObjs.push_back(&clock);
+
+  const float bestY = kClockY + kClockSize.y / 2.0f + UiStyle::kGap / 2.0f + kBestSize.y / 2.0f;
+  GameObject& best = Backing(hud, "BestTime", {0.0f, -m - bestY}, kBestSize, kBackingAlpha);
+  ui.BestTimeInHud = &HudText(best, "Text", {}, kBestSize, UiStyle::kSmallSize - 2);
+  ui.BestTimeInHudBox = &best;
+  best.SetActive(false);
 }
 
 void BuildBadges(GameObject& hud, GameUIController& ui) {
@@ -229,6 +262,7 @@ GameObject& GameHudBuilder::Build(GameUIController& ui, GameController& rules) {
   GameObject& hud = hudRect.gameObject();
   BuildTopBar(hud, ui);
   BuildBadges(hud, ui);
+  BuildChallengeClock(hud, ui);
   BuildMessageBox(hud, ui);
   BuildFingerHint(hud, ui);
   BuildSlowDownButton(hud, ui);

@@ -43,7 +43,9 @@ constexpr Vec2 kStripSize{690.0f, 130.0f};
 constexpr float kCircle = 118.0f;
 constexpr float kCircleGap = 16.0f;
 constexpr float kInnerCircle = 90.0f;
-constexpr float kBadge = 54.0f;
+// The level-kind badge at a circle's corner: large enough to tell a chest from a coin on a
+// 450-wide phone (30 pixels there), its top right over the circle's rim.
+constexpr float kBadge = 76.0f;
 constexpr float kCardY = -40.0f;
 constexpr Vec2 kCardSize{600.0f, 600.0f};
 constexpr Vec2 kClaimSize{400.0f, 120.0f};
@@ -121,7 +123,7 @@ ProgressItem& BuildProgressItemTemplate(GameObject& panel) {
   item.LevelIndex->SetFont(std::string(engine::FontLibrary::kSansBold));
   item.LevelIndex->SetOutline(3.0f, {1.0f, 1.0f, 1.0f, 0.8f});
   item.LevelIndex->SetWrap(false);
-  const Vec2 corner{kCircle / 2.0f - 10.0f, kCircle / 2.0f - 10.0f};
+  const Vec2 corner{kCircle / 2.0f - 14.0f, kCircle / 2.0f - 14.0f};
   const std::array<std::pair<const char*, GameObject**>, 3> badges{
       {{"Icon-Coin", &item.IconCoin}, {"Icon-Chest", &item.IconChest}, {"Icon-Boss", &item.IconBoss}}};
   for (const auto& [sprite, field] : badges) {
@@ -287,6 +289,12 @@ void BuildChallengePanel(GameObject& canvas, GameUIController& ui, MultilingualF
   record.gameObject().SetActive(false);
   texts.NewRecordInChallengeWinDialog = &record;
   ui.NewScoreLable = &record.gameObject();
+  // A slower run shows the best it did not beat in the record's place.
+  eui::Label& best = UiWidgets::Caption(card, "BestTime", {0.0f, 190.0f}, {520.0f, 70.0f}, UiStyle::kBodySize);
+  best.SetFont(std::string(engine::FontLibrary::kSansBold));
+  best.SetColor(style.textDark);
+  best.gameObject().SetActive(false);
+  ui.BestTimeInWinPanel = &best;
   eui::Label& timeTitle = UiWidgets::Caption(card, "TimeTitle", {0.0f, 100.0f}, {520.0f, 56.0f}, UiStyle::kSmallSize);
   texts.TimeInChallengeWinDialog = &timeTitle;
   eui::Label& time = UiWidgets::Caption(card, "UsedTime", {0.0f, 20.0f}, {520.0f, 100.0f}, UiStyle::kTitleSize + 8);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "core/AniEvent.h"
@@ -17,6 +18,7 @@
 #include "data/GameMode.h"
 #include "data/GameSceneConfig.h"
 #include "data/GlobalConfig.h"
+#include "data/LanguageConfig.h"
 #include "data/PropsType.h"
 #include "engine/anim/Animator.h"
 #include "engine/app/Time.h"
@@ -26,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "gameplay/Ball.h"
+#include "level/ChallengeBestTime.h"
 #include "platform/HeartBeatStatus.h"
 #include "ui/game/Dialog.h"
 #include "ui/game/ToastCanvas.h"
@@ -69,6 +72,9 @@ void HudRefs::Remap(const engine::CloneMap& map) {
   map.Remap(CollectedKeysCountText);
   map.Remap(ProgressHighlight);
   map.RemapAll(UsedTimeText);
+  map.Remap(ChallengeNumberText);
+  map.Remap(BestTimeInHud);
+  map.Remap(BestTimeInHudBox);
   map.Remap(BallHightRef);
   map.Remap(PauseButton);
   map.Remap(PauseDialog);
@@ -173,6 +179,15 @@ void GameUIController::InitLevelMode() {
 void GameUIController::InitChallengeMode() {
   SetLevelTitle(GetTextByTextID("challenge"));
   for (engine::GameObject* object : LevelModeUIObjs) SetActive(object, false);
+  SetText(ChallengeNumberText, GameSceneConfig::Instance().ChallengeLevelConfig.LevelIndex);
+  ShowBestTime(BestTimeInHud, BestTimeInHudBox);
+}
+
+void GameUIController::ShowBestTime(engine::ui::Label* label, engine::GameObject* box) {
+  if (label == nullptr) return;
+  const std::optional<float> best = ChallengeBestTime::Stored(GameSceneConfig::Instance().ChallengeLevelConfig.LevelIndex);
+  SetActive(box != nullptr ? box : &label->gameObject(), best.has_value());
+  if (best) label->SetText(GetTextByTextID(LanguageConfig::TextID::best_time) + " " + ChallengeBestTime::Format(*best) + "s");
 }
 
 void GameUIController::Update() {

@@ -110,6 +110,9 @@ class GameUIController : public engine::Cloneable<GameUIController, MessageSyste
   void SetBallSkinsDialogVisiable(bool visiable);
   void SetLevelTitle(const std::string& str);
   void SetLevelTitle(int levelIndex);
+  // The challenge's stored best time on a label ("Best 12.34s"); the label, or the box it
+  // stands in, hides while the challenge has none.
+  static void ShowBestTime(engine::ui::Label* label, engine::GameObject* box = nullptr);
   // The top input layer: hides itself, then passes the tap to the level rules.
   void OnTapTopInputLayer();
   // A touch that began outside the interface: the finger hint goes.

@@ -139,6 +139,7 @@ void WinPanelRefs::Remap(const engine::CloneMap& map) {
   map.Remap(EvaluationDialogRef);
   map.Remap(WinPanelForChallengeMode);
   map.Remap(NewScoreLable);
+  map.Remap(BestTimeInWinPanel);
   map.Remap(ConffetiInWinPanelForChallengeMode);
 }
 
@@ -158,6 +159,8 @@ void GameUIController::OnGameWin() {
     if (IsNewScoreInChallenge) {
       Show(NewScoreLable, true);
       Show(ConffetiInWinPanelForChallengeMode, true);
+    } else {
+      ShowBestTime(BestTimeInWinPanel);  // the best this run did not beat
     }
     SetUIPanelVisiable(WinPanelForChallengeMode, true);
     return;
@@ -176,6 +179,9 @@ void GameUIController::OnGameWin() {
 
 void GameUIController::ShowWinPanel() {
   SetUIPanelVisiable(WinPanelForLevelsMode, true);
+  // The panel's pill counts up in the HUD pill's place: both at once showed the new total
+  // through the counting one ("22" over "2").
+  Show(CoinCounter, false);
   AnimateTitle(TitleInLevelsModeWinPanel);
   // The panel's own total, counted up when coins are paid (not one of CoinsTexts, which jump).
   ShowNumber(CoinsTextInWinPanelCoinLable, Data().GetIntValue(Key::Coins));
@@ -265,6 +271,7 @@ void GameUIController::OnClickContinueInWinPanel() {
   if (!free) ShowNumber(CoinsTextInNewSkinDialog, skin.Price);
   if (IconInNewSkinDialog != nullptr) IconInNewSkinDialog->SetSprite(engine::Sprite::Load("Res/BallSkin/" + skin.Name));
   Show(WinPanelForLevelsMode, false);
+  Show(CoinCounter, true);
   if (NewSkinDialog == nullptr) {
     NextLevel("OnWin");
     return;

@@ -25,6 +25,9 @@ struct HudRefs {
   engine::ui::Label* CollectedKeysCountText = nullptr;
   engine::ui::Image* ProgressHighlight = nullptr;  // fill amount = level progress
   std::vector<engine::ui::Label*> UsedTimeText;
+  engine::ui::Label* ChallengeNumberText = nullptr;  // the challenge's number, beside its title
+  engine::ui::Label* BestTimeInHud = nullptr;        // under the clock, when there is a best time
+  engine::GameObject* BestTimeInHudBox = nullptr;    // its backing, shown and hidden with it
   engine::ui::Label* BallHightRef = nullptr;
   engine::GameObject* PauseButton = nullptr;
   engine::GameObject* PauseDialog = nullptr;  // carries a Dialog-style animator and AniEvent

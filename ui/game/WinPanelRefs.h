@@ -36,6 +36,7 @@ struct WinPanelRefs {
   Dialog* EvaluationDialogRef = nullptr;
   engine::GameObject* WinPanelForChallengeMode = nullptr;
   engine::GameObject* NewScoreLable = nullptr;
+  engine::ui::Label* BestTimeInWinPanel = nullptr;  // in the record's place when a run is slower
   engine::GameObject* ConffetiInWinPanelForChallengeMode = nullptr;
 
   int LevelRewardCoinsCount = 0;
