@@ -14,7 +14,9 @@ namespace eui = engine::ui;
 
 namespace {
 constexpr engine::Vec2 kToastSize{620.0f, 110.0f};
-constexpr float kToastY = 300.0f;  // from the bottom of the safe area
+// Over the HUD's top bar, from the top of the safe area: the panels keep their buttons in
+// the lower half, and a toast low down (a video not ready yet) hid the wheel's Continue.
+constexpr float kToastY = 100.0f;
 }  // namespace
 
 engine::GameObject& ToastCanvasBuilder::Build() {
@@ -23,7 +25,7 @@ engine::GameObject& ToastCanvasBuilder::Build() {
   eui::RectTransform& safe = eui::RectTransform::Create("Safe", canvas);
   safe.StretchToSafeArea();
   eui::RectTransform& box = eui::RectTransform::Create("Toast", safe.gameObject());
-  box.Place({0.5f, 0.0f}, {0.0f, kToastY}, kToastSize);
+  box.Place({0.5f, 1.0f}, {0.0f, -kToastY}, kToastSize);
   UiWidgets::Sliced(box.gameObject(), "MessageBox", {0.1f, 0.07f, 0.18f, 0.85f}).SetRaycastTarget(false);
   eui::Label& text = UiWidgets::Caption(box.gameObject(), "Text", {}, {kToastSize.x - 48.0f, kToastSize.y - 20.0f},
                                         UiStyle::kBodySize - 4);

@@ -37,14 +37,18 @@ constexpr Vec2 kSmallDialog{620.0f, 560.0f};
 constexpr Vec2 kTextBox{540.0f, 120.0f};
 constexpr Vec2 kOkSize{300.0f, 110.0f};
 // The world hints lie under the ball's start, in the lower half of the first view; the
-// camera leaves them behind as the ball climbs.
-constexpr Vec2 kWorldHint{0.0f, -2.3f};
+// camera leaves them behind as the ball climbs. Close under it: lower, their last line sat on
+// the view's bottom edge, cut, for as long as the ball swung on its first hooks.
+constexpr Vec2 kWorldHint{0.0f, -1.2f};
 // The perfect-tap prompt is taller (a call and three lines) and comes while the ball hangs
 // at the start: nearer the ball, so its last line stays inside the view on every screen.
 constexpr Vec2 kPerfectPrompt{0.0f, -1.3f};
 constexpr float kHintLetters = 0.3f;
 constexpr int kHintColumns = 26;
-constexpr float kBannerY = 160.0f;
+// The banner's centre above the screen's: it passes between the HUD's rows (down to about
+// 235 from the top) and the ball, which hangs at the middle, on the shortest screen too
+// (1080 x 1920: 667 from the middle to the top). Lower, it covered the ball while it held.
+constexpr float kBannerY = 230.0f;
 constexpr Vec2 kBannerSize{750.0f, 300.0f};
 // The texts right of the icon, as wide as the banner allows ("Fase das chaves").
 constexpr float kBannerText = 540.0f;
