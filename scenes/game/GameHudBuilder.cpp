@@ -25,6 +25,7 @@ namespace {
 
 constexpr Vec2 kPillSize{190.0f, 72.0f};
 constexpr Vec2 kBadgeSize{190.0f, 64.0f};
+constexpr float kGainWidth = 120.0f;
 // Between the pause button and the coin pill, with a gap to each.
 constexpr Vec2 kTitleSize{300.0f, 72.0f};
 constexpr float kIconSize = 52.0f;
@@ -157,6 +158,14 @@ void BuildBadges(GameObject& hud, GameUIController& ui) {
   GameObject& coins = Anchored(hud, "LevelCoinCounter", {1.0f, 1.0f}, at, kBadgeSize);
   ui.CoinLableInStatusBarText = &Counter(coins, "Icon-Coin");
   ui.CoinLableInStatusBar = &coins;
+  // The level's own coins, in gold at the pill's left, under the pill of the stored ones
+  // that stands in the corner in every other level.
+  eui::Label& gain = HudText(coins, "ThisLevel", {-kBadgeSize.x / 2.0f - kGainWidth / 2.0f - 6.0f, 0.0f},
+                             {kGainWidth, kBadgeSize.y}, UiStyle::kSmallSize + 4);
+  gain.SetColor(UiStyle::Get().coinGold);
+  gain.SetOutline(4.0f, {0.0f, 0.0f, 0.0f, 0.5f});
+  gain.SetAlignment(eui::HorizontalAlign::Right);
+  ui.CoinsOfThisLevelText = &gain;
   coins.SetActive(false);
 }
 

@@ -68,6 +68,7 @@ void HudRefs::Remap(const engine::CloneMap& map) {
   map.Remap(CoinCounter);
   map.Remap(CoinLableInStatusBar);
   map.Remap(CoinLableInStatusBarText);
+  map.Remap(CoinsOfThisLevelText);
   map.Remap(CollectedKeysLable);
   map.Remap(CollectedKeysCountText);
   map.Remap(ProgressHighlight);
@@ -170,6 +171,7 @@ void GameUIController::InitLevelMode() {
   if (config.LevelConfig.Mode == "1") {
     SetActive(CoinLableInStatusBar, true);
     SetText(CoinLableInStatusBarText, std::to_string(StoredCoins()));
+    SetText(CoinsOfThisLevelText, "+0");
     // The level's counter holds the stored coins and the ones picked up: one counter, not two.
     SetActive(CoinCounter, false);
   }
@@ -215,6 +217,7 @@ void GameUIController::RefreshCoinsText() {
 void GameUIController::CollectCoinInLevel() {
   ++CollectedCoinCount;
   SetText(CoinLableInStatusBarText, std::to_string(SaturatingInt::Add(StoredCoins(), CollectedCoinCount)));
+  SetText(CoinsOfThisLevelText, "+" + std::to_string(CollectedCoinCount));
 }
 
 void GameUIController::UpdateCollectedKeys(int keys) {

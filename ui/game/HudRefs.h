@@ -21,6 +21,9 @@ struct HudRefs {
   engine::GameObject* CoinCounter = nullptr;  // the HUD's pill of stored coins (the first of CoinsTexts)
   engine::GameObject* CoinLableInStatusBar = nullptr;  // coin counter of a reward level
   engine::ui::Label* CoinLableInStatusBarText = nullptr;
+  // Beside it, the coins picked up in this level alone ("+11"): the counter itself holds the
+  // stored coins too, so the tag says which part the level gave.
+  engine::ui::Label* CoinsOfThisLevelText = nullptr;
   engine::GameObject* CollectedKeysLable = nullptr;  // key counter of a key level
   engine::ui::Label* CollectedKeysCountText = nullptr;
   engine::ui::Image* ProgressHighlight = nullptr;  // fill amount = level progress

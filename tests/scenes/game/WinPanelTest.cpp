@@ -161,6 +161,8 @@ TEST_F(WinPanel, ThePlainClaimStoresAtOnceAndCountsUpOneAFrame) {
   WinLevel(6);
   loop->RunFrames(30);  // the title's spring
   EXPECT_EQ(Text(Ui().CoinsTextInWinPanelCoinLable), "40");
+  // The HUD's pill under the panel's would show the new total through the counting one.
+  EXPECT_FALSE(Shown("Canvas/HUD/CoinCounter"));
   ASSERT_TRUE(eui::EventSystem::ClickAt(kEasyClaim));
   loop->RunFrames(2);  // the press and the release: the claim comes with the release
   EXPECT_EQ(Data().GetIntValue(Key::Coins), 65) << "stored before the count-up";
@@ -347,10 +349,14 @@ TEST_F(WinPanel, CoinsPickedUpArePaidBeforeThePanelAndAChallengeShowsItsRecord) 
   EXPECT_EQ(Data().GetIntValue(Key::Coins), 17);
   EXPECT_EQ(Text(Ui().CoinsTextInWinPanelCoinLable), "17");
 
+  Data().SetStringValue("GameDataManager.ChallengeBestPre-2", "9.50");
   for (const bool record : {false, true}) {
     SCOPED_TRACE(record);
     ChooseChallenge("2");
     LoadGameScene();
+    EXPECT_TRUE(Shown("Canvas/HUD/BestTime"));
+    EXPECT_EQ(Text(Ui().BestTimeInHud), Lang("best_time") + " 9.50s");
+    EXPECT_EQ(Text(Ui().ChallengeNumberText), "2");
     EventManager::instance().notify(MessageSystemEvents::Game::CollectCoinInLevel);
     EventManager::instance().notify(MessageSystemEvents::Game::UpdateUsedTime, 12.3f);
     if (record) EventManager::instance().notify(MessageSystemEvents::Game::NewScoreInChallenge);
@@ -359,6 +365,11 @@ TEST_F(WinPanel, CoinsPickedUpArePaidBeforeThePanelAndAChallengeShowsItsRecord) 
     EXPECT_FALSE(Shown(kPanel));
     EXPECT_EQ(Shown("Canvas/WinPanelForChallengeMode/Card/NewScoreLable"), record);
     EXPECT_EQ(Shown("Canvas/WinPanelForChallengeMode/ConffetiInWinPanelForChallengeMode"), record);
+    // A slower run shows the best it did not beat where a record would stand.
+    EXPECT_EQ(Shown("Canvas/WinPanelForChallengeMode/Card/BestTime"), !record);
+    if (!record) {
+      EXPECT_EQ(Text(Ui().BestTimeInWinPanel), Lang("best_time") + " 9.50s");
+    }
     EXPECT_EQ(Text(eui::EventSystem::FindByPath("Canvas/WinPanelForChallengeMode/Card/UsedTime")->GetComponent<eui::Label>()),
               "12.30s");
     EXPECT_EQ(Data().GetIntValue(Key::Coins), 17) << "a challenge's coins are not paid";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,8 +65,9 @@ class Hud : public ::testing::Test {
     return GameObject::Create(name, &parent.transform()).AddComponent<eui::Label>();
   }
 
-  // The HUD's objects, wired as the scene builder wires them, then one frame (Start).
-  void Build() {
+  // The HUD's objects, wired as the scene builder wires them (and by `more`), then one frame
+  // (Start).
+  void Build(const std::function<void(GameObject& root)>& more = {}) {
     {
       engine::BuildScope scope;
       GameObject& root = GameObject::Create("Canvas");
@@ -81,6 +83,7 @@ class Hud : public ::testing::Test {
       rewardCoins = &GameObject::Create("RewardCoins", &root.transform());
       ui->CoinLableInStatusBar = rewardCoins;
       ui->CoinLableInStatusBarText = &LabelOn(*rewardCoins, "Text");
+      ui->CoinsOfThisLevelText = &LabelOn(*rewardCoins, "ThisLevel");
       rewardCoins->SetActive(false);
       box = &GameObject::Create("MessageBox", &root.transform());
       ui->BeginingMessage = &LabelOn(*box, "Text");
@@ -103,6 +106,7 @@ class Hud : public ::testing::Test {
       ui->SlowDownCounterText = &LabelOn(*button, "Counter");
       ui->SlowDownButton = button;
       button->SetActive(false);
+      if (more) more(root);
     }
     loop->Frame();
   }
@@ -214,10 +218,12 @@ TEST_F(Hud, RewardLevelCountsPickedUpCoinsOnTopOfTheStoredOnesWithoutStoringThem
   EXPECT_TRUE(rewardCoins->activeSelf());
   EXPECT_FALSE(coinPill->activeSelf()) << "one coin counter, not two";
   EXPECT_EQ(ui->CoinLableInStatusBarText->text(), "40");
+  EXPECT_EQ(ui->CoinsOfThisLevelText->text(), "+0");
   EXPECT_EQ(ui->CoinsTexts[0]->text(), "40");
   Publish(Events::Game::CollectCoinInLevel);
   Publish(Events::Game::CollectCoinInLevel);
   EXPECT_EQ(ui->CoinLableInStatusBarText->text(), "42");
+  EXPECT_EQ(ui->CoinsOfThisLevelText->text(), "+2") << "the level's own share, beside the total";
   EXPECT_EQ(GameDataManager::Instance().GetIntValue(GameDataManager::DataKey::Coins), 40);
 }
 
@@ -296,6 +302,43 @@ TEST_F(Hud, EachModeHidesTheOthersObjects) {
     EXPECT_EQ(ui->LevelTitle->text(), c.title);
     EXPECT_EQ(keys->activeSelf(), c.levelShown);
     EXPECT_FALSE(rewardCoins->activeSelf());
+  }
+}
+
+// The number beside the title, and the best time to beat under the clock only while there
+// is one (a damaged stored value is none).
+TEST_F(Hud, AChallengeShowsItsNumberAndItsBestTimeWhenItHasOne) {
+  struct Case {
+    const char* stored;  // nullptr: never finished
+    bool shown;
+    std::string best;
+  };
+  const std::string word = GameLanguagesManager::Instance().GetTextByTextID("best_time");
+  const std::vector<Case> cases{{nullptr, false, ""}, {"12.3", true, word + " 12.30s"}, {"-1.00", false, ""}, {"nan", false, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored != nullptr ? c.stored : "none");
+    testsupport::ResetEngine();
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::OpenInMemory();
+    GameSceneConfig& config = GameSceneConfig::Instance();
+    config.Mode = GameMode::ChallengeMode;
+    config.ChallengeLevelConfig.LevelIndex = "7";
+    if (c.stored != nullptr) GameDataManager::Instance().SetStringValue("GameDataManager.ChallengeBestPre-7", c.stored);
+    eui::Label* number = nullptr;
+    eui::Label* best = nullptr;
+    GameObject* bestBox = nullptr;
+    Build([&](GameObject& root) {
+      number = ui->ChallengeNumberText = &LabelOn(root, "ChallengeNumber");
+      bestBox = ui->BestTimeInHudBox = &GameObject::Create("BestTime", &root.transform());
+      best = ui->BestTimeInHud = &LabelOn(*bestBox, "Text");
+      bestBox->SetActive(false);
+    });
+    EXPECT_EQ(number->text(), "7");
+    EXPECT_EQ(bestBox->activeSelf(), c.shown);
+    EXPECT_TRUE(best->gameObject().activeSelf()) << "the box hides, not the label in it";
+    if (c.shown) {
+      EXPECT_EQ(best->text(), c.best);
+    }
   }
 }
 
