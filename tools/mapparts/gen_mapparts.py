@@ -789,17 +789,17 @@ def always_touches(x, y, o):
 
 
 def fly(start, objects, finish):
-    """Flies one release: "finish", or what stopped it ("block at ...", "apex at ...")."""
+    """Flies one release: "finish", or what stopped it ("a block at ...", "apex at ...")."""
     x, y, vx, vy, perfect = start
     boost = PERFECT_SECONDS if perfect else 0.0
     speed = PERFECT_BOOST * math.hypot(vx, vy)
-    inside = set()
+    inside = set()  # the lanes the ball is in: they act as it enters
     for _ in range(int(12 / STEP)):
         if boost > 0:
             vx, vy, boost = 0.0, speed, boost - STEP
+        elif vy <= 0:
+            return "apex at %.1f" % y
         else:
-            if vy <= 0:
-                return "apex at %.1f" % y
             vy -= GRAVITY * STEP
         x, y = x + vx * STEP, y + vy * STEP
         if abs(x) > SIDE_EDGE:
@@ -807,31 +807,29 @@ def fly(start, objects, finish):
         if y >= finish:
             return "finish"
         for i, (o, top, bottom) in enumerate(objects):
-            if not bottom - BALL_RADIUS <= y <= top + BALL_RADIUS:
-                inside.discard(i)
-                continue
-            if o.cls == "Obstacle":
-                if always_touches(x, y, o):
-                    return "a block at (%s, %s)" % (num(o.x), num(o.y))
-                continue
-            touching = distance_to_box(x, y, o.x, o.y, o.w, o.h, o.angle) < BALL_RADIUS
-            entered = touching and i not in inside
-            if touching:
-                inside.add(i)
-            else:
-                inside.discard(i)
-            if entered and boost <= 0:
-                if o.cls in ("AccelerateArea", "AccelerateBall"):
-                    vx, vy = 0.0, LANE_SPEED
-                elif o.cls == "DecelerateArea" and vy > 0:
-                    vx, vy = vx * 0.5, vy * 0.5
+            touching = bottom - BALL_RADIUS <= y <= top + BALL_RADIUS and (
+                always_touches(x, y, o) if o.cls == "Obstacle"
+                else distance_to_box(x, y, o.x, o.y, o.w, o.h, o.angle) < BALL_RADIUS)
+            if touching and o.cls == "Obstacle":
+                return "a block at (%s, %s)" % (num(o.x), num(o.y))
+            if touching and i not in inside and boost <= 0:
+                vx, vy = lane_push(o.cls, vx, vy)
+            (inside.add if touching else inside.discard)(i)
     return "still flying"
 
 
-def check_climb(challenge, part_ids):
-    """No release from the challenge's first hook reaches its finish."""
-    if any(pid not in PARTS for pid in part_ids) or not part_ids:
-        return []
+def lane_push(kind, vx, vy):
+    """A free ball entering a lane or orb is fired straight up; a slow lane halves a rising one."""
+    if kind in ("AccelerateArea", "AccelerateBall"):
+        return 0.0, LANE_SPEED
+    if kind == "DecelerateArea" and vy > 0:
+        return vx * 0.5, vy * 0.5
+    return vx, vy
+
+
+def challenge_objects(part_ids):
+    """The blocks and lanes of a challenge in its own coordinates, with their tops and
+    bottoms, and the challenge's height."""
     objects, base = [], 0.0
     for pid in part_ids:
         for o in PARTS[pid]["objects"]:
@@ -840,13 +838,20 @@ def check_climb(challenge, part_ids):
                 extent = half_extent(placed)[1]
                 objects.append((placed, placed.y + extent, placed.y - extent))
         base += PARTS[pid]["height"]
+    return objects, base
+
+
+def check_climb(challenge, part_ids):
+    """No release from the challenge's first hook reaches its finish."""
+    if not part_ids or any(pid not in PARTS for pid in part_ids):
+        return []
+    objects, top = challenge_objects(part_ids)
     first = min(nodes_of(PARTS[part_ids[0]]), key=lambda n: math.hypot(n.x, n.y))
-    speed = best_swing_speed(node_size(first))
-    for start in one_release_flights(first.x, first.y, speed):
-        if fly(start, objects, base - FINISH_ZONE - BALL_RADIUS) == "finish":
+    for start in one_release_flights(first.x, first.y, best_swing_speed(node_size(first))):
+        if fly(start, objects, top - FINISH_ZONE - BALL_RADIUS) == "finish":
             kind = "a perfect release" if start[4] else "a release"
             return ["challenge %s: %s from the first hook at (%s, %s) flies to the finish (at %s): "
-                    "nothing stands in its way" % (challenge, kind, num(first.x), num(first.y), num(base))]
+                    "nothing stands in its way" % (challenge, kind, num(first.x), num(first.y), num(top))]
     return []
 
 
