@@ -112,7 +112,6 @@ void BuildTopBar(GameObject& hud, GameUIController& ui) {
   ui.BallHightRef->SetAlignment(eui::HorizontalAlign::Left);
   ui.BallHightRef->GetComponent<eui::RectTransform>()->Place(
       {0.5f, 1.0f}, {kProgressTrack.x / 2.0f + 60.0f, -m - kProgressRowY}, {90.0f, kProgressRowHeight});
-
 }
 
 // A dark pill that keeps a light label readable over whatever slides under it.

@@ -44,7 +44,8 @@ constexpr float kCircle = 118.0f;
 constexpr float kCircleGap = 16.0f;
 constexpr float kInnerCircle = 90.0f;
 // The level-kind badge at a circle's corner: large enough to tell a chest from a coin on a
-// 450-wide phone (30 pixels there), its top right over the circle's rim.
+// 450-wide phone (about 46 pixels there; at 54 the chest read as a blot), its top right over
+// the circle's rim.
 constexpr float kBadge = 76.0f;
 constexpr float kCardY = -40.0f;
 constexpr Vec2 kCardSize{600.0f, 600.0f};
