@@ -33,7 +33,7 @@ constexpr float kIconSize = 52.0f;
 constexpr float kNumberBadge = 72.0f;
 constexpr float kClockY = 180.0f;
 constexpr Vec2 kClockSize{260.0f, 76.0f};
-constexpr Vec2 kBestSize{260.0f, 50.0f};
+constexpr Vec2 kBestSize{300.0f, 50.0f};  // "Melhor 123.45s" fits
 constexpr float kBackingAlpha = 0.5f;
 constexpr Vec2 kProgressTrack{400.0f, 28.0f};
 constexpr Vec2 kProgressFill{388.0f, 18.0f};
