@@ -9,8 +9,9 @@ writes the same bytes.
 --tmx DIR also writes every part as a Tiled TMX map (the editor's own format), which
 tools/mapparts/roundtrip.py uses; --list prints each part's height and contents. --check
 writes nothing: it checks every part, and every level of the level table as its parts are
-stacked (a node must have a higher one within reach of the eye across the joins too), and
-exits 1 naming each problem.
+stacked (a node must have a higher one within reach of the eye across the joins too), flies
+every release from each challenge's first hook (none may reach the finish: a challenge needs
+a climb), and exits 1 naming each problem.
 
 Parts are laid out here in world units: x from -2.5 (left) to 2.5 (right) across the 5-unit
 view, y from 0 (the part's bottom) up to its height; a rectangle is given by its centre,

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The map-part checks refuse what strands a ball: a block in a hook's swing circle (at any
-point of its slide) and a hook with nothing in view above it across the joins of a level's
-parts. Run by CTest; standard library only."""
+point of its slide), a hook with nothing in view above it across the joins of a level's
+parts, and a challenge that one release from its first hook wins. Run by CTest; standard
+library only."""
 import os
 import sys
 import unittest
