@@ -29,6 +29,16 @@ class SwingCircle(unittest.TestCase):
                 self.assertEqual(bool(problems), refused, problems)
 
 
+    def test_a_challenge_part_keeps_blocks_out_of_the_challenge_line_only(self):
+        near = part(g.node(0.0, 1.0), g.block(0.9, 2.3, 0.55, 0.3, angle=10))  # 1.28 from the hook
+        self.assertTrue(g.block_in_swing(near, g.swing_line("12")), "a level part meets the line of 1.5")
+        for pid in ("41", "52", "80", "89"):
+            with self.subTest(pid):
+                self.assertEqual(g.block_in_swing(near, g.swing_line(pid)), [])
+        self.assertTrue(g.block_in_swing(part(g.node(0.0, 1.0), g.block(0.9, 2.0, 0.55, 0.3, angle=10)),
+                                         g.swing_line("80")), "1.04 away is inside even the challenge line")
+
+
 class Ledges(unittest.TestCase):
     def test_a_ball_must_roll_off_every_block(self):
         cases = [("flat", g.block(2.1, 4.0, 0.6, 0.3), 1), ("tilted", g.block(2.1, 4.0, 0.6, 0.3, angle=10), 0),
