@@ -130,7 +130,7 @@ void BuildChallengeClock(GameObject& hud, GameUIController& ui) {
   GameObject& number = Backing(hud, "ChallengeNumber", {kTitleSize.x / 2.0f + kNumberBadge / 2.0f, -m - 40.0f},
                                {kNumberBadge, kNumberBadge}, 1.0f);
   number.GetComponent<eui::Image>()->SetColor(UiStyle::Get().primary);
-  ui.ChallengeNumberText = &HudText(number, "Text", {}, {kNumberBadge, kNumberBadge}, UiStyle::kBodySize);
+  ui.ChallengeNumberTexts.push_back(&HudText(number, "Text", {}, {kNumberBadge, kNumberBadge}, UiStyle::kBodySize));
   ui.ChallengeModeUIObjs.push_back(&number);
 
   GameObject& clock = Backing(hud, "Clock", {0.0f, -m - kClockY}, kClockSize, kBackingAlpha);

@@ -55,6 +55,7 @@ constexpr Vec2 kEasyClaimSize{300.0f, 92.0f};
 constexpr Vec2 kRefuseSize{360.0f, 92.0f};
 constexpr Vec2 kNewSkinDialog{600.0f, 900.0f};
 constexpr Vec2 kChallengeCard{600.0f, 720.0f};
+constexpr float kChallengeBadge = 96.0f;
 constexpr int kConfettiPieces = 28;
 
 eui::Label& LightText(GameObject& parent, const char* name, Vec2 position, Vec2 size, int fontSize) {
@@ -284,6 +285,11 @@ void BuildChallengePanel(GameObject& canvas, GameUIController& ui, MultilingualF
   title.SetFontSize(UiStyle::kHeadingSize - 8);
   eui::RectTransform::Of(title.gameObject()).SetSizeDelta({kChallengeCard.x - 40.0f, 90.0f});
   texts.ChallengeWinDialogTitle = &title;
+  // The challenge's number in a badge on the card's top edge, as beside the HUD's title.
+  GameObject& number = UiWidgets::Node(card, "ChallengeNumber", {0.0f, kChallengeCard.y / 2.0f + 10.0f},
+                                       {kChallengeBadge, kChallengeBadge});
+  number.AddComponent<eui::Image>(style.primary).SetCornerRadius(kChallengeBadge / 2.0f);
+  ui.ChallengeNumberTexts.push_back(&LightText(number, "Text", {}, {kChallengeBadge, kChallengeBadge}, UiStyle::kHeadingSize));
   eui::Label& record = UiWidgets::Caption(card, "NewScoreLable", {0.0f, 190.0f}, {520.0f, 70.0f}, UiStyle::kBodySize);
   record.SetFont(std::string(engine::FontLibrary::kSansBold));
   record.SetColor(style.danger);

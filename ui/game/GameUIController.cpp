@@ -73,7 +73,7 @@ void HudRefs::Remap(const engine::CloneMap& map) {
   map.Remap(CollectedKeysCountText);
   map.Remap(ProgressHighlight);
   map.RemapAll(UsedTimeText);
-  map.Remap(ChallengeNumberText);
+  map.RemapAll(ChallengeNumberTexts);
   map.Remap(BestTimeInHud);
   map.Remap(BestTimeInHudBox);
   map.Remap(BallHightRef);
@@ -181,7 +181,9 @@ void GameUIController::InitLevelMode() {
 void GameUIController::InitChallengeMode() {
   SetLevelTitle(GetTextByTextID("challenge"));
   for (engine::GameObject* object : LevelModeUIObjs) SetActive(object, false);
-  SetText(ChallengeNumberText, GameSceneConfig::Instance().ChallengeLevelConfig.LevelIndex);
+  for (engine::ui::Label* label : ChallengeNumberTexts) {
+    SetText(label, GameSceneConfig::Instance().ChallengeLevelConfig.LevelIndex);
+  }
   ShowBestTime(BestTimeInHud, BestTimeInHudBox);
 }
 

@@ -28,7 +28,8 @@ struct HudRefs {
   engine::ui::Label* CollectedKeysCountText = nullptr;
   engine::ui::Image* ProgressHighlight = nullptr;  // fill amount = level progress
   std::vector<engine::ui::Label*> UsedTimeText;
-  engine::ui::Label* ChallengeNumberText = nullptr;  // the challenge's number, beside its title
+  // The challenge's number: beside the HUD's title and on the challenge's win panel.
+  std::vector<engine::ui::Label*> ChallengeNumberTexts;
   engine::ui::Label* BestTimeInHud = nullptr;        // under the clock, when there is a best time
   engine::GameObject* BestTimeInHudBox = nullptr;    // its backing, shown and hidden with it
   engine::ui::Label* BallHightRef = nullptr;

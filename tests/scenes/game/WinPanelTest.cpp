@@ -356,7 +356,8 @@ TEST_F(WinPanel, CoinsPickedUpArePaidBeforeThePanelAndAChallengeShowsItsRecord) 
     LoadGameScene();
     EXPECT_TRUE(Shown("Canvas/HUD/BestTime"));
     EXPECT_EQ(Text(Ui().BestTimeInHud), Lang("best_time") + " 9.50s");
-    EXPECT_EQ(Text(Ui().ChallengeNumberText), "2");
+    ASSERT_EQ(Ui().ChallengeNumberTexts.size(), 2u) << "the HUD's badge and the win panel's";
+    for (const eui::Label* number : Ui().ChallengeNumberTexts) EXPECT_EQ(Text(number), "2");
     EventManager::instance().notify(MessageSystemEvents::Game::CollectCoinInLevel);
     EventManager::instance().notify(MessageSystemEvents::Game::UpdateUsedTime, 12.3f);
     if (record) EventManager::instance().notify(MessageSystemEvents::Game::NewScoreInChallenge);

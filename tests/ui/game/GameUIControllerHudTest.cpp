@@ -328,7 +328,8 @@ TEST_F(Hud, AChallengeShowsItsNumberAndItsBestTimeWhenItHasOne) {
     eui::Label* best = nullptr;
     GameObject* bestBox = nullptr;
     Build([&](GameObject& root) {
-      number = ui->ChallengeNumberText = &LabelOn(root, "ChallengeNumber");
+      number = &LabelOn(root, "ChallengeNumber");
+      ui->ChallengeNumberTexts = {nullptr, number};
       bestBox = ui->BestTimeInHudBox = &GameObject::Create("BestTime", &root.transform());
       best = ui->BestTimeInHud = &LabelOn(*bestBox, "Text");
       bestBox->SetActive(false);
