@@ -2,7 +2,8 @@
 // is wired to a label of the scene, and every label holds its text in English, Chinese and
 // Portuguese inside its own box (long texts wrap within it, no word sticks out), together
 // with the texts code puts into the HUD's message box and the key level's banner. The reward
-// panels' texts stay between the screen's sides at 450 x 975, also while they spring in.
+// panels' texts stay between the screen's sides at 450 x 975, also while they spring in; the
+// start banner holds between the HUD and the ball.
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,8 +12,10 @@
 
 #include "core/MessageSystemEvents.h"
 #include "data/GameLanguagesManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/Ball.h"
 #include "level/LevelModeHighlight.h"
 #include "scenes/game/PanelFixture.h"
 #include "ui/game/GameChest.h"
@@ -119,6 +122,28 @@ TEST_F(GameSceneLayout, RewardTextsStayOnTheScreenInEachLanguageAsTheyAppear) {
 }
 
 // The check itself must catch a box that is too small, or the test above proves nothing.
+// The key level's banner holds for over a second at the start: between the HUD's rows and the
+// ball hanging at the screen's middle, on a tall phone and on a shorter one.
+TEST_F(GameSceneLayout, TheStartBannerHoldsClearOfTheBallAndTheHud) {
+  for (const auto& [width, height] : std::vector<std::pair<int, int>>{{450, 975}, {1080, 1920}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    PlayLevel(14, 14);
+    loop->RunFrames(40);  // in (0.35 s of real time), then holding
+    auto* highlight = engine::FindObjectOfType<LevelModeHighlight>(true);
+    ASSERT_NE(highlight, nullptr);
+    ASSERT_TRUE(highlight->KeysLevelHighlight->activeInHierarchy());
+    const engine::ui::UIRect banner = engine::ui::RectTransform::Of(*highlight->KeysLevelHighlight).ScreenRect();
+    auto* ball = engine::FindObjectOfType<Ball>(true);
+    ASSERT_NE(ball, nullptr);
+    const engine::Vec2 centre = engine::Camera::main()->WorldToScreenPoint(ball->transform().position());
+    const float radius = static_cast<float>(width) * 0.15f / 5.0f;  // 0.15 of the view's 5 units
+    EXPECT_GT(centre.y - radius, banner.yMax()) << "the banner's bottom at " << banner.yMax() << ", the ball at " << centre.y;
+    const engine::ui::UIRect keys = engine::ui::RectTransform::Of(*Ui().CollectedKeysLable).ScreenRect();
+    EXPECT_GT(banner.y, keys.yMax()) << "the banner's top at " << banner.y << ", the key counter's bottom at " << keys.yMax();
+  }
+}
+
 TEST_F(GameSceneLayout, ALabelTooSmallForItsTextIsNamed) {
   PlayLevel(3, 3);
   MultilingualForGameScene& binding = Binding();
