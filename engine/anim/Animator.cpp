@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationMarkReceiver.h"
 #include "engine/anim/Tintable.h"
 #include "engine/app/Time.h"
+#include "engine/scene/OwnerCleanup.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ namespace {
 constexpr int kMaxPassesPerFrame = 16;
 
 struct List {
+  List() { OwnerCleanup::Add({.collect = &Animator::Collect}); }
   std::vector<Animator*> animators;  // null: left while the list was in use
   bool holes = false;
 };

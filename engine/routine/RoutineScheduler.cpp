@@ -5,6 +5,7 @@
 
 #include "engine/app/Time.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/OwnerCleanup.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ struct Entry {
 };
 
 struct State {
+  State() { OwnerCleanup::Add({.componentStopped = &RoutineScheduler::StopOwnedBy, .collect = &RoutineScheduler::Collect}); }
   std::vector<Entry> entries;
   std::uint64_t nextId = 1;
   std::vector<Routine::Handle> dying;  // kept to reuse its capacity

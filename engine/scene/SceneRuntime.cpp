@@ -7,13 +7,11 @@
 #include <map>
 #include <utility>
 
-#include "engine/anim/Animator.h"
 #include "engine/app/Time.h"
-#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/BuildScope.h"
 #include "engine/scene/CloneMap.h"
+#include "engine/scene/OwnerCleanup.h"
 #include "engine/system/Log.h"
-#include "engine/tween/Tweener.h"
 
 namespace engine {
 namespace {
@@ -224,7 +222,7 @@ void SceneRuntime::Disable(GameObject& root) {
   PreOrder(root, [](GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
       Component& c = *object.components_[i];
-      RoutineScheduler::StopOwnedBy(c);
+      OwnerCleanup::ComponentStopped(c);
       if (c.enableCalled_) {
         c.enableCalled_ = false;
         Track(c);
@@ -338,11 +336,11 @@ void SceneRuntime::DestroyObject(GameObject& object) {
   PreOrder(object, [](GameObject& o) {
     o.destroyed_ = true;
     o.activeInHierarchy_ = false;
-    Tweener::KillOwnedBy(o);
+    OwnerCleanup::ObjectGone(o);
     for (auto& c : o.components_) {
       c->destroyed_ = true;
       c->enableCalled_ = false;
-      RoutineScheduler::StopOwnedBy(*c);
+      OwnerCleanup::ComponentStopped(*c);
       Unregister(*c);
     }
   });
@@ -357,7 +355,7 @@ void SceneRuntime::DestroyComponent(Component& c) {
   }
   c.destroyed_ = true;
   if (c.awake_) Call(c, &Component::OnDestroy, "OnDestroy");
-  RoutineScheduler::StopOwnedBy(c);
+  OwnerCleanup::ComponentStopped(c);
   Unregister(c);
   S().deadComponents.push_back(&c);
 }
@@ -483,9 +481,9 @@ void SceneRuntime::EndOfFrame() {
 
 void SceneRuntime::FreeObject(GameObject& object) {
   PreOrder(object, [](GameObject& o) {
-    Tweener::KillOwnedBy(o);
+    OwnerCleanup::ObjectGone(o);
     for (auto& c : o.components_) {
-      RoutineScheduler::StopOwnedBy(*c);
+      OwnerCleanup::ComponentStopped(*c);
       Unregister(*c);
     }
   });
@@ -495,9 +493,7 @@ void SceneRuntime::FreeObject(GameObject& object) {
 
 void SceneRuntime::Collect() {
   State& s = S();
-  RoutineScheduler::Collect();
-  Tweener::Collect();
-  Animator::Collect();
+  OwnerCleanup::Collect();
   std::erase_if(s.startQueue, [](Component* c) {
     if (!c->isDestroyed()) return false;
     c->startQueued_ = false;

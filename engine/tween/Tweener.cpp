@@ -6,6 +6,7 @@
 
 #include "engine/app/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/OwnerCleanup.h"
 #include "engine/tween/Easing.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ namespace {
 
 // A deque: callbacks that start tweens must not move the record being advanced.
 struct State {
+  State() { OwnerCleanup::Add({.objectGone = &Tweener::KillOwnedBy, .collect = &Tweener::Collect}); }
   std::deque<Tweener::Record> records;
   std::uint64_t nextId = 1;
   int advancing = 0;
