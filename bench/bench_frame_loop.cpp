@@ -7,7 +7,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/app/MainLoop.h"
-#include "engine/app/Time.h"
 #include "engine/app/VirtualFrameSource.h"
 #include "engine/routine/Seconds.h"
 #include "engine/scene/BuildScope.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Log.h"
+#include "engine/system/Time.h"
 #include "engine/tween/Tween.h"
 
 namespace {

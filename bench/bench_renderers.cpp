@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/app/MainLoop.h"
-#include "engine/app/Time.h"
 #include "engine/app/VirtualFrameSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -25,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Log.h"
+#include "engine/system/Time.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/app/Time.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
+#include "engine/system/Time.h"
 #include "gameplay/Obstacle.h"
 
 using engine::Vec2;

@@ -6,10 +6,10 @@
 
 #include "core/EventManager.h"
 #include "core/MessageSystemEvents.h"
-#include "engine/app/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
+#include "engine/system/Time.h"
 #include "gameplay/SlicedSprite.h"
 
 void BossReaction::Hit(int hpLeft, int totalHp) {

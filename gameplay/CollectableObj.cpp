@@ -4,8 +4,8 @@
 
 #include "core/EventHandler.h"
 #include "core/MessageSystemEvents.h"
-#include "engine/app/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/system/Time.h"
 #include "gameplay/Ball.h"
 
 using engine::Vec2;

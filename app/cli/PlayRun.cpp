@@ -16,7 +16,6 @@
 #include "engine/app/MainLoop.h"
 #include "engine/app/RealFrameSource.h"
 #include "engine/app/TappedFrameSource.h"
-#include "engine/app/Time.h"
 #include "engine/app/VirtualFrameSource.h"
 #include "engine/host/HostChannel.h"
 #include "engine/input/Gamepad.h"
@@ -30,6 +29,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "engine/system/Log.h"
+#include "engine/system/Time.h"
 #include "engine/ui/EventSystem.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "app/cli/CommandLine.h"
 #include "app/cli/StoreCommand.h"
 #include "app/cli/Version.h"
-#include "engine/app/Time.h"
 #include "engine/host/HostChannel.h"
 #include "engine/input/Input.h"
 #include "engine/resources/ResourceDigest.h"
@@ -14,6 +13,7 @@
 #include "engine/system/Clock.h"
 #include "engine/system/Random.h"
 #include "engine/system/SystemLanguage.h"
+#include "engine/system/Time.h"
 
 namespace {
 

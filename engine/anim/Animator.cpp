@@ -6,9 +6,9 @@
 
 #include "engine/anim/AnimationMarkReceiver.h"
 #include "engine/anim/Tintable.h"
-#include "engine/app/Time.h"
 #include "engine/scene/OwnerCleanup.h"
 #include "engine/system/Log.h"
+#include "engine/system/Time.h"
 
 namespace engine {
 namespace {

@@ -4,11 +4,11 @@
 #include <chrono>
 
 #include "engine/anim/Animator.h"
-#include "engine/app/Time.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/system/Log.h"
+#include "engine/system/Time.h"
 #include "engine/tween/Tweener.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <thread>
 
-#include "engine/app/Time.h"
 #include "engine/app/VirtualFrameSource.h"
+#include "engine/system/Time.h"
 
 namespace engine {
 

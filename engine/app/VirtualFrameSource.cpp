@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/app/Time.h"
 #include "engine/system/Clock.h"
+#include "engine/system/Time.h"
 
 namespace engine {
 

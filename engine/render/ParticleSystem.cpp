@@ -5,11 +5,11 @@
 #include <limits>
 #include <string>
 
-#include "engine/app/Time.h"
 #include "engine/render/Draw.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/system/Log.h"
+#include "engine/system/Time.h"
 
 namespace engine {
 namespace {

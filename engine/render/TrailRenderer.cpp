@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/app/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/system/Log.h"
+#include "engine/system/Time.h"
 
 namespace engine {
 

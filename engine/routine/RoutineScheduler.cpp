@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/app/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/OwnerCleanup.h"
+#include "engine/system/Time.h"
 
 namespace engine {
 namespace {

@@ -1,11 +1,11 @@
 // The awaitables only note what the routine waits for; RoutineScheduler decides when.
 #include <utility>
 
-#include "engine/app/Time.h"
 #include "engine/routine/NextFrame.h"
 #include "engine/routine/RealSeconds.h"
 #include "engine/routine/Seconds.h"
 #include "engine/routine/Until.h"
+#include "engine/system/Time.h"
 
 namespace engine {
 namespace {

@@ -1,11 +1,11 @@
 #include "engine/scene/SceneDigest.h"
 
-#include "engine/app/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Fnv.h"
 #include "engine/system/Random.h"
+#include "engine/system/Time.h"
 
 namespace engine {
 namespace {

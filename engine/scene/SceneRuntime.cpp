@@ -7,11 +7,11 @@
 #include <map>
 #include <utility>
 
-#include "engine/app/Time.h"
 #include "engine/scene/BuildScope.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/OwnerCleanup.h"
 #include "engine/system/Log.h"
+#include "engine/system/Time.h"
 
 namespace engine {
 namespace {

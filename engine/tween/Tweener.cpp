@@ -4,9 +4,9 @@
 #include <deque>
 #include <utility>
 
-#include "engine/app/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/OwnerCleanup.h"
+#include "engine/system/Time.h"
 #include "engine/tween/Easing.h"
 
 namespace engine {

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "core/Log.h"
-#include "engine/app/Time.h"
 #include "engine/system/Application.h"
 #include "engine/system/Clock.h"
+#include "engine/system/Time.h"
 #include "platform/HostMessageKeys.h"
 #include "platform/desktop/RemoteSettingsFile.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/EventManager.h"
-#include "engine/app/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw.h"
 #include "engine/scene/GameObject.h"
+#include "engine/system/Time.h"
 
 using engine::Color;
 using engine::Vec2;

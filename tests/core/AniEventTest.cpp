@@ -8,11 +8,11 @@
 #include "core/AniEventForAutoDestroy.h"
 #include "engine/anim/Animator.h"
 #include "engine/app/MainLoop.h"
-#include "engine/app/Time.h"
 #include "engine/app/VirtualFrameSource.h"
 #include "engine/scene/BuildScope.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/system/Time.h"
 
 namespace {
 

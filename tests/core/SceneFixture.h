@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/app/MainLoop.h"
-#include "engine/app/Time.h"
 #include "engine/app/VirtualFrameSource.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/system/Time.h"
 
 class SceneFixture : public ::testing::Test {
  protected:

@@ -12,7 +12,6 @@
 #include "core/MessageSystemBehaviour.h"
 #include "core/TimeUtil.h"
 #include "engine/app/MainLoop.h"
-#include "engine/app/Time.h"
 #include "engine/app/VirtualFrameSource.h"
 #include "engine/scene/BuildScope.h"
 #include "engine/scene/Cloneable.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Log.h"
+#include "engine/system/Time.h"
 
 namespace {
 

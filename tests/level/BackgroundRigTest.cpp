@@ -7,9 +7,9 @@
 #include <random>
 
 #include "LevelFixture.h"
-#include "engine/app/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/system/Time.h"
 #include "level/BackgroundArt.h"
 #include "level/GameBackgroundController.h"
 #include "level/GameCamera.h"

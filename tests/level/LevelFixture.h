@@ -14,7 +14,6 @@
 
 #include "core/EventManager.h"
 #include "engine/app/MainLoop.h"
-#include "engine/app/Time.h"
 #include "engine/app/VirtualFrameSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -23,6 +22,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Log.h"
+#include "engine/system/Time.h"
 
 namespace leveltest {
 

@@ -3,9 +3,9 @@
 // builders, no frame hooks, no quit request, clocks at zero. Test fixtures call it in their
 // set-up and tear-down, then reset what their own module adds.
 #include "engine/app/MainLoop.h"
-#include "engine/app/Time.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/system/Time.h"
 
 namespace testsupport {
 

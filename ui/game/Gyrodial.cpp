@@ -7,10 +7,10 @@
 #include "core/EventManager.h"
 #include "core/Log.h"
 #include "core/MessageSystemEvents.h"
-#include "engine/app/Time.h"
 #include "engine/routine/Seconds.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Transform.h"
+#include "engine/system/Time.h"
 
 namespace Gyrodial {
 

@@ -3,11 +3,11 @@
 #include "core/Log.h"
 #include "data/GameMode.h"
 #include "data/GameSceneConfig.h"
-#include "engine/app/Time.h"
 #include "engine/routine/Until.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/system/Time.h"
 #include "engine/tween/Tween.h"
 
 Loading* Loading::Instance = nullptr;

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/app/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/system/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "gameplay/Boss.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/app/Time.h"
+#include "engine/system/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"

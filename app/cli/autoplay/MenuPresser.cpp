@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/app/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/system/Time.h"
 #include "engine/ui/EventSystem.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "engine/app/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/system/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/app/MainLoop.h"
-#include "engine/app/Time.h"
 #include "engine/app/VirtualFrameSource.h"
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -29,6 +28,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Log.h"
+#include "engine/system/Time.h"
 
 namespace physicstest {
 

@@ -5,9 +5,9 @@
 
 #include "SceneRenderTest.h"
 #include "engine/app/MainLoop.h"
-#include "engine/app/Time.h"
 #include "engine/app/VirtualFrameSource.h"
 #include "engine/scene/FrameHooks.h"
+#include "engine/system/Time.h"
 
 namespace engine::test {
 

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "engine/app/MainLoop.h"
-#include "engine/app/Time.h"
 #include "engine/app/VirtualFrameSource.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Log.h"
+#include "engine/system/Time.h"
 
 namespace hooktest {
 

@@ -2,7 +2,7 @@
 #include "UIFixture.h"
 #include "engine/anim/AnimationMarkReceiver.h"
 #include "engine/anim/Animator.h"
-#include "engine/app/Time.h"
+#include "engine/system/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIAnimations.h"
 

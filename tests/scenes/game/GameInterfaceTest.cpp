@@ -6,7 +6,7 @@
 
 #include "data/GameLanguagesManager.h"
 
-#include "engine/app/Time.h"
+#include "engine/system/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"

@@ -10,7 +10,7 @@
 #include "data/GameLanguagesManager.h"
 #include "data/LanguageConfig.h"
 #include "data/PropsType.h"
-#include "engine/app/Time.h"
+#include "engine/system/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "level/GameController.h"

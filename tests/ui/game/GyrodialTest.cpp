@@ -12,11 +12,11 @@
 #include "core/EventManager.h"
 #include "core/MessageSystemEvents.h"
 #include "engine/app/MainLoop.h"
-#include "engine/app/Time.h"
 #include "engine/app/VirtualFrameSource.h"
 #include "engine/scene/BuildScope.h"
 #include "engine/scene/GameObject.h"
 #include "engine/system/Log.h"
+#include "engine/system/Time.h"
 #include "ui/game/Gyrodial.h"
 
 namespace {

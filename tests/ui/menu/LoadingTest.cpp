@@ -12,13 +12,13 @@
 #include "data/GameMode.h"
 #include "data/GameSceneConfig.h"
 #include "engine/app/MainLoop.h"
-#include "engine/app/Time.h"
 #include "engine/app/VirtualFrameSource.h"
 #include "engine/scene/BuildScope.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/system/Log.h"
+#include "engine/system/Time.h"
 #include "ui/menu/Loading.h"
 
 namespace {

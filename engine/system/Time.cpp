@@ -1,4 +1,4 @@
-#include "engine/app/Time.h"
+#include "engine/system/Time.h"
 
 #include <string>
 
