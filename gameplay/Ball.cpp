@@ -26,6 +26,7 @@
 #include "engine/system/Time.h"
 #include "gameplay/Angles.h"
 #include "gameplay/BallLine.h"
+#include "gameplay/BallTuning.h"
 #include "gameplay/Node.h"
 #include "gameplay/TextKeepOut.h"
 
@@ -34,25 +35,7 @@ using Events = MessageSystemEvents;
 
 namespace {
 
-// Below this speed the hooked ball is pushed six times as hard, so that it gets going from
-// rest and out of a stall.
-constexpr float kSlowSwingSpeed = 2.0f;
-constexpr float kSlowSwingBoost = 6.0f;
-constexpr float kStillSpeed = 0.01f;
-constexpr float kStillSecondsToReverse = 0.5f;
-// 30 steps of 1/60 s add up to a hair under 0.5 in floats; they count as half a second.
-constexpr float kStillTimeRounding = 1e-5f;
-constexpr float kGuideCircleScale = 0.29296875f * 0.9f;
-constexpr float kRewardTextHeight = 0.6f;
-// The text springs in to 1.15 times its size; it keeps this far inside the view's sides.
-constexpr float kRewardTextPeakScale = 1.15f;
-constexpr float kRewardTextSideMargin = 0.1f;
-// Before its first drawing a text's width is guessed from its length (bold, per character).
-constexpr float kGuessedCharacterWidth = 0.6f;
-constexpr float kPerfectTapWindow = 10.0f;
-constexpr float kPerfectTapTurn = 360.0f;
-constexpr Vec2 kReviveVelocity{0.0f, 5.5f};
-constexpr Vec2 kRestartVelocity{0.0f, 6.0f};
+constexpr BallTuning kTune{};
 
 }  // namespace
 
@@ -76,7 +59,7 @@ void Ball::Awake() {
 
 void Ball::Start() {
   EventManager::instance().notify(Events::Ball::RegisterBall, this);
-  GuideCircleScale = Vec2{1.0f, 1.0f} * kGuideCircleScale;
+  GuideCircleScale = Vec2{1.0f, 1.0f} * kTune.guideCircleScale;
 }
 
 void Ball::Update() {
@@ -223,15 +206,15 @@ void Ball::Swing() {
   Node* node = ConnectedNode();
   const float force = node != nullptr ? node->Force : 0.0f;
   Vec2 f = GetBallDefaltRotateDir() * static_cast<float>(RotateFlag) * force;
-  if (BallRigidbody->velocity().Length() < kSlowSwingSpeed) f *= kSlowSwingBoost;
+  if (BallRigidbody->velocity().Length() < kTune.slowSwingSpeed) f *= kTune.slowSwingBoost;
   BallRigidbody->AddForce(f);
 }
 
 void Ball::CheckStill() {
   // Not cleared while the ball moves: short stops during one hook add up.
-  if (BallRigidbody->velocity().Length() > kStillSpeed) return;
+  if (BallRigidbody->velocity().Length() > kTune.stillSpeed) return;
   StaticTime += engine::Time::fixedDeltaTime();
-  if (StaticTime + kStillTimeRounding >= kStillSecondsToReverse) {
+  if (StaticTime + kTune.stillTimeRounding >= kTune.stillSecondsToReverse) {
     StaticTime = 0.0f;
     RotateFlag = -RotateFlag;
   }
@@ -318,7 +301,7 @@ void Ball::Wear(const BallSkin& skin) {
     OriginScale = transform().localScale();
     DidInitOriginScale = true;
   }
-  transform().SetLocalScale(OriginScale / (w / 100.0f) * 1.5f * skin.scale);
+  transform().SetLocalScale(OriginScale / (w / kTune.skinReferencePixels) * kTune.skinScale * skin.scale);
 }
 
 void Ball::ReplaceCollider(const engine::Sprite& sprite) {
@@ -356,23 +339,23 @@ void Ball::GenerateTextOnBall(const std::string& str, engine::Color color) {
 
 // Over the ball, but never past the view's sides, where a ball near an edge would cut it.
 Vec2 Ball::RewardTextPlace(const engine::GameObject& text) const {
-  Vec2 at = transform().position() + Vec2{0.0f, kRewardTextHeight};
+  Vec2 at = transform().position() + Vec2{0.0f, kTune.rewardTextHeight};
   const engine::Camera* camera = engine::Camera::main();
   const engine::GameObject* label = text.FindChild("Text");
   const auto* mesh = label != nullptr ? label->GetComponent<engine::TextMesh>() : nullptr;
   if (camera == nullptr || mesh == nullptr) return at;
   // Measured, not drawn: a run without a window draws only the frames it saves.
   float width = mesh->MeasuredSize().x;
-  if (width <= 0.0f) width = kGuessedCharacterWidth * mesh->characterSize() * static_cast<float>(mesh->text().size());
-  const float half = width * 0.5f * kRewardTextPeakScale + kRewardTextSideMargin;
+  if (width <= 0.0f) width = kTune.guessedCharacterWidth * mesh->characterSize() * static_cast<float>(mesh->text().size());
+  const float half = width * 0.5f * kTune.rewardTextPeakScale + kTune.rewardTextSideMargin;
   const engine::WorldRect view = camera->ViewRect();
   if (view.min.x + half <= view.max.x - half) at.x = std::clamp(at.x, view.min.x + half, view.max.x - half);
   // Never over a boss and its hit points: under the ball instead, clear of them.
-  const Vec2 textHalf{half, mesh->characterSize() * 0.5f * kRewardTextPeakScale};
-  const Vec2 clear = TextKeepOut::PlaceBelow(at, textHalf, RewardTextRise, kRewardTextSideMargin);
+  const Vec2 textHalf{half, mesh->characterSize() * 0.5f * kTune.rewardTextPeakScale};
+  const Vec2 clear = TextKeepOut::PlaceBelow(at, textHalf, RewardTextRise, kTune.rewardTextSideMargin);
   if (clear.y != at.y) {
-    at.y = std::min(clear.y, transform().position().y - kRewardTextHeight - RewardTextRise);
-    at = TextKeepOut::PlaceBelow(at, textHalf, RewardTextRise, kRewardTextSideMargin);
+    at.y = std::min(clear.y, transform().position().y - kTune.rewardTextHeight - RewardTextRise);
+    at = TextKeepOut::PlaceBelow(at, textHalf, RewardTextRise, kTune.rewardTextSideMargin);
   }
   return at;
 }
@@ -391,7 +374,7 @@ void Ball::PlaceRewardTexts() {
 void Ball::Revive() {
   const engine::Camera* camera = engine::Camera::main();
   const float bottom = camera != nullptr ? camera->transform().position().y - camera->orthographicSize() : 0.0f;
-  PlaceBelowView({LastBesideBallNodePosition.x, bottom - 1.0f}, kReviveVelocity);
+  PlaceBelowView({LastBesideBallNodePosition.x, bottom - kTune.belowView}, {0.0f, kTune.reviveSpeed});
 }
 
 void Ball::ContinueGame() { Revive(); }
@@ -399,7 +382,7 @@ void Ball::ContinueGame() { Revive(); }
 void Ball::ReviveFromStartPosition() {
   const engine::Camera* camera = engine::Camera::main();
   const float halfHeight = camera != nullptr ? camera->orthographicSize() : 0.0f;
-  PlaceBelowView({0.0f, -halfHeight - 1.0f}, kRestartVelocity);
+  PlaceBelowView({0.0f, -halfHeight - kTune.belowView}, {0.0f, kTune.restartSpeed});
 }
 
 void Ball::PlaceBelowView(Vec2 at, Vec2 velocity) {
@@ -428,14 +411,14 @@ bool Ball::StepPerfectTapWait() {
     AngleCounterForPerfectTap += Angles::Unsigned(u, VectorForPerfectTap);
     VectorForPerfectTap = u;
   }
-  if (Angles::Unsigned(u, Angles::RisingSide(RotateFlag)) >= kPerfectTapWindow) return false;
+  if (Angles::Unsigned(u, Angles::RisingSide(RotateFlag)) >= kTune.perfectTapWindow) return false;
   if (AngleCounterForPerfectTap <= 0.0f) {
     // The count of one full turn starts at the first pass through the release point.
     AngleCounterForPerfectTap = 0.0f;
     VectorForPerfectTap = u;
     return false;
   }
-  if (AngleCounterForPerfectTap <= kPerfectTapTurn) return false;
+  if (AngleCounterForPerfectTap <= kTune.perfectTapTurn) return false;
   EventManager::instance().notify(Events::Game::WaitPerfectTap);
   engine::Time::SetTimeScale(0.0f);
   return true;
