@@ -31,12 +31,14 @@
 #include "gameplay/GuideCircle.h"
 #include "gameplay/Node.h"
 #include "level/ChallengeBestTime.h"
+#include "level/GameRulesTuning.h"
 #include "level/LevelStart.h"
 #include "platform/TaziUtil.h"
 
 using Events = MessageSystemEvents;
 using engine::Vec2;
 using Key = GameDataManager::DataKey;
+constexpr GameRulesTuning kTune{};
 
 namespace {
 
@@ -117,7 +119,7 @@ void GameController::Start() {
   InitBallSkin();
   CurrentGameStatus = GameStatus::Playing;
   InitPopupDialogs();
-  StartRoutine(CoroutineHelper::CoroutineDelay(kFirstHookDelay, [] { Publish(Events::Ball::FindAndConnectTarget); }));
+  StartRoutine(CoroutineHelper::CoroutineDelay(kTune.firstHookDelay, [] { Publish(Events::Ball::FindAndConnectTarget); }));
   Publish(Events::Ads::LevelBegin);
   Publish(Events::Game::RegisterGameController, this);
 }
@@ -178,7 +180,7 @@ void GameController::InitLevelModeMap() const {
   const GameSceneConfig& config = Config();
   Publish(Events::Game::InitTutorials, config.LevelIndex);
   Publish(Events::Map::InitLevelModeMap, config.LevelConfig);
-  if (config.LevelIndex > 5) Publish(Events::Game::RandomGameBg);
+  if (config.LevelIndex > kTune.plainBackgroundLevels) Publish(Events::Game::RandomGameBg);
 }
 
 void GameController::InitChallengeModeMap() const {
@@ -324,7 +326,7 @@ void GameController::FindAndHighLightNode() {
 }
 
 void GameController::OnBallConnectNode() {
-  if (GameDataManager::Instance().GetBoolValue(Key::IsVibratorOn)) TaziUtil::Vibrator(kVibrateMilliseconds);
+  if (GameDataManager::Instance().GetBoolValue(Key::IsVibratorOn)) TaziUtil::Vibrator(kTune.vibrateMilliseconds);
   IsBallInAir = false;
   if (IncorrectDirCheckRoutine.IsRunning()) StopRoutine(IncorrectDirCheckRoutine);
   IncorrectDirCheckRoutine = {};
@@ -352,14 +354,14 @@ void GameController::SetSlowDownStatus(bool on) {
     if (Slowing) return;
     Slowing = true;
     engine::Time::SetTimeScale(GlobalConfig::BecomeSlowScale);
-    engine::Time::SetFixedDeltaTime(GlobalConfig::BecomeSlowScale / 60.0f);
-    engine::Time::SetTargetFrameRate(399);
+    engine::Time::SetFixedDeltaTime(GlobalConfig::BecomeSlowScale / kTune.physicsStepsPerSecond);
+    engine::Time::SetTargetFrameRate(kTune.slowMotionFrameRate);
     return;
   }
   Slowing = false;
   engine::Time::SetTimeScale(1.0f);
-  engine::Time::SetTargetFrameRate(60);
-  engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
+  engine::Time::SetTargetFrameRate(kTune.frameRate);
+  engine::Time::SetFixedDeltaTime(1.0f / kTune.physicsStepsPerSecond);
 }
 
 void GameController::ResumeTime() const {
@@ -418,7 +420,7 @@ GameController::DirCheck GameController::CheckThrowDirection(const Node*& target
   // game after every release, a loop the player could not leave.
   if (std::find(HelpedTowards.begin(), HelpedTowards.end(), node) != HelpedTowards.end()) return DirCheck::Watching;
   const float distance = Vec2::Distance(node->transform().position(), CurrentBallPosition);
-  if (distance > kHelpNodeDistance && CurrentBallPosition.y < kHelpBallY) return DirCheck::Wrong;
+  if (distance > kTune.helpNodeDistance && CurrentBallPosition.y < kTune.helpBallY) return DirCheck::Wrong;
   return DirCheck::Watching;
 }
 
@@ -437,7 +439,7 @@ void GameController::StopBecauseOfDir() {
 
 engine::Routine GameController::RemindHookCheck() {
   co_await engine::NextFrame();
-  while (!(CurrentBallPosition.y > kRemindBallY && IsBallInAir)) co_await engine::NextFrame();
+  while (!(CurrentBallPosition.y > kTune.remindBallY && IsBallInAir)) co_await engine::NextFrame();
   Publish(Events::Game::ShowTutorialForLineRangeDialog);
   StopToRemind();
 }
@@ -468,11 +470,11 @@ void GameController::EnableLeftRightEdges(bool enable) const {
 
 void GameController::SwitchEdgesOffForATeleport() {
   EnableLeftRightEdges(false);
-  StartRoutine(CoroutineHelper::CoroutineDelay(kEdgesOffSeconds, [this] { EnableLeftRightEdges(true); }));
+  StartRoutine(CoroutineHelper::CoroutineDelay(kTune.edgesOffSeconds, [this] { EnableLeftRightEdges(true); }));
 }
 
 void GameController::OnFail(FailReason reason) {
-  if (CameraY() < kEarlyCameraY) {
+  if (CameraY() < kTune.earlyCameraY) {
     Publish(Events::Game::ContinueDirectly);
     SwitchEdgesOffForATeleport();
     return;
@@ -496,12 +498,12 @@ void GameController::AddFailCount() const {
 }
 
 void GameController::GameFailButCanRestartAtOnce() {
-  const bool counted = CameraY() > kEarlyCameraY;  // read before the camera glides back
+  const bool counted = CameraY() > kTune.earlyCameraY;  // read before the camera glides back
   CurrentGameStatus = GameStatus::StandBy;
   HelpedTowards.clear();  // each attempt may be helped again
   Publish(Events::Game::ResetCamera);
   if (BallRef != nullptr) BallRef->gameObject().SetActive(false);
-  StartRoutine(CoroutineHelper::CoroutineDelay(kRestartDelay, [this] { FinishRestart(); }));
+  StartRoutine(CoroutineHelper::CoroutineDelay(kTune.restartDelay, [this] { FinishRestart(); }));
   if (!counted) return;
   AddFailCount();
   Publish(Events::Game::InitSkipButton);
@@ -525,7 +527,7 @@ void GameController::ContinueGame() {
   Fall.Reset();
   Publish(Events::Game::MakeBottomObstaclesFall);
   ++ContinueCount;
-  StartRoutine(CoroutineHelper::CoroutineDelay(kContinueDelay, [this] {
+  StartRoutine(CoroutineHelper::CoroutineDelay(kTune.continueDelay, [this] {
     // A win inside the delay stays a win.
     if (CurrentGameStatus != GameStatus::Win) CurrentGameStatus = GameStatus::Playing;
   }));
@@ -564,7 +566,7 @@ void GameController::OnCommonWin() {
   Publish(Events::Game::Win);
   const int level = Config().LevelIndex;
   Publish(Events::Analytics::LevelComplete, std::to_string(level));
-  if (level <= kBasicLevelCount) {
+  if (level <= kTune.basicLevelCount) {
     Publish(Events::Analytics::CommonEvent, "Game_FinishBasicLevel-" + std::to_string(level));
   }
   GameDataManager::Instance().SetIntValue(Key::CurrentLevelFailCount, 0);
@@ -575,7 +577,7 @@ void GameController::HandleNextLevelData() const {
   GameDataManager& data = GameDataManager::Instance();
   const int next = data.AddIntValue(Key::NextLevel, 1);
   if (next == LevelsManager::Instance().ChallengeModeUnlockLevel + 1) data.SetIntValue(Key::ShowChallengeRedPoint, 1);
-  if (next == 4) data.SetIntValue(Key::ShowSkinStoreRedPoint, 1);
+  if (next == kTune.skinStoreHintLevel) data.SetIntValue(Key::ShowSkinStoreRedPoint, 1);
 }
 
 void GameController::OnChanllengeWin() {

@@ -34,18 +34,6 @@ class GameController : public engine::Cloneable<GameController, MessageSystemBeh
     NotEnoughKeys = 1,
   };
 
-  static constexpr float kFirstHookDelay = 0.1f;
-  static constexpr float kRestartDelay = 0.5f;
-  static constexpr float kContinueDelay = 0.1f;
-  static constexpr float kEdgesOffSeconds = 0.1f;
-  // Below this camera height a fall is forgiven; above it a restart counts a failure.
-  static constexpr float kEarlyCameraY = 2.0f;
-  static constexpr int kVibrateMilliseconds = 100;
-  static constexpr float kHelpNodeDistance = 0.66f;
-  static constexpr float kHelpBallY = 0.25f;
-  static constexpr float kRemindBallY = 1.5f;
-  static constexpr int kBasicLevelCount = 10;
-
   // Set in the scene.
   engine::GameObject* LeftEdge = nullptr;
   engine::GameObject* RightEdge = nullptr;
