@@ -17,6 +17,7 @@
 #include "engine/system/Math.h"
 #include "gameplay/InputHelper.h"
 #include "level/FallCheck.h"
+#include "level/GameFailReason.h"
 #include "level/Map.h"
 
 namespace engine {
@@ -29,10 +30,7 @@ class Node;
 
 class GameController : public engine::Cloneable<GameController, MessageSystemBehaviour> {
  public:
-  enum class FailReason : int {
-    BallFarFromNode = 0,
-    NotEnoughKeys = 1,
-  };
+  using FailReason = GameFailReason;
 
   // Set in the scene.
   engine::GameObject* LeftEdge = nullptr;

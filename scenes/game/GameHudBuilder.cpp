@@ -241,10 +241,13 @@ void BuildSkipButton(GameObject& hud, GameUIController& ui) {
   skip.gameObject().SetActive(false);
 }
 
-void BuildTopInputLayer(GameObject& canvas, GameUIController& ui) {
+// A tap on the layer goes to the HUD, which hides it, and then to the level rules.
+void BuildTopInputLayer(GameObject& canvas, GameUIController& ui, GameController& rules) {
   GameObject& layer = UiWidgets::Fill(canvas, "TopInputLayer");
   layer.AddComponent<eui::Image>(engine::Color::Clear());
-  layer.AddComponent<eui::Button>().onClick.AddListener(ui, &GameUIController::OnTapTopInputLayer);
+  eui::Button& button = layer.AddComponent<eui::Button>();
+  button.onClick.AddListener(ui, &GameUIController::OnTapTopInputLayer);
+  button.onClick.AddListener(rules, &GameController::OnTapTopInputLayer);
   ui.TopInputLayer = &layer;
   layer.SetActive(false);
 }
@@ -275,9 +278,8 @@ GameObject& GameHudBuilder::Build(GameUIController& ui, GameController& rules) {
   BuildFingerHint(hud, ui);
   BuildSlowDownButton(hud, ui);
   BuildSkipButton(hud, ui);
-  BuildTopInputLayer(canvas, ui);
+  BuildTopInputLayer(canvas, ui, rules);
   BuildBlackBg(canvas, ui);
-  ui.GameControllerRef = &rules;
   if (const UiStyle::SpriteInfo* coin = UiStyle::Get().Sprite("Icon-Coin")) ui.CoinIcon = coin->sprite;
   return canvas;
 }

@@ -147,7 +147,7 @@ GameObject& BuildConfetti(const char* name, float direction, engine::Color from,
 // dialog over all of them.
 engine::GameObject& BuildInterface(GameUIController& ui, GameController& rules) {
   GameObject& canvas = GameHudBuilder::Build(ui, rules);
-  TutorialsBuilder::Build(canvas, ui);
+  TutorialsBuilder::Build(canvas, ui, rules);
   PropsDialogBuilder::Build(canvas, ui);
   FailPanelBuilder::Build(canvas, ui);
   ChestBuilder::Build(canvas, ui);

@@ -144,7 +144,8 @@ void ReachPicture(GameObject& dialog, float y) {
 
 // ---- the lessons (interface dialogs) -----------------------------------------------------------
 
-void BuildHookLesson(GameObject& canvas, GameUIController& ui, TutorialsManager& tutorials, MultilingualForGameScene& texts) {
+void BuildHookLesson(GameObject& canvas, GameUIController& ui, GameController& rules, TutorialsManager& tutorials,
+                     MultilingualForGameScene& texts) {
   GameObject& dialog = UiWidgets::DialogPanel(canvas, "TutorialTextForNewPlayer", kLessonDialog);
   texts.TextTutorialForNewPlayerTitle1 = &UiWidgets::Heading(dialog, "Title", {0.0f, 330.0f});
   // Three lines each in Portuguese: the two steps stand apart, under the picture's plate.
@@ -152,11 +153,10 @@ void BuildHookLesson(GameObject& canvas, GameUIController& ui, TutorialsManager&
   texts.TextTutorialForNewPlayerContent1 = &Body(dialog, "Content1", {0.0f, -20.0f}, {540.0f, 130.0f});
   texts.TextTutorialForNewPlayerContent2 = &Body(dialog, "Content2", {0.0f, -165.0f}, {540.0f, 130.0f});
   eui::Button& ok = OkButton(dialog, -310.0f, ui, texts);
-  GameController* rules = ui.GameControllerRef;
-  ok.onClick.AddListener([&ui, &dialog, &tutorials, rules] {
+  ok.onClick.AddListener([&ui, &dialog, &tutorials, &rules] {
     ui.SetDialogVisiable(&dialog, false);
     ui.OnClickOKInGameOperationTutorial();
-    if (rules != nullptr) rules->OnClickOKInGameOperationTutorial();
+    rules.OnClickOKInGameOperationTutorial();
     tutorials.OnTutorialClose();
   });
   tutorials.TutorialTextForNewPlayer = &dialog;
@@ -334,13 +334,13 @@ void BuildBanners(GameObject& canvas, MultilingualForGameScene& texts) {
 
 }  // namespace
 
-void TutorialsBuilder::Build(GameObject& canvas, GameUIController& ui) {
+void TutorialsBuilder::Build(GameObject& canvas, GameUIController& ui, GameController& rules) {
   MultilingualForGameScene& texts = GameHudBuilder::Texts(canvas);
   auto& tutorials = canvas.AddComponent<TutorialsManager>();
   BuildWorldHints(tutorials, texts);
   BuildSkinsHint(canvas, tutorials);
   BuildSlowDownLesson(canvas, ui, tutorials, texts);
-  BuildHookLesson(canvas, ui, tutorials, texts);
+  BuildHookLesson(canvas, ui, rules, tutorials, texts);
   BuildPerfectLesson(canvas, ui, tutorials, texts);
   BuildLineRangeLesson(canvas, ui, tutorials, texts);
   BuildBanners(canvas, texts);

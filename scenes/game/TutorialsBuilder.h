@@ -6,9 +6,10 @@
 namespace engine {
 class GameObject;
 }  // namespace engine
+class GameController;
 class GameUIController;
 
 class TutorialsBuilder {
  public:
-  static void Build(engine::GameObject& canvas, GameUIController& ui);
+  static void Build(engine::GameObject& canvas, GameUIController& ui, GameController& rules);
 };

@@ -88,7 +88,6 @@ void HudRefs::Remap(const engine::CloneMap& map) {
   map.Remap(SlowDownCounterText);
   map.RemapAll(LevelModeUIObjs);
   map.RemapAll(ChallengeModeUIObjs);
-  map.Remap(GameControllerRef);
 }
 
 GameUIController::GameUIController(const GameUIController& other)
@@ -318,9 +317,9 @@ void GameUIController::SetLevelTitle(int levelIndex) {
 }
 
 void GameUIController::OnTapTopInputLayer() {
-  // Hidden first: the level rules may ask for the layer again while they handle the tap.
+  // The scene binds the layer's tap to the level rules after this: hidden first, the rules
+  // may ask for the layer again while they handle the tap.
   SetActive(TopInputLayer, false);
-  if (GameControllerRef != nullptr) GameControllerRef->OnTapTopInputLayer();
 }
 
 // ---- slow-down button -------------------------------------------------------------------

@@ -30,7 +30,7 @@
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/LifeToken.h"
 #include "gameplay/InputHelper.h"
-#include "level/GameController.h"
+#include "level/GameFailReason.h"
 #include "ui/game/ChestRefs.h"
 #include "ui/game/FailPanelRefs.h"
 #include "ui/game/HudRefs.h"
@@ -45,6 +45,7 @@ class GameObject;
 namespace engine::ui {
 class Label;
 }  // namespace engine::ui
+class Ball;
 class Dialog;
 
 class GameUIController : public engine::Cloneable<GameUIController, MessageSystemBehaviour>,
@@ -153,7 +154,7 @@ class GameUIController : public engine::Cloneable<GameUIController, MessageSyste
   void Quit(const std::string& condition);
   void ShowReplayAfterContinue(bool needWatchVideo);
   void ShowReplayWithoutContinue();
-  void InitDesInLevelsModeFailPanel(GameController::FailReason reason);
+  void InitDesInLevelsModeFailPanel(GameFailReason reason);
   engine::Routine ContinueCountdown();
 
   // ---- prize wheel (GameUIControllerTurntable.cpp) ----

@@ -25,7 +25,7 @@
 
 using Events = MessageSystemEvents;
 using Key = GameDataManager::DataKey;
-using FailReason = GameController::FailReason;
+using FailReason = GameFailReason;
 
 namespace {
 
@@ -163,7 +163,7 @@ engine::Routine GameUIController::ContinueCountdown() {
   if (ContinueCircleInContinueButtonWithAds != nullptr) ContinueCircleInContinueButtonWithAds->SetFillAmount(1.0f);
 }
 
-void GameUIController::InitDesInLevelsModeFailPanel(GameController::FailReason reason) {
+void GameUIController::InitDesInLevelsModeFailPanel(GameFailReason reason) {
   const GameSceneConfig& config = GameSceneConfig::Instance();
   engine::GameObject* label = DesInLevelsModeFailPanel != nullptr ? &DesInLevelsModeFailPanel->gameObject() : nullptr;
   if (config.Mode == GameMode::LevelMode && reason == FailReason::NotEnoughKeys) {

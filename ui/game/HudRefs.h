@@ -13,7 +13,6 @@ namespace engine::ui {
 class Image;
 class Label;
 }  // namespace engine::ui
-class GameController;
 
 struct HudRefs {
   engine::ui::Label* LevelTitle = nullptr;
@@ -45,8 +44,6 @@ struct HudRefs {
   std::vector<engine::GameObject*> LevelModeUIObjs;
   std::vector<engine::GameObject*> ChallengeModeUIObjs;
   engine::Sprite CoinIcon;  // the coin picture, for the prize wheel's decoy segments
-  // Whose top-layer tap the top input layer passes on.
-  GameController* GameControllerRef = nullptr;
 
   void Remap(const engine::CloneMap& map);
 };

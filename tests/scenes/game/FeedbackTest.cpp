@@ -12,6 +12,7 @@
 #include "gameplay/Ball.h"
 #include "gameplay/Node.h"
 #include "level/FeedbackEffects.h"
+#include "level/GameController.h"
 #include "scenes/game/PanelFixture.h"
 
 namespace assemblytest {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/EventManager.h"
+#include "core/MessageSystemEvents.h"
 #include "data/GameLanguagesManager.h"
 
 #include "engine/system/Time.h"
@@ -11,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "level/GameController.h"
 #include "level/LevelModeHighlight.h"
 #include "level/assembly/AssemblyFixture.h"
 #include "ui/game/GameChest.h"
@@ -24,6 +27,7 @@ namespace assemblytest {
 namespace {
 
 using engine::GameObject;
+using Events = MessageSystemEvents;
 namespace eui = engine::ui;
 
 class GameInterface : public AssemblyTest {
@@ -103,7 +107,7 @@ TEST_F(GameInterface, TheHudIsWiredAndTheGameSceneMakesNoToastOfItsOwn) {
                                                      ui.PauseDialog, ui.UIBlackBg, ui.FingerAni, ui.TopInputLayer,
                                                      ui.BeginingMessage, ui.SlowDownButton, ui.SlowDownButtonMask,
                                                      ui.SlowDownCounterText, ui.CollectedKeysLable, ui.CoinLableInStatusBar,
-                                                     ui.GameControllerRef, ui.SkipButton}) {
+                                                     ui.SkipButton}) {
     EXPECT_NE(field, nullptr);
   }
   EXPECT_FALSE(ui.CoinsTexts.empty());
@@ -128,6 +132,27 @@ TEST_F(GameInterface, ThePauseAtTimeScaleZeroIsTappedThroughByScriptedClicks) {
   loop->RunFrames(20);
   EXPECT_FALSE(ui.PauseDialog->activeInHierarchy()) << "hidden after its hide animation";
   EXPECT_FALSE(ui.UIBlackBg->activeInHierarchy());
+}
+
+// The layer's tap reaches the HUD first (it hides the layer) and then the rules, so a rule
+// that waits for another tap gets the layer back.
+TEST_F(GameInterface, TheTopInputLayersTapHidesItAndThenReachesTheRules) {
+  LoadGame(GameMode::LevelMode);
+  GameController& rules = *engine::FindObjectOfType<GameController>(true);
+  int taps = 0;
+  rules.OnTapTopInputLayerAction = [&taps, &rules] {
+    ++taps;
+    EventManager::instance().notify(Events::Game::ShowTopInputLayer);
+    rules.OnTapTopInputLayerAction = [&taps] { ++taps; };
+  };
+  EventManager::instance().notify(Events::Game::ShowTopInputLayer);
+  loop->RunFrames(1);
+  Click("Canvas/TopInputLayer");
+  EXPECT_EQ(taps, 1);
+  EXPECT_TRUE(Ui().TopInputLayer->activeSelf()) << "asked for again while the tap was handled";
+  Click("Canvas/TopInputLayer");
+  EXPECT_EQ(taps, 2);
+  EXPECT_FALSE(Ui().TopInputLayer->activeSelf());
 }
 
 }  // namespace

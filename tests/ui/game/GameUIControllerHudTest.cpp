@@ -351,26 +351,15 @@ TEST_F(Hud, UsedTimeShowsTwoDecimalsAndSeconds) {
   EXPECT_FLOAT_EQ(ui->UsedTime, 12.3f);
 }
 
-TEST_F(Hud, TheTopInputLayerHidesItselfAndPassesTheTapToTheRules) {
-  GameController* rules = nullptr;
-  {
-    engine::BuildScope scope;
-    GameObject& object = GameObject::Create("Rules");
-    object.SetActive(false);  // the rules themselves do not run here
-    rules = &object.AddComponent<GameController>();
-  }
+// The HUD only shows and hides the layer; the scene passes its tap on to the rules.
+TEST_F(Hud, TheTopInputLayerShowsForEitherPauseAndHidesWhenTapped) {
   Build();
-  ui->GameControllerRef = rules;
-  int taps = 0;
-  rules->OnTapTopInputLayerAction = [&] {
-    ++taps;
-    Publish(Events::Game::ShowTopInputLayer);  // a rule that waits for another tap
-  };
   Publish(Events::Game::WaitPerfectTap);
   EXPECT_TRUE(layer->activeSelf());
   ui->OnTapTopInputLayer();
-  EXPECT_EQ(taps, 1);
-  EXPECT_TRUE(layer->activeSelf()) << "asked for again while the tap was handled";
+  EXPECT_FALSE(layer->activeSelf());
+  Publish(Events::Game::ShowTopInputLayer);
+  EXPECT_TRUE(layer->activeSelf());
   ui->OnTapTopInputLayer();
   EXPECT_FALSE(layer->activeSelf());
 }
