@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "gameplay/Ball.h"
 #include "gameplay/BallLine.h"
+#include "gameplay/BallTuning.h"
 #include "gameplay/GuideCircle.h"
 
 using engine::GameObject;
@@ -137,10 +138,12 @@ GameObject& BallPrefab::AddRewardText(const Settings& settings, engine::Transfor
   mesh.SetOutline(settings.textSize * 0.08f, settings.textOutline);
   mesh.SetSortingLayerName(settings.textLayer);
   const float t = settings.textSeconds;
+  // The ball keeps the text inside the view at this size.
+  constexpr float kPeak = BallTuning{}.rewardTextPeakScale;
   auto& animator = text.AddComponent<engine::Animator>();
   animator.AddClip("Show", engine::AnimationClip("Show")
                                .Position({{0, {0, 0}}, {t, {0, settings.textRise}, engine::Ease::Linear}}, "Text")
-                               .Scale({{0, {0.6f, 0.6f}}, {0.12f * t, {1.15f, 1.15f}}, {0.25f * t, {1, 1}}}, "Text")
+                               .Scale({{0, {0.6f, 0.6f}}, {0.12f * t, {kPeak, kPeak}}, {0.25f * t, {1, 1}}}, "Text")
                                .Alpha({{0, 1}, {0.55f * t, 1}, {t, 0}}, "Text")
                                .Mark(t, "aniEnd"));
   animator.SetDefaultTrigger("Show");
