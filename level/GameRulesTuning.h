@@ -4,21 +4,21 @@
 // stay there; these are the controller's own.
 
 struct GameRulesTuning {
-  // From the level's start to the ball's first hook (seconds of game time): the map and the
-  // ball settle for a few frames first.
+  // From the level's start to the ball's first hook (seconds of game time): the player sees
+  // the level for a moment before the ball takes hold.
   float firstHookDelay = 0.1f;
   // A fall that restarts the level on the spot waits this long before the ball comes back
-  // (seconds of game time): long enough to see the fall.
+  // (seconds of game time), so that the fall is seen.
   float restartDelay = 0.5f;
   // A continue waits this long before the ball comes back (seconds of game time).
   float continueDelay = 0.1f;
-  // A forgiven fall switches the side edges off this long (seconds of game time), so the ball
-  // shooting up from below is not caught on them.
+  // Every teleport of the ball switches the side edges off this long (seconds of game time),
+  // so that a ball placed across one is not wrapped around.
   float edgesOffSeconds = 0.1f;
   // Below this camera height (world units) a fall is forgiven; above it a restart counts a
   // failure: the first swings of a level are practice.
   float earlyCameraY = 2.0f;
-  // A fall buzzes the phone this long (milliseconds).
+  // A hook buzzes the phone this long (milliseconds), when vibration is on.
   int vibrateMilliseconds = 100;
   // The beginner's wrong-direction help stops the game when the ball, below this height (world
   // units), flies farther than this from the node it could hook (world units).
@@ -30,11 +30,11 @@ struct GameRulesTuning {
   int basicLevelCount = 10;
   // Levels up to this one keep the scene's background; later ones draw a random one.
   int plainBackgroundLevels = 5;
-  // Reaching this level marks the skin store's button with a dot: by then the player has coins.
+  // Reaching this level marks the skin store's button with a dot, once.
   int skinStoreHintLevel = 4;
   // Frames a second the loop aims at in normal play ...
   int frameRate = 60;
-  // ... and in slow motion: fast enough that the display, not the loop, sets the pace.
+  // ... and in slow motion: above any display's rate, so the display sets the pace.
   int slowMotionFrameRate = 399;
   // Physics steps a second of real time, in and out of slow motion: the step shrinks with the
   // time scale so that a slowed swing keeps its shape.
