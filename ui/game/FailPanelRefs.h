@@ -26,9 +26,6 @@ struct FailPanelTimers {
 };
 
 struct FailPanelRefs {
-  static constexpr float kCountdownSeconds = 3.0f;
-  static constexpr float kReplayDelay = 2.0f;
-
   engine::GameObject* FailPanelForLevelsMode = nullptr;
   engine::ui::Label* DesInLevelsModeFailPanel = nullptr;
   engine::GameObject* ContinueButtonWithAdsInLevelsModeFailPanel = nullptr;

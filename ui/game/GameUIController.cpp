@@ -399,7 +399,7 @@ void GameUIController::ContinueDirectly() {
 void GameUIController::ContinueGame() {
   SetUIPanelVisiable(FailPanelForLevelsMode, false);
   Notify(Events::Game::Continue);
-  StartRoutine(CoroutineHelper::CoroutineDelay(kFingerHintDelay, [this] { SetActive(FingerAni, true); }));
+  StartRoutine(CoroutineHelper::CoroutineDelay(HudTuning{}.fingerHintDelay, [this] { SetActive(FingerAni, true); }));
   SetActive(PauseButton, true);
 }
 

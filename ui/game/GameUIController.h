@@ -34,6 +34,7 @@
 #include "ui/game/ChestRefs.h"
 #include "ui/game/FailPanelRefs.h"
 #include "ui/game/HudRefs.h"
+#include "ui/game/HudTuning.h"
 #include "ui/game/PropsDialogRefs.h"
 #include "ui/game/TurntableRefs.h"
 #include "ui/game/WinPanelRefs.h"
@@ -56,9 +57,6 @@ class GameUIController : public engine::Cloneable<GameUIController, MessageSyste
                          public PropsDialogRefs,
                          public ChestRefs {
  public:
-  static constexpr float kFingerHintDelay = 0.5f;
-  static constexpr float kToastSeconds = 2.0f;
-
   // ---- the HUD's own state ----
   InputHelper PlayerInput;
   int BallHighest = 0;
@@ -132,7 +130,7 @@ class GameUIController : public engine::Cloneable<GameUIController, MessageSyste
   // cancel does nothing) and true comes back.
   bool RequestRewardVideo(std::function<void()> onFinish, std::function<void()> onCancel = {});
   // The toast, when the cross-scene toast canvas is there.
-  static void ShowToast(const std::string& text, float seconds = kToastSeconds);
+  static void ShowToast(const std::string& text, float seconds = HudTuning{}.toastSeconds);
 
   // ---- win panel and rewards (GameUIControllerWin.cpp) ----
   void ShowWinPanel();

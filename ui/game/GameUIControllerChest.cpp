@@ -17,13 +17,13 @@
 #include "engine/ui/Label.h"
 #include "ui/game/GameChest.h"
 #include "ui/game/GameUIController.h"
+#include "ui/game/HudTuning.h"
 
 using Key = GameDataManager::DataKey;
 
 namespace {
 
-constexpr int kChestCoins = 300;
-constexpr float kChestShowSeconds = 0.5f;
+constexpr HudTuning kTune{};
 
 // The first skin in table order that the player does not own, or null.
 const BallSkin* FirstLockedSkin() {
@@ -49,7 +49,7 @@ void ShowContent(GameChest& chest, const BallSkin* skin) {
   }
   // The icon keeps the coin picture of the scene.
   if (chest.ContentDes != nullptr) {
-    chest.ContentDes->SetText(WithNumber(GameUIController::GetTextByTextID("gamechest_reward_coins"), kChestCoins));
+    chest.ContentDes->SetText(WithNumber(GameUIController::GetTextByTextID("gamechest_reward_coins"), kTune.chestCoins));
   }
 }
 
@@ -61,7 +61,7 @@ void PayChest(int openedCount, const BallSkin* skin) {
     data.SetBoolValue(Key::ShowSkinStoreRedPoint, true);
     return;
   }
-  data.AddIntValue(Key::Coins, kChestCoins);
+  data.AddIntValue(Key::Coins, kTune.chestCoins);
   EventManager::instance().notify(MessageSystemEvents::Game::RefreshCoins);
 }
 
@@ -81,7 +81,7 @@ void GameUIController::ShowChest() {
   const engine::Vec2 own = transform.localScale();
   chest.gameObject().SetActive(true);
   transform.SetLocalScale(0.0f);
-  engine::Tween::Scale(transform, own, kChestShowSeconds);
+  engine::Tween::Scale(transform, own, kTune.chestShowSeconds);
 
   const int openedCount = GameDataManager::Instance().GetIntValue(Key::OpenChestCount);
   // Only the first chest can hold a skin. The table's records stay put for the whole run.

@@ -21,11 +21,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/game/GameUIController.h"
+#include "ui/game/HudTuning.h"
 #include "ui/menu/Loading.h"
 
 using Events = MessageSystemEvents;
 using Key = GameDataManager::DataKey;
 using FailReason = GameFailReason;
+constexpr HudTuning kTune{};
 
 namespace {
 
@@ -120,7 +122,7 @@ void GameUIController::ShowReplayAfterContinue(bool needWatchVideo) {
     Show(ContinueButtonWithAdsInLevelsModeFailPanel, true);
     FailTimers.Countdown = StartRoutine(ContinueCountdown());
     FailTimers.ReplayDelay = StartRoutine(CoroutineHelper::CoroutineDelay(
-        kReplayDelay, [this] { Show(ReplayTextInLevelsModeFailPanel, true); }));
+        kTune.replayDelay, [this] { Show(ReplayTextInLevelsModeFailPanel, true); }));
     return;
   }
   Show(ContinueButtonInLevelsModeFailPanel, true);
@@ -136,27 +138,27 @@ void GameUIController::ShowReplayWithoutContinue() {
   FailTimers.Countdown.Stop();
   FailTimers.ReplayDelay.Stop();
   FailTimers.ReplayDelay = StartRoutine(
-      CoroutineHelper::CoroutineDelay(kReplayDelay, [this] { Show(ReplayTextInLevelsModeFailPanel, true); }));
+      CoroutineHelper::CoroutineDelay(kTune.replayDelay, [this] { Show(ReplayTextInLevelsModeFailPanel, true); }));
 }
 
 // Scaled time: a pause stops the countdown with the game. The offer stays after it ends.
 engine::Routine GameUIController::ContinueCountdown() {
   ContinueTimer = 0.0f;
-  SetText(TimeTextInContinueButtonWithAds, std::to_string(static_cast<int>(kCountdownSeconds)));
+  SetText(TimeTextInContinueButtonWithAds, std::to_string(static_cast<int>(kTune.continueCountdownSeconds)));
   if (ContinueCircleInContinueButtonWithAds != nullptr) ContinueCircleInContinueButtonWithAds->SetFillAmount(0.0f);
-  int shown = static_cast<int>(kCountdownSeconds);
+  int shown = static_cast<int>(kTune.continueCountdownSeconds);
   while (true) {
     co_await engine::NextFrame();
     ContinueTimer += engine::Time::deltaTime();
-    if (ContinueTimer >= kCountdownSeconds) break;
-    const int left = static_cast<int>(kCountdownSeconds) - static_cast<int>(ContinueTimer);
+    if (ContinueTimer >= kTune.continueCountdownSeconds) break;
+    const int left = static_cast<int>(kTune.continueCountdownSeconds) - static_cast<int>(ContinueTimer);
     // The number changes three times; the label is written only then.
     if (left != shown) {
       shown = left;
       SetText(TimeTextInContinueButtonWithAds, std::to_string(left));
     }
     if (ContinueCircleInContinueButtonWithAds != nullptr) {
-      ContinueCircleInContinueButtonWithAds->SetFillAmount(ContinueTimer / kCountdownSeconds);
+      ContinueCircleInContinueButtonWithAds->SetFillAmount(ContinueTimer / kTune.continueCountdownSeconds);
     }
   }
   SetText(TimeTextInContinueButtonWithAds, "0");

@@ -23,15 +23,14 @@
 #include "ui/game/GameTurntable.h"
 #include "ui/game/GameUIController.h"
 #include "ui/game/Gyrodial.h"
+#include "ui/game/HudTuning.h"
 
 using Events = MessageSystemEvents;
 using Key = GameDataManager::DataKey;
 
 namespace {
 
-constexpr float kResultDialogDelay = 0.5f;
-// The coin count-up takes about this many steps, whatever the prize.
-constexpr int kCountSteps = 40;
+constexpr HudTuning kTune{};
 constexpr const char* kSkinPrefix = "Skin-";
 constexpr const char* kDecoyId = "Coins-5000";
 constexpr const char* kDecoyTitle = "x 5000";
@@ -216,7 +215,7 @@ void GameUIController::OnSpinFinish() {
       ClaimCoinInCoinsResultDialog();
     } else {
       SetText(CoinsTextInCoinsResultDialog, "+" + std::to_string(RewardCoinsBecausOfSpin));
-      StartRoutine(CoroutineHelper::CoroutineDelay(kResultDialogDelay, [this] {
+      StartRoutine(CoroutineHelper::CoroutineDelay(kTune.wheelResultDelay, [this] {
         if (CoinsResultDialogForSkin != nullptr) CoinsResultDialogForSkin->setDialogVisiable(true);
       }));
     }
@@ -231,7 +230,7 @@ void GameUIController::OnSpinFinish() {
     if (IconInSpinResultDialogForSkin != nullptr) {
       IconInSpinResultDialogForSkin->SetSprite(engine::Sprite::Load("Res/BallSkin/" + SpinSkinResult->Name));
     }
-    StartRoutine(CoroutineHelper::CoroutineDelay(kResultDialogDelay, [this] {
+    StartRoutine(CoroutineHelper::CoroutineDelay(kTune.wheelResultDelay, [this] {
       if (SpinResultDialogForSkin == nullptr) {
         OnClickContinueInWinPanel();
         return;
@@ -250,7 +249,7 @@ void GameUIController::ClaimCoinInCoinsResultDialog() {
   const int from = Data().GetIntValue(Key::Coins);
   const int to = SaturatingInt::Add(from, RewardCoinsBecausOfSpin);
   Data().SetIntValue(Key::Coins, to);
-  StartRoutine(CoinsAni(CoinsTextInWinPanelCoinLable, from, to, RewardCoinsBecausOfSpin / kCountSteps, {}));
+  StartRoutine(CoinsAni(CoinsTextInWinPanelCoinLable, from, to, RewardCoinsBecausOfSpin / kTune.coinCountSteps, {}));
   EventManager::instance().notify(Events::Sound::OnMoneyReceive);
   EventManager::instance().notify(Events::Game::RefreshCoins);
   if (SpinCounter <= 0) {

@@ -26,6 +26,7 @@
 #include "engine/ui/Label.h"
 #include "ui/game/Dialog.h"
 #include "ui/game/GameUIController.h"
+#include "ui/game/HudTuning.h"
 #include "ui/game/ProgressItem.h"
 #include "ui/menu/Loading.h"
 
@@ -38,7 +39,7 @@ constexpr const char* kGameScene = "Game";
 constexpr const char* kStartScene = "Start";
 constexpr const char* kBossLevel = "2";
 constexpr const char* kKeyLevel = "3";
-constexpr int kBossRewardCoins = 200;
+constexpr HudTuning kTune{};
 constexpr int kStripLength = 5;
 constexpr float kTitleSeconds = 1.0f;
 constexpr int kVideoCountStep = 10;
@@ -105,7 +106,7 @@ void SetUpRewardCoinsOffer(WinPanelRefs& refs, int level, const std::string& kin
   Show(refs.ClaimRewardCoinsWithAdsBtn, false);
   Show(refs.RewardCoinsContainer, true);
   if (kind == kBossLevel) {
-    refs.LevelRewardCoinsCount = kBossRewardCoins;
+    refs.LevelRewardCoinsCount = kTune.bossRewardCoins;
     Show(refs.ClaimRewardCoinsBtn, true);
   } else {
     refs.LevelRewardCoinsCount = GlobalConfig::CoinsBeforeWatchingWinPanelAds;
