@@ -48,9 +48,8 @@ class Module:
 def read_modules(cmake_text):
     """The modules of a CMake file, in declaration order (a dependency comes before its users)."""
     modules = []
-    for call in MODULE_CALL.finditer(cmake_text):
-        body = re.sub(r"#[^\n]*", "", call.group(1))
-        words = body.split()
+    for call in MODULE_CALL.finditer(re.sub(r"#[^\n]*", "", cmake_text)):
+        words = call.group(1).split()
         if not words:
             continue
         name, rest = words[0], words[1:]

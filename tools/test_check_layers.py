@@ -10,6 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_layers  # noqa: E402
 
 CMAKE = """
+# hookline_module(commented out) is not a module
 hookline_module(low  low  DEPS PkgConfig::SDL2)
 hookline_module(mid  mid mid/deep_extra DEPS low)  # two folders
 hookline_module(deep mid/deep DEPS mid)
