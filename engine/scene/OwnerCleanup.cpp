@@ -6,26 +6,41 @@
 namespace engine {
 namespace {
 
-std::vector<OwnerCleanup::Listener>& Listeners() {
+// One list per kind of news, so that a destroyed object's every component costs only the
+// calls that somebody wants.
+struct Lists {
+  std::vector<void (*)(const Component&)> componentStopped;
+  std::vector<void (*)(const GameObject&)> objectGone;
+  std::vector<void (*)()> collect;
+};
+
+Lists& L() {
   // Never destroyed: objects still alive at exit must find it when they go.
-  static auto* listeners = new std::vector<OwnerCleanup::Listener>();
-  return *listeners;
+  static auto* lists = new Lists();
+  return *lists;
+}
+
+template <class F>
+void AddIfSet(std::vector<F>& list, F callback) {
+  if (callback != nullptr) list.push_back(callback);
 }
 
 // By index: a listener may be added while they run (a routine's frame, freed, kills a tween).
 template <class F, class... A>
-void Tell(F OwnerCleanup::Listener::*member, const A&... args) {
-  for (std::size_t i = 0; i < Listeners().size(); ++i) {
-    const F callback = Listeners()[i].*member;
-    if (callback != nullptr) callback(args...);
-  }
+void Tell(const std::vector<F>& list, const A&... args) {
+  for (std::size_t i = 0; i < list.size(); ++i) list[i](args...);
 }
 
 }  // namespace
 
-void OwnerCleanup::Add(const Listener& listener) { Listeners().push_back(listener); }
-void OwnerCleanup::ComponentStopped(const Component& owner) { Tell(&Listener::componentStopped, owner); }
-void OwnerCleanup::ObjectGone(const GameObject& owner) { Tell(&Listener::objectGone, owner); }
-void OwnerCleanup::Collect() { Tell(&Listener::collect); }
+void OwnerCleanup::Add(const Listener& listener) {
+  AddIfSet(L().componentStopped, listener.componentStopped);
+  AddIfSet(L().objectGone, listener.objectGone);
+  AddIfSet(L().collect, listener.collect);
+}
+
+void OwnerCleanup::ComponentStopped(const Component& owner) { Tell(L().componentStopped, owner); }
+void OwnerCleanup::ObjectGone(const GameObject& owner) { Tell(L().objectGone, owner); }
+void OwnerCleanup::Collect() { Tell(L().collect); }
 
 }  // namespace engine
