@@ -6,7 +6,10 @@
 // constructor you write on purpose. It also tells the frame which of FixedUpdate, Update and
 // LateUpdate the class (or a base between it and Component) overrides: a member pointer to one
 // it does not override still has Component's type.
+#include <cstddef>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <type_traits>
 
 #include "engine/scene/Component.h"
@@ -17,9 +20,19 @@ template <class Derived, class Base = Component>
 class Cloneable : public Base {
  public:
   using Base::Base;
+  // The copy is made in zeroed memory, so the bytes no member sets (padding) read as zero and a
+  // check of the copy's pointers sees no stale values.
   std::unique_ptr<Component> CloneComponent() const override {
-    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    void* memory = ::operator new(sizeof(Derived));
+    std::memset(memory, 0, sizeof(Derived));
+    try {
+      return std::unique_ptr<Component>(new (memory) Derived(static_cast<const Derived&>(*this)));
+    } catch (...) {
+      ::operator delete(memory);
+      throw;
+    }
   }
+  std::size_t ObjectSize() const override { return sizeof(Derived); }
   unsigned PerFrameWork() const override {
     using Plain = void (Component::*)();
     return (std::is_same_v<decltype(&Derived::FixedUpdate), Plain> ? 0u : Component::kFixedUpdate) |

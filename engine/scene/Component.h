@@ -84,8 +84,12 @@ class Component {
 
   // A fresh copy for Instantiate: the derived copy constructor (Cloneable does this).
   virtual std::unique_ptr<Component> CloneComponent() const = 0;
-  // After a copy: redirect references into the copied hierarchy (map.Remap(field)).
+  // After a copy: redirect references into the copied hierarchy, with the class's own list
+  // (engine::RemapReferencesOf(map, *this), engine/scene/References.h).
   virtual void RemapReferences(const CloneMap& /*map*/) {}
+  // The size of the most-derived object (Cloneable answers): the copy check of the tests reads
+  // a copy's own bytes for pointers left aiming at the original.
+  virtual std::size_t ObjectSize() const { return 0; }
 
  protected:
   Component() = default;
