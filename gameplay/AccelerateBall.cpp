@@ -20,7 +20,7 @@ void AccelerateBall::ComeBack() {
   if (ColliderRef != nullptr) ColliderRef->SetEnabled(true);
 }
 
-void AccelerateBall::RemapReferences(const engine::CloneMap& map) { map.Remap(ColliderRef); }
+void AccelerateBall::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 bool AccelerateBall::CanEffect(const Ball& ball) const { return !ball.IsPerfecting; }
 

@@ -5,6 +5,7 @@
 // again on the spot finds it in its place again.
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "gameplay/AcceleratePush.h"
 
 namespace engine {
@@ -35,4 +36,8 @@ class AccelerateBall : public engine::Cloneable<AccelerateBall, MessageSystemBeh
 
   bool used_ = false;
   engine::Vec2 scale_{1.0f, 1.0f};
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&AccelerateBall::ColliderRef);
 };

@@ -74,17 +74,7 @@ void Ball::OnDestroy() {
   MessageSystemBehaviour::OnDestroy();
 }
 
-void Ball::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(Line);
-  map.Remap(BallDisplay);
-  map.Remap(Trail);
-  map.Remap(SpareTrail);
-  map.Remap(RewardTextTemplate);
-  map.Remap(GuideCircle);
-  map.Remap(BallRigidbody);
-  map.Remap(DistanceJoint);
-  map.RemapAll(RewardTextOnBallObjs);
-}
+void Ball::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 // ---- state -------------------------------------------------------------------------------
 

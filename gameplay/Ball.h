@@ -15,6 +15,7 @@
 #include "data/PropsType.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/system/Math.h"
 #include "gameplay/RotateDir.h"
 
@@ -116,4 +117,10 @@ class Ball : public engine::Cloneable<Ball, MessageSystemBehaviour> {
   bool StepPerfectTapWait();
 
   std::vector<engine::Collider2D*> found_;  // the node search's buffer, reused every frame
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&Ball::Line, &Ball::BallDisplay, &Ball::Trail,
+      &Ball::SpareTrail, &Ball::RewardTextTemplate, &Ball::GuideCircle, &Ball::BallRigidbody, &Ball::DistanceJoint,
+      &Ball::RewardTextOnBallObjs);
 };

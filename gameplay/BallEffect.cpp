@@ -22,13 +22,7 @@ void BallEffect::Awake() {
   RegisterEvent(Events::Ball::OnTouchAcceThing, EventHandler::Of<&BallEffect::OnTouchAcceThing>(this));
 }
 
-void BallEffect::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(FireRayAnic);
-  map.Remap(PowerStorm);
-  map.Remap(FireWave);
-  map.Remap(PowerMask);
-  map.Remap(BallRef);
-}
+void BallEffect::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void BallEffect::RegisterBall(Ball* ball) { BallRef = ball; }
 

@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class Animator;
@@ -48,4 +49,9 @@ class BallEffect : public engine::Cloneable<BallEffect, MessageSystemBehaviour> 
   void PlayFireWave();
   void SetMaskTrigger(const char* trigger);
   engine::Routine AutoStopPowerMask();
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&BallEffect::FireRayAnic, &BallEffect::PowerStorm,
+      &BallEffect::FireWave, &BallEffect::PowerMask, &BallEffect::BallRef);
 };

@@ -22,10 +22,7 @@ Vec2 ContactPoint(const engine::Collision2D& collision) {
 
 }  // namespace
 
-void BallHitSparks::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(Sparks);
-  map.Remap(Flash);
-}
+void BallHitSparks::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void BallHitSparks::OnCollisionEnter2D(const engine::Collision2D& collision) {
   if (collision.contactCount() == 0 || collision.gameObject().GetComponent<Obstacle>() == nullptr) return;

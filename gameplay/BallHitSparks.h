@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/system/Math.h"
 
 namespace engine {
@@ -34,4 +35,8 @@ class BallHitSparks : public engine::Cloneable<BallHitSparks> {
   void Shoot(engine::Vec2 point, engine::Vec2 normal);
 
   float lastStrike_ = -std::numeric_limits<float>::infinity();
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&BallHitSparks::Sparks, &BallHitSparks::Flash);
 };

@@ -18,12 +18,7 @@ void BallLine::Awake() {
 
 void BallLine::Start() { ResizeCircleDottedLine(); }
 
-void BallLine::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(BallRef);
-  map.Remap(Line);
-  map.Remap(CircleDottedLine);
-  map.Remap(LinkTarget);
-}
+void BallLine::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void BallLine::LinkIt(engine::Transform* tran, std::function<void()> onHookedTargetAction) {
   LinkTarget = tran;

@@ -10,6 +10,7 @@
 #include "core/MessageSystemBehaviour.h"
 #include "data/GlobalConfig.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/system/Math.h"
 
 namespace engine {
@@ -52,4 +53,9 @@ class BallLine : public engine::Cloneable<BallLine, MessageSystemBehaviour> {
   void ResizeCircleDottedLine();
   void SetCircleVisible(bool visible);
   void Draw(engine::Vec2 from, engine::Vec2 to);
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&BallLine::BallRef, &BallLine::Line,
+      &BallLine::CircleDottedLine, &BallLine::LinkTarget);
 };

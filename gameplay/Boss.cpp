@@ -22,13 +22,7 @@ void Boss::Start() {
   if (AcceLineRef != nullptr && !DidBossFail) AcceLineRef->SetActive(false);
 }
 
-void Boss::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(HpProgressRefs);
-  map.Remap(HpText);
-  map.Remap(HitEffect);
-  map.Remap(AcceLineRef);
-  map.Remap(Reaction);
-}
+void Boss::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void Boss::HitByBall() {
   const std::int64_t now = TimeUtil::getTimestamp();

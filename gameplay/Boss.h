@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -46,4 +47,9 @@ class Boss : public engine::Cloneable<Boss> {
   void Refresh();
   void Beaten();
   void PlayHitEffect();
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&Boss::HpProgressRefs, &Boss::HpText, &Boss::HitEffect,
+      &Boss::AcceLineRef, &Boss::Reaction);
 };

@@ -8,7 +8,7 @@ void BossCollision::OnCollisionEnter2D(const engine::Collision2D& collision) { H
 
 void BossCollision::OnCollisionStay2D(const engine::Collision2D& collision) { Hit(collision); }
 
-void BossCollision::RemapReferences(const engine::CloneMap& map) { map.Remap(BossRef); }
+void BossCollision::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void BossCollision::Hit(const engine::Collision2D& collision) {
   if (BossRef == nullptr || BallContact::BallOf(collision) == nullptr) return;

@@ -2,6 +2,7 @@
 // The solid part of a boss: every contact of the ball with it, first touch and every step it
 // stays, is a hit for the boss to count (the boss keeps the spacing).
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -19,4 +20,8 @@ class BossCollision : public engine::Cloneable<BossCollision> {
 
  private:
   void Hit(const engine::Collision2D& collision);
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&BossCollision::BossRef);
 };

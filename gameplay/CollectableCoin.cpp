@@ -16,7 +16,7 @@ void CollectableCoin::Start() {
   pickup->OnOnArriveAction = [this] { OnCollect(); };
 }
 
-void CollectableCoin::RemapReferences(const engine::CloneMap& map) { map.Remap(LineRef); }
+void CollectableCoin::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void CollectableCoin::OnCollect() {
   EventManager::instance().notify(MessageSystemEvents::Game::CollectCoinInLevel);

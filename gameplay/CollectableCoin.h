@@ -1,6 +1,7 @@
 #pragma once
 // A coin: collecting it tells the HUD ("Game.CollectCoinInLevel") and hides its decoration.
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -15,4 +16,8 @@ class CollectableCoin : public engine::Cloneable<CollectableCoin> {
 
   void Start() override;
   void RemapReferences(const engine::CloneMap& map) override;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&CollectableCoin::LineRef);
 };

@@ -16,7 +16,9 @@ void CollectableSlowDown::Start() {
   pickup->OnOnArriveAction = [this] { OnCollect(); };
 }
 
-void CollectableSlowDown::RemapReferences(const engine::CloneMap& map) { map.Remap(LineRef); }
+void CollectableSlowDown::RemapReferences(const engine::CloneMap& map) {
+  engine::RemapReferencesOf(map, *this);
+}
 
 void CollectableSlowDown::OnCollect() {
   EventManager::instance().notify(MessageSystemEvents::Game::CollectSlowDown);

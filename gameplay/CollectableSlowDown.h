@@ -2,6 +2,7 @@
 // A slow-down power-up: collecting it gives the player a slow-down for this level
 // ("Game.CollectSlowDown") and hides its decoration.
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -16,4 +17,8 @@ class CollectableSlowDown : public engine::Cloneable<CollectableSlowDown> {
 
   void Start() override;
   void RemapReferences(const engine::CloneMap& map) override;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&CollectableSlowDown::LineRef);
 };

@@ -17,6 +17,4 @@ void GuideCircle::RefreshGuideCircleParts() {
   }
 }
 
-void GuideCircle::RemapReferences(const engine::CloneMap& map) {
-  for (GuideCirclePart& part : GuideCircleParts) map.Remap(part.Ref);
-}
+void GuideCircle::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/system/Math.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ class GuideCircle : public engine::Cloneable<GuideCircle> {
     engine::GameObject* Ref = nullptr;  // carries a SectorRenderer
     float Angle = 0.0f;                 // the slice's width in degrees
     engine::Color Color = engine::Color::White();
+
+    // The members that point at objects: copies take them over and Instantiate redirects them.
+    static constexpr auto kReferences = engine::References(&GuideCirclePart::Ref);
   };
 
   std::vector<GuideCirclePart> GuideCircleParts;
@@ -30,4 +34,8 @@ class GuideCircle : public engine::Cloneable<GuideCircle> {
 
   void Start() override;
   void RemapReferences(const engine::CloneMap& map) override;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&GuideCircle::GuideCircleParts);
 };

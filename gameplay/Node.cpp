@@ -58,14 +58,7 @@ void Node::Teeter() {
   if (Type == NodeType::Unstable && NodeAnic != nullptr && NodeAnic->HasClipFor(kTeeter)) NodeAnic->SetTrigger(kTeeter);
 }
 
-void Node::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(NodeAnic);
-  map.RemapAll(UnstablesDisplay);
-  map.RemapAll(SnipesDisplay);
-  map.Remap(NodeEffectOnConnectPref);
-  map.Remap(HighLight);
-  map.Remap(CurrentConnectBall);
-}
+void Node::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void Node::ShowStyle() {
   engine::GameObject* display = gameObject().FindChild("Display");

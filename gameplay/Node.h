@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/system/Math.h"
 #include "gameplay/NodeType.h"
 
@@ -85,4 +86,9 @@ class Node : public engine::Cloneable<Node, MessageSystemBehaviour> {
   float placeForce_ = 0.0f;
   engine::RigidbodyType2D placeBodyType_ = engine::RigidbodyType2D::Kinematic;
   float placeMass_ = 1.0f;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&Node::NodeAnic, &Node::UnstablesDisplay,
+      &Node::SnipesDisplay, &Node::NodeEffectOnConnectPref, &Node::HighLight, &Node::CurrentConnectBall);
 };

@@ -18,4 +18,6 @@ void NodeEffectOnConnect::OnAnimationMark(std::string_view mark) {
   if (mark == kDestroyMark) Destroy();
 }
 
-void NodeEffectOnConnect::RemapReferences(const engine::CloneMap& map) { map.Remap(SpriteRendererRef); }
+void NodeEffectOnConnect::RemapReferences(const engine::CloneMap& map) {
+  engine::RemapReferencesOf(map, *this);
+}

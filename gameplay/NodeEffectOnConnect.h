@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationMarkReceiver.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -22,4 +23,8 @@ class NodeEffectOnConnect : public engine::Cloneable<NodeEffectOnConnect>, publi
   void Destroy();
   void OnAnimationMark(std::string_view mark) override;
   void RemapReferences(const engine::CloneMap& map) override;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&NodeEffectOnConnect::SpriteRendererRef);
 };

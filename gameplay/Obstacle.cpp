@@ -22,7 +22,7 @@ void Obstacle::Awake() {
 
 void Obstacle::Start() { RigidbodyRef = GetComponent<engine::Rigidbody2D>(); }
 
-void Obstacle::RemapReferences(const engine::CloneMap& map) { map.Remap(RigidbodyRef); }
+void Obstacle::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void Obstacle::Update() {
   // A fallen block keeps its sideways run as it drops (its body falls, this moves it across).

@@ -5,6 +5,7 @@
 // When the player continues after a failure, every block in the lower half of the view falls.
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/system/Math.h"
 
 namespace engine {
@@ -44,4 +45,8 @@ class Obstacle : public engine::Cloneable<Obstacle, MessageSystemBehaviour> {
   void HitBy(Ball& ball);
 
   bool fallen_ = false;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&Obstacle::RigidbodyRef);
 };

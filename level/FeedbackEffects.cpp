@@ -52,15 +52,7 @@ void FeedbackEffects::Awake() {
   RegisterEvent(Events::Game::Fail, EventHandler::Of<&F::OnFail>(this));
 }
 
-void FeedbackEffects::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(CoinSparkles);
-  map.Remap(HookPop);
-  for (engine::TextMesh*& text : PlusOnes) map.Remap(text);
-  map.Remap(PerfectSparks);
-  map.Remap(WinBurst);
-  map.Remap(FallSplash);
-  map.Remap(ScreenFlash);
-}
+void FeedbackEffects::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 // Real time: the answers belong to the moment, also while a help or a pause holds the game.
 void FeedbackEffects::Update() {

@@ -18,6 +18,7 @@
 #include "core/EventMessage.h"
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/system/Math.h"
 
 namespace engine {
@@ -106,4 +107,10 @@ class FeedbackEffects : public engine::Cloneable<FeedbackEffects, MessageSystemB
   float flashLeft_ = 0.0f;
   float kickLeft_ = 0.0f;
   bool sparking_ = false;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&FeedbackEffects::CoinSparkles, &FeedbackEffects::HookPop,
+      &FeedbackEffects::PlusOnes, &FeedbackEffects::PerfectSparks, &FeedbackEffects::WinBurst,
+      &FeedbackEffects::FallSplash, &FeedbackEffects::ScreenFlash);
 };

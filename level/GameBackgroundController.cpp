@@ -102,10 +102,7 @@ void GameBackgroundController::LateUpdate() {
   }
 }
 
-void GameBackgroundController::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(BgTextureContainer);
-  for (engine::GameObject*& tile : BgTextureContainers) map.Remap(tile);
-}
+void GameBackgroundController::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void GameBackgroundController::RandomGameBg() {
   if (BgColors.empty()) {

@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/scene/GameObject.h"
 #include "engine/system/Math.h"
 
@@ -58,4 +59,9 @@ class GameBackgroundController : public engine::Cloneable<GameBackgroundControll
   void FitTilesToView(const engine::Camera& camera);
 
   engine::Vec2 sceneScale_{1.0f, 1.0f};  // the tile's scale as the scene made it
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&GameBackgroundController::BgTextureContainer,
+      &GameBackgroundController::BgTextureContainers);
 };

@@ -7,8 +7,9 @@
 
 GameCamera::GameCamera(const GameCamera& other)
     : engine::Cloneable<GameCamera, MessageSystemBehaviour>(other),
-      FollowTarget(other.FollowTarget),
-      FollowTargetPosition(other.FollowTargetPosition) {}
+      FollowTargetPosition(other.FollowTargetPosition) {
+  engine::CopyReferences(*this, other);
+}
 
 void GameCamera::Awake() {
   RegisterEvent(MessageSystemEvents::Game::ResetCamera, EventHandler::Of<&GameCamera::ResetCamera>(this));
@@ -23,7 +24,7 @@ void GameCamera::LateUpdate() {
   if (position.y < targetY) self.SetPosition({position.x, targetY});
 }
 
-void GameCamera::RemapReferences(const engine::CloneMap& map) { map.Remap(FollowTarget); }
+void GameCamera::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void GameCamera::ResetCamera() {
   FollowTargetPosition = false;

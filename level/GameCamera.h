@@ -7,6 +7,7 @@
 // target must outlive the camera or be cleared (both live for one game scene).
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenHandle.h"
 
@@ -37,4 +38,8 @@ class GameCamera : public engine::Cloneable<GameCamera, MessageSystemBehaviour> 
 
  private:
   engine::TweenHandle glide_;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&GameCamera::FollowTarget);
 };

@@ -62,24 +62,11 @@ void ShowMenuButtons(bool visible) {
 
 GameController::GameController(const GameController& other)
     : engine::Cloneable<GameController, MessageSystemBehaviour>(other),
-      LeftEdge(other.LeftEdge),
-      RightEdge(other.RightEdge),
-      BottomEdge(other.BottomEdge),
-      Destination(other.Destination),
-      ConfettiLeft(other.ConfettiLeft),
-      ConfettiRight(other.ConfettiRight),
-      GuideCircleRef(other.GuideCircleRef),
-      CameraSizeAtReference(other.CameraSizeAtReference) {}
-
-void GameController::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(LeftEdge);
-  map.Remap(RightEdge);
-  map.Remap(BottomEdge);
-  map.Remap(Destination);
-  map.Remap(ConfettiLeft);
-  map.Remap(ConfettiRight);
-  map.Remap(GuideCircleRef);
+      CameraSizeAtReference(other.CameraSizeAtReference) {
+  engine::CopyReferences(*this, other);
 }
+
+void GameController::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 // ---- creation and level start ------------------------------------------------------------
 

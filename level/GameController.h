@@ -14,6 +14,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/system/Math.h"
 #include "gameplay/InputHelper.h"
 #include "level/FallCheck.h"
@@ -146,4 +147,10 @@ class GameController : public engine::Cloneable<GameController, MessageSystemBeh
   void HandleNextLevelData() const;
   void OnChanllengeWin();
   static float CameraY();
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&GameController::LeftEdge, &GameController::RightEdge,
+      &GameController::BottomEdge, &GameController::Destination, &GameController::ConfettiLeft,
+      &GameController::ConfettiRight, &GameController::GuideCircleRef);
 };

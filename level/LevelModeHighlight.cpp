@@ -31,11 +31,7 @@ void LevelModeHighlight::Awake() {
 }
 
 void LevelModeHighlight::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(InputObstacle);
-  map.Remap(BossLevelHighlight);
-  map.Remap(RewardLevelHighlight);
-  map.Remap(KeysLevelHighlight);
-  map.Remap(DesInKeysLevelHighlight);
+  engine::RemapReferencesOf(map, *this);
 }
 
 const std::string& LevelModeHighlight::GetTextByTextID(std::string_view id) {

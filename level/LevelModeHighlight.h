@@ -6,6 +6,7 @@
 
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -36,4 +37,10 @@ class LevelModeHighlight : public engine::Cloneable<LevelModeHighlight, MessageS
 
  private:
   void OnBannerEnd(engine::GameObject* banner);
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&LevelModeHighlight::InputObstacle,
+      &LevelModeHighlight::BossLevelHighlight, &LevelModeHighlight::RewardLevelHighlight,
+      &LevelModeHighlight::KeysLevelHighlight, &LevelModeHighlight::DesInKeysLevelHighlight);
 };

@@ -27,11 +27,7 @@ void MapManager::Awake() {
   RegisterEvent(Events::Map::InitChallengeModeMap, EventHandler::Of<&MapManager::InitChallengeModeMap>(this));
 }
 
-void MapManager::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(Map);
-  map.RemapAll(LevelMapParts);
-  map.Remap(Approach);
-}
+void MapManager::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void MapManager::InitLevelModeMap(const CommonLevelConfig::Config& record) {
   Build(GameMode::LevelMode, record.MapPartIDs);

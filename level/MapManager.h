@@ -19,6 +19,7 @@
 #include "data/CommonLevelConfig.h"
 #include "data/GameMode.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "level/Map.h"
 
 namespace engine {
@@ -57,4 +58,9 @@ class MapManager : public engine::Cloneable<MapManager, MessageSystemBehaviour> 
   void Build(GameMode mode, const std::vector<std::string>& mapPartIDs);
   MapPart& Place(const MapPart& pref, float y);
   void PlaceApproach();
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&MapManager::Map, &MapManager::LevelMapParts,
+      &MapManager::Approach);
 };

@@ -39,15 +39,7 @@ void TutorialsManager::Awake() {
   RegisterEvent(Events::Game::Win, EventHandler::Of<&T::OnGameWin>(this));
 }
 
-void TutorialsManager::RemapReferences(const engine::CloneMap& map) {
-  for (engine::GameObject** panel :
-       {&TutorialTextForNewPlayer, &TutorialForLineRange, &TutorialForPerfect, &TutorialForDiffrentSizeNode,
-        &TutorialForUnstableNode, &TutorialForSnipeNode, &TutorialForObstacle, &TutorialForAccelerateLine,
-        &TutorialForAccelerateBall, &TutorialForDecelerateLine, &PerfectTapText, &TutorialForSlowDown,
-        &TutorialForSkins, &TutorialForKeyLevel}) {
-    map.Remap(*panel);
-  }
-}
+void TutorialsManager::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void TutorialsManager::InitTutorials(int levelIndex) {
   CurrentLevelIndex = levelIndex;

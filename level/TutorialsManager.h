@@ -14,6 +14,7 @@
 
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -71,4 +72,15 @@ class TutorialsManager : public engine::Cloneable<TutorialsManager, MessageSyste
   // The hints that stand in the world rather than in a dialog.
   std::array<engine::GameObject*, 9> WorldHints() const;
   static void Open(engine::GameObject* panel);
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&TutorialsManager::TutorialTextForNewPlayer,
+      &TutorialsManager::TutorialForLineRange, &TutorialsManager::TutorialForPerfect,
+      &TutorialsManager::TutorialForDiffrentSizeNode, &TutorialsManager::TutorialForUnstableNode,
+      &TutorialsManager::TutorialForSnipeNode, &TutorialsManager::TutorialForObstacle,
+      &TutorialsManager::TutorialForAccelerateLine, &TutorialsManager::TutorialForAccelerateBall,
+      &TutorialsManager::TutorialForDecelerateLine, &TutorialsManager::PerfectTapText,
+      &TutorialsManager::TutorialForSlowDown, &TutorialsManager::TutorialForSkins,
+      &TutorialsManager::TutorialForKeyLevel);
 };

@@ -26,7 +26,7 @@ bool IsWide(std::string_view letter) {
 
 }  // namespace
 
-void WorldTextWrap::RemapReferences(const engine::CloneMap& map) { map.Remap(Text); }
+void WorldTextWrap::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void WorldTextWrap::LateUpdate() {
   if (Text == nullptr || Text->text() == wrapped_) return;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -25,4 +26,8 @@ class WorldTextWrap : public engine::Cloneable<WorldTextWrap> {
 
  private:
   std::string wrapped_;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&WorldTextWrap::Text);
 };

@@ -36,7 +36,7 @@ DistanceJoint2D::~DistanceJoint2D() {
   PhysicsWorld::Instance().RemoveJoint(*this);
 }
 
-void DistanceJoint2D::RemapReferences(const CloneMap& map) { map.Remap(connectedBody_); }
+void DistanceJoint2D::RemapReferences(const CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 // ---- settings ---------------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 // destroyed leaves the joint without a partner (it holds nothing until given another).
 // Anchors are in the local space of their object, scale included.
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/system/Math.h"
 
 class b2Body;
@@ -78,6 +79,10 @@ class DistanceJoint2D : public Cloneable<DistanceJoint2D> {
   Vec2 builtAnchorB_{};
   bool rebuild_ = false;
   bool warnedNoBody_ = false;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&DistanceJoint2D::connectedBody_);
 };
 
 }  // namespace engine

@@ -19,9 +19,7 @@ void Button::OnPointerClick(const PointerEvent& /*event*/) {
 
 void Button::RemapReferences(const CloneMap& map) {
   Selectable::RemapReferences(map);
-  onClick.Remap(map);
-  onPointerDown.Remap(map);
-  onPointerUp.Remap(map);
+  RemapReferencesOf(map, *this);
 }
 
 }  // namespace engine::ui

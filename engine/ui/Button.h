@@ -5,6 +5,7 @@
 //   auto& ok = panel.AddComponent<engine::Button>();
 //   ok.onClick.AddListener(dialog, &PauseDialog::Close);
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
@@ -23,6 +24,10 @@ class Button : public Cloneable<Button, Selectable> {
   void OnPointerUp(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;
   void RemapReferences(const CloneMap& map) override;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = References(&Button::onClick, &Button::onPointerDown, &Button::onPointerUp);
 };
 
 }  // namespace engine::ui

@@ -124,7 +124,7 @@ void ScrollView::OnDisable() {
   velocity_ = 0.0f;
 }
 
-void ScrollView::RemapReferences(const CloneMap& map) { map.Remap(content_); }
+void ScrollView::RemapReferences(const CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void ScrollView::OnPointerDown(const PointerEvent& /*event*/) {
   // A finger on a flying list holds it.

@@ -5,6 +5,7 @@
 // ends it stretches (elastically) and springs back in about `elasticity` seconds. What lies
 // outside the viewport is clipped: neither drawn nor touched. It runs in real time.
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/system/Math.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -66,6 +67,10 @@ class ScrollView : public Cloneable<ScrollView>, public PointerHandler {
   float dragStartOffset_ = 0.0f;
   float dragStartY_ = 0.0f;  // screen pixels
   float previousOffset_ = 0.0f;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = References(&ScrollView::content_);
 };
 
 }  // namespace engine::ui

@@ -41,7 +41,7 @@ void Selectable::OnDisable() {
   ApplyTint();
 }
 
-void Selectable::RemapReferences(const CloneMap& map) { map.Remap(target_); }
+void Selectable::RemapReferences(const CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void Selectable::OnPointerDown(const PointerEvent& event) {
   if (!interactable_) return;

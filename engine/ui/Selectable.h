@@ -2,6 +2,7 @@
 // What buttons and toggles share: interactable or not, and the colour tint of their target
 // graphic (normal, pressed, disabled). The target is the Graphic on the object unless set.
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/system/Math.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -47,6 +48,10 @@ class Selectable : public Component, public PointerHandler {
   Graphic* target_ = nullptr;
   ColorTints colors_;
   int pressedBy_ = -1;  // the finger holding it down
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = References(&Selectable::target_);
 };
 
 }  // namespace engine::ui

@@ -29,8 +29,7 @@ void Toggle::OnPointerClick(const PointerEvent& /*event*/) {
 
 void Toggle::RemapReferences(const CloneMap& map) {
   Selectable::RemapReferences(map);
-  map.Remap(graphic_);
-  onValueChanged.Remap(map);
+  RemapReferencesOf(map, *this);
 }
 
 void Toggle::ShowGraphic() const {

@@ -3,6 +3,7 @@
 // graphic object (a tick) is shown only while on. Toggles in one group (same non-zero group
 // id under the same parent) switch each other off, as radio buttons.
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
@@ -38,6 +39,10 @@ class Toggle : public Cloneable<Toggle, Selectable> {
   bool isOn_ = false;
   GameObject* graphic_ = nullptr;
   int group_ = 0;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = References(&Toggle::graphic_, &Toggle::onValueChanged);
 };
 
 }  // namespace engine::ui

@@ -19,12 +19,11 @@ constexpr float kFadeShare = 0.25f;
 }  // namespace
 
 LoadingIris::LoadingIris(const LoadingIris& other)
-    : engine::Cloneable<LoadingIris, engine::ui::Graphic>(other), Mask(other.Mask), Content(other.Content) {}
-
-void LoadingIris::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(Mask);
-  map.Remap(Content);
+    : engine::Cloneable<LoadingIris, engine::ui::Graphic>(other) {
+  engine::CopyReferences(*this, other);
 }
+
+void LoadingIris::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 float LoadingIris::HoleRadius() const { return Mask != nullptr ? std::max(0.0f, Mask->localScale().x) : 0.0f; }
 

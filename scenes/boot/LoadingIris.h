@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -40,4 +41,8 @@ class LoadingIris : public engine::Cloneable<LoadingIris, engine::ui::Graphic> {
  private:
   std::array<SDL_Vertex, 2 * (kSegments + 1)> vertices_{};
   std::array<int, 6 * kSegments> indices_{};
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&LoadingIris::Mask, &LoadingIris::Content);
 };

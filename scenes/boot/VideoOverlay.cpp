@@ -68,7 +68,4 @@ VideoPresenter::Result VideoOverlay::Poll(double now) {
   return result;
 }
 
-void VideoOverlay::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(Panel);
-  map.Remap(Progress);
-}
+void VideoOverlay::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }

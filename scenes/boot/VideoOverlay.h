@@ -4,6 +4,7 @@
 // the end it reports Finished, closed it reports Cancelled. Built once, by the boot, in a
 // window only: without one the host keeps its timed stand-in (scripts decide the ending).
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "platform/desktop/VideoPresenter.h"
 
 namespace engine {
@@ -36,6 +37,10 @@ class VideoOverlay : public engine::Cloneable<VideoOverlay> {
  private:
   double startedAt_ = 0.0;
   bool closed_ = false;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&VideoOverlay::Panel, &VideoOverlay::Progress);
 };
 
 // The seam of the desktop host, answered by the overlay.

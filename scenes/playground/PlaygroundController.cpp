@@ -34,7 +34,9 @@ void PlaygroundController::Start() {
       kFirstHookDelay, [] { EventManager::instance().notify(Events::Ball::FindAndConnectTarget); }));
 }
 
-void PlaygroundController::RemapReferences(const engine::CloneMap& map) { map.Remap(BallRef); }
+void PlaygroundController::RemapReferences(const engine::CloneMap& map) {
+  engine::RemapReferencesOf(map, *this);
+}
 
 void PlaygroundController::Update() {
   playerInput_.touchInput();

@@ -6,6 +6,7 @@
 // column again. Each release floats its angle over the ball, to practise the perfect one.
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "gameplay/InputHelper.h"
 
 class Ball;
@@ -49,4 +50,8 @@ class PlaygroundController : public engine::Cloneable<PlaygroundController, Mess
   float outTime_ = 0.0f;
   bool restarting_ = false;
   bool hookedSinceRevive_ = true;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&PlaygroundController::BallRef);
 };

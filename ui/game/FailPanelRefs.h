@@ -3,6 +3,7 @@
 // panel's own state. Implemented in GameUIControllerFail.cpp; laid out by
 // scenes/game/FailPanelBuilder.
 #include "engine/routine/RoutineHandle.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -41,4 +42,12 @@ struct FailPanelRefs {
   FailPanelTimers FailTimers;
 
   void Remap(const engine::CloneMap& map);
+
+  // The members that point at objects, redirected by Remap after a copy.
+  static constexpr auto kReferences = engine::References(&FailPanelRefs::FailPanelForLevelsMode,
+      &FailPanelRefs::DesInLevelsModeFailPanel, &FailPanelRefs::ContinueButtonWithAdsInLevelsModeFailPanel,
+      &FailPanelRefs::TimeTextInContinueButtonWithAds, &FailPanelRefs::ContinueCircleInContinueButtonWithAds,
+      &FailPanelRefs::ContinueButtonInLevelsModeFailPanel, &FailPanelRefs::ReplayTextInLevelsModeFailPanel,
+      &FailPanelRefs::ReplayButtonInLevelsModeFailPanel, &FailPanelRefs::SkipButtonInLevelsModeFailPanel,
+      &FailPanelRefs::SkipButton);
 };

@@ -3,7 +3,4 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/ui/Image.h"
 
-void FingerAni::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(FloatFinger);
-  map.Remap(ClickFinger);
-}
+void FingerAni::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }

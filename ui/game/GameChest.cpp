@@ -31,13 +31,9 @@ void SetActive(engine::Component* component, bool active) {
 }  // namespace
 
 GameChest::GameChest(const GameChest& other)
-    : engine::Cloneable<GameChest>(other),
-      ChestContent(other.ChestContent),
-      ContentIcon(other.ContentIcon),
-      ContentDes(other.ContentDes),
-      ChestAnic(other.ChestAnic),
-      OpenButton(other.OpenButton),
-      ContinueText(other.ContinueText) {}
+    : engine::Cloneable<GameChest>(other) {
+  engine::CopyReferences(*this, other);
+}
 
 void GameChest::Start() {
   if (ChestAnic != nullptr) {
@@ -112,11 +108,4 @@ engine::Routine GameChest::FinishOpening() {
   SetActive(ContinueText, true);
 }
 
-void GameChest::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(ChestContent);
-  map.Remap(ContentIcon);
-  map.Remap(ContentDes);
-  map.Remap(ChestAnic);
-  map.Remap(OpenButton);
-  map.Remap(ContinueText);
-}
+void GameChest::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }

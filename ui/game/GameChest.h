@@ -9,6 +9,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class Animator;
@@ -61,4 +62,9 @@ class GameChest : public engine::Cloneable<GameChest> {
 
   // The video's answer may come after the scene is gone; it checks this first.
   std::shared_ptr<GameChest*> self_ = std::make_shared<GameChest*>(this);
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&GameChest::ChestContent, &GameChest::ContentIcon,
+      &GameChest::ContentDes, &GameChest::ChestAnic, &GameChest::OpenButton, &GameChest::ContinueText);
 };

@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/CloneMap.h"
 
-void GameMenuItem::RemapReferences(const engine::CloneMap& map) { map.Remap(AnimatorRef); }
+void GameMenuItem::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void GameMenuItem::OnPointerDown(const engine::ui::PointerEvent& /*event*/) {
   if (AnimatorRef != nullptr) AnimatorRef->SetTrigger("PointerDown");

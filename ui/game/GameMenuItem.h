@@ -3,6 +3,7 @@
 // "PointerDown" on the animator, pointer up fires "PointerUp". It hears the touches itself,
 // beside the object's Button.
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {
@@ -21,4 +22,8 @@ class GameMenuItem : public engine::Cloneable<GameMenuItem>, public engine::ui::
   void RemapReferences(const engine::CloneMap& map) override;
   void OnPointerDown(const engine::ui::PointerEvent& event) override;
   void OnPointerUp(const engine::ui::PointerEvent& event) override;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&GameMenuItem::AnimatorRef);
 };

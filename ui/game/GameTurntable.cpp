@@ -5,10 +5,4 @@
 #include "engine/ui/Label.h"
 #include "ui/game/Gyrodial.h"
 
-void GameTurntable::RemapReferences(const engine::CloneMap& map) {
-  for (GameTurntablePart& part : GameTurntableParts) {
-    map.Remap(part.PartTitle);
-    map.Remap(part.PartImg);
-  }
-  map.Remap(TurntableRef);
-}
+void GameTurntable::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -21,6 +22,9 @@ class Gyrodial;
 struct GameTurntablePart {
   engine::ui::Label* PartTitle = nullptr;
   engine::ui::Image* PartImg = nullptr;
+
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&GameTurntablePart::PartTitle, &GameTurntablePart::PartImg);
 };
 
 class GameTurntable : public engine::Cloneable<GameTurntable> {
@@ -32,4 +36,9 @@ class GameTurntable : public engine::Cloneable<GameTurntable> {
   Gyrodial::Gyrodial* TurntableRef = nullptr;
 
   void RemapReferences(const engine::CloneMap& map) override;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&GameTurntable::GameTurntableParts,
+      &GameTurntable::TurntableRef);
 };

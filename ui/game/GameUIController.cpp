@@ -62,33 +62,7 @@ void OnAniBeginOf(engine::GameObject& object, std::function<void()> action) {
 
 }  // namespace
 
-void HudRefs::Remap(const engine::CloneMap& map) {
-  map.Remap(LevelTitle);
-  map.RemapAll(CoinsTexts);
-  map.Remap(CoinCounter);
-  map.Remap(CoinLableInStatusBar);
-  map.Remap(CoinLableInStatusBarText);
-  map.Remap(CoinsOfThisLevelText);
-  map.Remap(CollectedKeysLable);
-  map.Remap(CollectedKeysCountText);
-  map.Remap(ProgressHighlight);
-  map.RemapAll(UsedTimeText);
-  map.RemapAll(ChallengeNumberTexts);
-  map.Remap(BestTimeInHud);
-  map.Remap(BestTimeInHudBox);
-  map.Remap(BallHightRef);
-  map.Remap(PauseButton);
-  map.Remap(PauseDialog);
-  map.Remap(UIBlackBg);
-  map.Remap(FingerAni);
-  map.Remap(TopInputLayer);
-  map.Remap(BeginingMessage);
-  map.Remap(SlowDownButton);
-  map.Remap(SlowDownButtonMask);
-  map.Remap(SlowDownCounterText);
-  map.RemapAll(LevelModeUIObjs);
-  map.RemapAll(ChallengeModeUIObjs);
-}
+void HudRefs::Remap(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 GameUIController::GameUIController(const GameUIController& other)
     : engine::Cloneable<GameUIController, MessageSystemBehaviour>(other),

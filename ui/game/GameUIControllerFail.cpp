@@ -70,18 +70,7 @@ bool IsRewardOrBossLevel(const GameSceneConfig& config) {
 
 }  // namespace
 
-void FailPanelRefs::Remap(const engine::CloneMap& map) {
-  map.Remap(FailPanelForLevelsMode);
-  map.Remap(DesInLevelsModeFailPanel);
-  map.Remap(ContinueButtonWithAdsInLevelsModeFailPanel);
-  map.Remap(TimeTextInContinueButtonWithAds);
-  map.Remap(ContinueCircleInContinueButtonWithAds);
-  map.Remap(ContinueButtonInLevelsModeFailPanel);
-  map.Remap(ReplayTextInLevelsModeFailPanel);
-  map.Remap(ReplayButtonInLevelsModeFailPanel);
-  map.Remap(SkipButtonInLevelsModeFailPanel);
-  map.Remap(SkipButton);
-}
+void FailPanelRefs::Remap(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 // ---- the panel ----------------------------------------------------------------------------
 

@@ -60,19 +60,7 @@ int CoinsOf(const std::string& prize) {
 
 }  // namespace
 
-void TurntableRefs::Remap(const engine::CloneMap& map) {
-  map.Remap(GameTurntableContainer);
-  map.Remap(GameTurntableRef);
-  map.Remap(SpinInInWinPanel);
-  map.Remap(SpinWithAdsInInWinPanel);
-  map.Remap(ContinueInInWinPanel);
-  map.Remap(SimpleContinueInInWinPanel);
-  map.Remap(TrySpinDes);
-  map.Remap(SpinResultDialogForSkin);
-  map.Remap(CoinsResultDialogForSkin);
-  map.Remap(CoinsTextInCoinsResultDialog);
-  map.Remap(IconInSpinResultDialogForSkin);
-}
+void TurntableRefs::Remap(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 // ---- set-up -------------------------------------------------------------------------------
 

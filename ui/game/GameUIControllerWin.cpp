@@ -120,29 +120,7 @@ void SetUpRewardCoinsOffer(WinPanelRefs& refs, int level, const std::string& kin
 
 }  // namespace
 
-void WinPanelRefs::Remap(const engine::CloneMap& map) {
-  map.Remap(WinPanelForLevelsMode);
-  map.Remap(TitleInLevelsModeWinPanel);
-  map.Remap(CoinsTextInWinPanelCoinLable);
-  map.Remap(ProgressItemsContainerInInWinPanel);
-  map.Remap(ProgressItemTemplate);
-  map.Remap(RewardCoinsContainer);
-  map.Remap(CoinTextInRewardCoinsPanel);
-  map.Remap(ClaimRewardCoinsBtn);
-  map.Remap(EasyClaimRewardCoinsBtn);
-  map.Remap(ClaimRewardCoinsWithAdsBtn);
-  map.Remap(NewSkinDialog);
-  map.Remap(IconInNewSkinDialog);
-  map.Remap(TryNewSkinFreeBtnInNewSkinDialog);
-  map.Remap(TryNewSkinByCoinsBtnInNewSkinDialog);
-  map.Remap(CoinsTextInNewSkinDialog);
-  map.Remap(NoTryNewSkinBtnInNewSkinDialog);
-  map.Remap(EvaluationDialogRef);
-  map.Remap(WinPanelForChallengeMode);
-  map.Remap(NewScoreLable);
-  map.Remap(BestTimeInWinPanel);
-  map.Remap(ConffetiInWinPanelForChallengeMode);
-}
+void WinPanelRefs::Remap(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 // ---- the win -------------------------------------------------------------------------------
 

@@ -20,10 +20,11 @@ Gyrodial::Gyrodial(const Gyrodial& other)
       RotateAcceleration(other.RotateAcceleration),
       Offest(other.Offest),
       TurntableItemConfigs(other.TurntableItemConfigs),
-      TurnTableRef(other.TurnTableRef),
-      RotationgZ(-other.Offest) {}
+      RotationgZ(-other.Offest) {
+  engine::CopyReferences(*this, other);
+}
 
-void Gyrodial::RemapReferences(const engine::CloneMap& map) { map.Remap(TurnTableRef); }
+void Gyrodial::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void Gyrodial::Start() { Reset(); }
 

@@ -15,6 +15,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "ui/game/RotateStatus.h"
 #include "ui/game/TurntableItemConfig.h"
 
@@ -76,6 +77,10 @@ class Gyrodial : public engine::Cloneable<Gyrodial> {
   void Finish();
   void ApplyRotation() const;
   engine::Routine BrakeAfterTopSpeed();
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&Gyrodial::TurnTableRef);
 };
 
 }  // namespace Gyrodial

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -46,4 +47,14 @@ struct HudRefs {
   engine::Sprite CoinIcon;  // the coin picture, for the prize wheel's decoy segments
 
   void Remap(const engine::CloneMap& map);
+
+  // The members that point at objects, redirected by Remap after a copy.
+  static constexpr auto kReferences = engine::References(&HudRefs::LevelTitle, &HudRefs::CoinsTexts,
+      &HudRefs::CoinCounter, &HudRefs::CoinLableInStatusBar, &HudRefs::CoinLableInStatusBarText,
+      &HudRefs::CoinsOfThisLevelText, &HudRefs::CollectedKeysLable, &HudRefs::CollectedKeysCountText,
+      &HudRefs::ProgressHighlight, &HudRefs::UsedTimeText, &HudRefs::ChallengeNumberTexts, &HudRefs::BestTimeInHud,
+      &HudRefs::BestTimeInHudBox, &HudRefs::BallHightRef, &HudRefs::PauseButton, &HudRefs::PauseDialog,
+      &HudRefs::UIBlackBg, &HudRefs::FingerAni, &HudRefs::TopInputLayer, &HudRefs::BeginingMessage,
+      &HudRefs::SlowDownButton, &HudRefs::SlowDownButtonMask, &HudRefs::SlowDownCounterText,
+      &HudRefs::LevelModeUIObjs, &HudRefs::ChallengeModeUIObjs);
 };

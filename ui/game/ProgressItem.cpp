@@ -32,10 +32,4 @@ engine::Routine ProgressItem::Blink() {
   }
 }
 
-void ProgressItem::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(LevelIndex);
-  map.Remap(InnerCircle);
-  map.Remap(IconCoin);
-  map.Remap(IconChest);
-  map.Remap(IconBoss);
-}
+void ProgressItem::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }

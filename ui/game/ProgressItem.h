@@ -6,6 +6,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class GameObject;
@@ -34,4 +35,9 @@ class ProgressItem : public engine::Cloneable<ProgressItem> {
 
  private:
   engine::Routine Blink();
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&ProgressItem::LevelIndex, &ProgressItem::InnerCircle,
+      &ProgressItem::IconCoin, &ProgressItem::IconChest, &ProgressItem::IconBoss);
 };

@@ -25,9 +25,4 @@ void PropItem::ShowState(bool on) const {
 
 bool PropItem::IsActiveButtonShown() const { return ActiveButton != nullptr && ActiveButton->activeSelf(); }
 
-void PropItem::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(SwitchOn);
-  map.Remap(SwitchOff);
-  map.Remap(AdsLable);
-  map.Remap(ActiveButton);
-}
+void PropItem::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }

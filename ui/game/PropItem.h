@@ -2,6 +2,7 @@
 // One row of the props selection dialog: the state pictures of an active and an inactive
 // prop and the control that switches it on. SelectPropsDialog decides what shows.
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -20,4 +21,9 @@ class PropItem : public engine::Cloneable<PropItem> {
   bool IsActiveButtonShown() const;
 
   void RemapReferences(const engine::CloneMap& map) override;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&PropItem::SwitchOn, &PropItem::SwitchOff,
+      &PropItem::AdsLable, &PropItem::ActiveButton);
 };

@@ -53,12 +53,7 @@ void SelectPropsDialog::Awake() {
 void SelectPropsDialog::Start() { RefreshPropItems(); }
 
 void SelectPropsDialog::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(DialogRef);
-  map.Remap(GuideItem);
-  map.Remap(SlowItem);
-  map.Remap(TutorialRef);
-  map.Remap(DialogRect);
-  map.Remap(UIController);
+  engine::RemapReferencesOf(map, *this);
 }
 
 void SelectPropsDialog::Show() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/system/Math.h"
 
 namespace engine {
@@ -50,4 +51,10 @@ class SelectPropsDialog : public engine::Cloneable<SelectPropsDialog> {
   void UseGuideProps();
   void UseSlowProps();
   void RefreshPropItems();
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&SelectPropsDialog::DialogRef,
+      &SelectPropsDialog::GuideItem, &SelectPropsDialog::SlowItem, &SelectPropsDialog::TutorialRef,
+      &SelectPropsDialog::DialogRect, &SelectPropsDialog::UIController);
 };

@@ -6,7 +6,9 @@
 #include "engine/ui/Label.h"
 
 ToastCanvas::ToastCanvas(const ToastCanvas& other)
-    : engine::Cloneable<ToastCanvas>(other), Toast(other.Toast), ToastText(other.ToastText) {}
+    : engine::Cloneable<ToastCanvas>(other) {
+  engine::CopyReferences(*this, other);
+}
 
 void ToastCanvas::Awake() {
   engine::KeepAcrossLoads(gameObject());
@@ -17,10 +19,7 @@ void ToastCanvas::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void ToastCanvas::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(Toast);
-  map.Remap(ToastText);
-}
+void ToastCanvas::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void ToastCanvas::Show(const std::string& str, float time) {
   if (ToastText != nullptr) ToastText->SetText(str);

@@ -6,6 +6,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -37,4 +38,8 @@ class ToastCanvas : public engine::Cloneable<ToastCanvas> {
 
  private:
   engine::Routine CountDown(float time);
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&ToastCanvas::Toast, &ToastCanvas::ToastText);
 };

@@ -7,6 +7,7 @@
 
 #include "data/BallSkin.h"
 #include "engine/routine/RoutineHandle.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -46,4 +47,11 @@ struct TurntableRefs {
 
   // GameTurntableRef needs GameTurntable's definition: the panel's file remaps it.
   void Remap(const engine::CloneMap& map);
+
+  // The members that point at objects, redirected by Remap after a copy.
+  static constexpr auto kReferences = engine::References(&TurntableRefs::GameTurntableContainer,
+      &TurntableRefs::GameTurntableRef, &TurntableRefs::SpinInInWinPanel, &TurntableRefs::SpinWithAdsInInWinPanel,
+      &TurntableRefs::ContinueInInWinPanel, &TurntableRefs::SimpleContinueInInWinPanel, &TurntableRefs::TrySpinDes,
+      &TurntableRefs::SpinResultDialogForSkin, &TurntableRefs::CoinsResultDialogForSkin,
+      &TurntableRefs::CoinsTextInCoinsResultDialog, &TurntableRefs::IconInSpinResultDialogForSkin);
 };

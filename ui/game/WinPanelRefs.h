@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/BallSkin.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -43,4 +44,16 @@ struct WinPanelRefs {
   std::optional<BallSkin> BallSkinForTry;
 
   void Remap(const engine::CloneMap& map);
+
+  // The members that point at objects, redirected by Remap after a copy.
+  static constexpr auto kReferences = engine::References(&WinPanelRefs::WinPanelForLevelsMode,
+      &WinPanelRefs::TitleInLevelsModeWinPanel, &WinPanelRefs::CoinsTextInWinPanelCoinLable,
+      &WinPanelRefs::ProgressItemsContainerInInWinPanel, &WinPanelRefs::ProgressItemTemplate,
+      &WinPanelRefs::RewardCoinsContainer, &WinPanelRefs::CoinTextInRewardCoinsPanel,
+      &WinPanelRefs::ClaimRewardCoinsBtn, &WinPanelRefs::EasyClaimRewardCoinsBtn,
+      &WinPanelRefs::ClaimRewardCoinsWithAdsBtn, &WinPanelRefs::NewSkinDialog, &WinPanelRefs::IconInNewSkinDialog,
+      &WinPanelRefs::TryNewSkinFreeBtnInNewSkinDialog, &WinPanelRefs::TryNewSkinByCoinsBtnInNewSkinDialog,
+      &WinPanelRefs::CoinsTextInNewSkinDialog, &WinPanelRefs::NoTryNewSkinBtnInNewSkinDialog,
+      &WinPanelRefs::EvaluationDialogRef, &WinPanelRefs::WinPanelForChallengeMode, &WinPanelRefs::NewScoreLable,
+      &WinPanelRefs::BestTimeInWinPanel, &WinPanelRefs::ConffetiInWinPanelForChallengeMode);
 };

@@ -30,10 +30,7 @@ void AudioManager::Awake() {
 
 void AudioManager::Start() { engine::KeepAcrossLoads(gameObject()); }
 
-void AudioManager::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(BgmPlayer);
-  map.Remap(SoundPlayer);
-}
+void AudioManager::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void AudioManager::OnSprayLine() { PlayOneShot(SprayLineSound); }
 void AudioManager::OnReelLine() { PlayOneShot(ReelLineSound); }

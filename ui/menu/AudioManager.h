@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 class AudioManager : public engine::Cloneable<AudioManager, MessageSystemBehaviour> {
  public:
@@ -56,4 +57,8 @@ class AudioManager : public engine::Cloneable<AudioManager, MessageSystemBehavio
 
  private:
   void PlayOneShot(const Clip& clip);
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&AudioManager::BgmPlayer, &AudioManager::SoundPlayer);
 };

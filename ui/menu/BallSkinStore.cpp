@@ -31,26 +31,15 @@ void Analytics(const std::string& name) {
 }  // namespace
 
 BallSkinStore::BallSkinStore(const BallSkinStore& other)
-    : engine::Cloneable<BallSkinStore, MessageSystemBehaviour>(other),
-      CoinLableRef(other.CoinLableRef),
-      TextInCoinLableRef(other.TextInCoinLableRef),
-      WornNote(other.WornNote),
-      BuyBallStyleDialog(other.BuyBallStyleDialog),
-      ItemTemplate(other.ItemTemplate),
-      ItemsContainer(other.ItemsContainer) {}
+    : engine::Cloneable<BallSkinStore, MessageSystemBehaviour>(other) {
+  engine::CopyReferences(*this, other);
+}
 
 void BallSkinStore::Awake() {
   RegisterEvent(Events::Game::RefreshCoins, EventHandler::Of<&BallSkinStore::RefreshCoins>(this));
 }
 
-void BallSkinStore::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(CoinLableRef);
-  map.Remap(TextInCoinLableRef);
-  map.Remap(WornNote);
-  map.Remap(BuyBallStyleDialog);
-  map.Remap(ItemTemplate);
-  map.Remap(ItemsContainer);
-}
+void BallSkinStore::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void BallSkinStore::RefreshCoins() {
   if (TextInCoinLableRef != nullptr) {

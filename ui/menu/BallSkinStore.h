@@ -9,6 +9,7 @@
 #include "core/MessageSystemBehaviour.h"
 #include "data/BallSkin.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -64,4 +65,10 @@ class BallSkinStore : public engine::Cloneable<BallSkinStore, MessageSystemBehav
   void ShowNotOwned(BallSkinsListItem& item);
   // The level that gives a free skin, or 0 for a skin that is sold.
   static int WonAtLevel(const BallSkin& skin);
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&BallSkinStore::CoinLableRef,
+      &BallSkinStore::TextInCoinLableRef, &BallSkinStore::WornNote, &BallSkinStore::BuyBallStyleDialog,
+      &BallSkinStore::ItemTemplate, &BallSkinStore::ItemsContainer);
 };

@@ -23,12 +23,7 @@ void SetActive(engine::ui::Label* label, bool active) {
 }  // namespace
 
 void BallSkinsListItem::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(BallSkinStoreRef);
-  map.Remap(Lable);
-  map.Remap(LableText);
-  map.Remap(SkinImg);
-  map.Remap(PriceObj);
-  map.Remap(CoinsText);
+  engine::RemapReferencesOf(map, *this);
 }
 
 void BallSkinsListItem::Init(const BallSkin& skin) {

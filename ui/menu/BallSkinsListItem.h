@@ -5,6 +5,7 @@
 // alone. A tap goes to the store (BallSkinStore).
 #include "data/BallSkin.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -41,4 +42,10 @@ class BallSkinsListItem : public engine::Cloneable<BallSkinsListItem> {
   void SetUnselectedLook();
 
   void OnClick();
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&BallSkinsListItem::BallSkinStoreRef,
+      &BallSkinsListItem::Lable, &BallSkinsListItem::LableText, &BallSkinsListItem::SkinImg,
+      &BallSkinsListItem::PriceObj, &BallSkinsListItem::CoinsText);
 };

@@ -10,5 +10,5 @@ void ChinesePublishingVersionHelper::Update() {
 }
 
 void ChinesePublishingVersionHelper::RemapReferences(const engine::CloneMap& map) {
-  map.RemapAll(InvalidObjectsInChinesePublishingVersion);
+  engine::RemapReferencesOf(map, *this);
 }

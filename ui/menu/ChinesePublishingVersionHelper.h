@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -17,4 +18,9 @@ class ChinesePublishingVersionHelper : public engine::Cloneable<ChinesePublishin
 
   void Update() override;
   void RemapReferences(const engine::CloneMap& map) override;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(
+      &ChinesePublishingVersionHelper::InvalidObjectsInChinesePublishingVersion);
 };

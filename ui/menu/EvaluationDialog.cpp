@@ -14,17 +14,14 @@ constexpr int kStoreStars = 5;
 
 EvaluationDialog::EvaluationDialog(const EvaluationDialog& other)
     : engine::Cloneable<EvaluationDialog, Dialog>(other),
-      RateStarts(other.RateStarts),
       DefaultRateStartColor(other.DefaultRateStartColor),
       LightRateStartColor(other.LightRateStartColor),
-      SubmitButton(other.SubmitButton),
       iOSAppID(other.iOSAppID),
-      GiveStarsCount(other.GiveStarsCount) {}
-
-void EvaluationDialog::RemapReferences(const engine::CloneMap& map) {
-  map.RemapAll(RateStarts);
-  map.Remap(SubmitButton);
+      GiveStarsCount(other.GiveStarsCount) {
+  engine::CopyReferences(*this, other);
 }
+
+void EvaluationDialog::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void EvaluationDialog::OnClickStar(int index) {
   GiveStarsCount = index + 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/system/Math.h"
 #include "ui/game/Dialog.h"
 
@@ -47,4 +48,9 @@ class EvaluationDialog : public engine::Cloneable<EvaluationDialog, Dialog> {
   static void MarkOffered();
 
   void RemapReferences(const engine::CloneMap& map) override;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&EvaluationDialog::RateStarts,
+      &EvaluationDialog::SubmitButton);
 };

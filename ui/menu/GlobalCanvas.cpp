@@ -38,23 +38,9 @@ void SetDialog(Dialog* dialog, bool visiable) {
 }  // namespace
 
 GlobalCanvas::GlobalCanvas(const GlobalCanvas& other)
-    : engine::Cloneable<GlobalCanvas, MessageSystemBehaviour>(other),
-      BallSkinStoreButton(other.BallSkinStoreButton),
-      ChallengeButton(other.ChallengeButton),
-      BallSkinStoreRedPoint(other.BallSkinStoreRedPoint),
-      ChallengeRedPoint(other.ChallengeRedPoint),
-      BallSkinStoreDialog(other.BallSkinStoreDialog),
-      NotEnoughCoinsDialogRef(other.NotEnoughCoinsDialogRef),
-      ChallengeDialog(other.ChallengeDialog),
-      ChallengeDialogPanel(other.ChallengeDialogPanel),
-      RewaredCoinsTextInBallSkinStore(other.RewaredCoinsTextInBallSkinStore),
-      AdsRewardCoinsTextInNotEnoughCoinsDialog(other.AdsRewardCoinsTextInNotEnoughCoinsDialog),
-      ItemsContentInChallengeDialog(other.ItemsContentInChallengeDialog),
-      ChallengeItemTemplate(other.ChallengeItemTemplate),
-      ChallengeItemsContainer(other.ChallengeItemsContainer),
-      BallSkinStoreRef(other.BallSkinStoreRef),
-      BallSkinStoreTitle(other.BallSkinStoreTitle),
-      FreeCoinsTextInBallSkinStore(other.FreeCoinsTextInBallSkinStore) {}
+    : engine::Cloneable<GlobalCanvas, MessageSystemBehaviour>(other) {
+  engine::CopyReferences(*this, other);
+}
 
 void GlobalCanvas::Awake() {
   if (Instance != nullptr && !Instance->isDestroyed()) {
@@ -93,24 +79,7 @@ void GlobalCanvas::OnDestroy() {
   MessageSystemBehaviour::OnDestroy();
 }
 
-void GlobalCanvas::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(BallSkinStoreButton);
-  map.Remap(ChallengeButton);
-  map.Remap(BallSkinStoreRedPoint);
-  map.Remap(ChallengeRedPoint);
-  map.Remap(BallSkinStoreDialog);
-  map.Remap(NotEnoughCoinsDialogRef);
-  map.Remap(ChallengeDialog);
-  map.Remap(ChallengeDialogPanel);
-  map.Remap(RewaredCoinsTextInBallSkinStore);
-  map.Remap(AdsRewardCoinsTextInNotEnoughCoinsDialog);
-  map.Remap(ItemsContentInChallengeDialog);
-  map.Remap(ChallengeItemTemplate);
-  map.Remap(ChallengeItemsContainer);
-  map.Remap(BallSkinStoreRef);
-  map.Remap(BallSkinStoreTitle);
-  map.Remap(FreeCoinsTextInBallSkinStore);
-}
+void GlobalCanvas::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void GlobalCanvas::MakeChallengeItems() {
   if (ItemsContentInChallengeDialog != nullptr) {

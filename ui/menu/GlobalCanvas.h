@@ -10,6 +10,7 @@
 
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/scene/LifeToken.h"
 #include "engine/system/Math.h"
 #include "engine/tween/TweenHandle.h"
@@ -113,4 +114,14 @@ class GlobalCanvas : public engine::Cloneable<GlobalCanvas, MessageSystemBehavio
   engine::TweenHandle challengeButtonTween_;
   bool isInstance_ = false;
   engine::LifeToken alive_;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&GlobalCanvas::BallSkinStoreButton,
+      &GlobalCanvas::ChallengeButton, &GlobalCanvas::BallSkinStoreRedPoint, &GlobalCanvas::ChallengeRedPoint,
+      &GlobalCanvas::BallSkinStoreDialog, &GlobalCanvas::NotEnoughCoinsDialogRef, &GlobalCanvas::ChallengeDialog,
+      &GlobalCanvas::ChallengeDialogPanel, &GlobalCanvas::RewaredCoinsTextInBallSkinStore,
+      &GlobalCanvas::AdsRewardCoinsTextInNotEnoughCoinsDialog, &GlobalCanvas::ItemsContentInChallengeDialog,
+      &GlobalCanvas::ChallengeItemTemplate, &GlobalCanvas::ChallengeItemsContainer, &GlobalCanvas::BallSkinStoreRef,
+      &GlobalCanvas::BallSkinStoreTitle, &GlobalCanvas::FreeCoinsTextInBallSkinStore);
 };

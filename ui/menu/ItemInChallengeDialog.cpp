@@ -26,17 +26,12 @@ void SetText(engine::ui::Label* label, const std::string& text) {
 }  // namespace
 
 ItemInChallengeDialog::ItemInChallengeDialog(const ItemInChallengeDialog& other)
-    : engine::Cloneable<ItemInChallengeDialog, MessageSystemBehaviour>(other),
-      TitleText(other.TitleText),
-      LableText(other.LableText),
-      Lock(other.Lock),
-      LeaderboardButton(other.LeaderboardButton) {}
+    : engine::Cloneable<ItemInChallengeDialog, MessageSystemBehaviour>(other) {
+  engine::CopyReferences(*this, other);
+}
 
 void ItemInChallengeDialog::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(TitleText);
-  map.Remap(LableText);
-  map.Remap(Lock);
-  map.Remap(LeaderboardButton);
+  engine::RemapReferencesOf(map, *this);
 }
 
 void ItemInChallengeDialog::Init(int index, bool showLeaderboardButton) {

@@ -8,6 +8,7 @@
 #include "core/MessageSystemBehaviour.h"
 #include "data/ChallengeLevelConfig.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -41,4 +42,9 @@ class ItemInChallengeDialog : public engine::Cloneable<ItemInChallengeDialog, Me
 
  private:
   bool registered_ = false;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&ItemInChallengeDialog::TitleText,
+      &ItemInChallengeDialog::LableText, &ItemInChallengeDialog::Lock, &ItemInChallengeDialog::LeaderboardButton);
 };

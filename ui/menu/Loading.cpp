@@ -22,7 +22,9 @@ void SetActive(engine::GameObject* object, bool active) {
 }  // namespace
 
 Loading::Loading(const Loading& other)
-    : engine::Cloneable<Loading>(other), Mask(other.Mask), Masked(other.Masked), AllGameDes(other.AllGameDes) {}
+    : engine::Cloneable<Loading>(other) {
+  engine::CopyReferences(*this, other);
+}
 
 void Loading::LoadScene(std::string_view sceneName) {
   if (!CanPlayAni || Instance == nullptr) {
@@ -47,11 +49,7 @@ void Loading::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void Loading::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(Mask);
-  map.Remap(Masked);
-  map.RemapAll(AllGameDes);
-}
+void Loading::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void Loading::BeginTransition(std::string sceneName) {
   if (Mask == nullptr) {

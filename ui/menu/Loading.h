@@ -13,6 +13,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -67,4 +68,8 @@ class Loading : public engine::Cloneable<Loading> {
   engine::Routine LoadTarget(std::string sceneName);
 
   bool transitioning_ = false;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&Loading::Mask, &Loading::Masked, &Loading::AllGameDes);
 };

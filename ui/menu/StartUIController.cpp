@@ -52,39 +52,12 @@ void SetText(engine::ui::Label* label, const std::string& text) {
 }  // namespace
 
 StartUIController::StartUIController(const StartUIController& other)
-    : engine::Cloneable<StartUIController, MessageSystemBehaviour>(other),
-      ExpectMoreLevels(other.ExpectMoreLevels),
-      SettingsDialog(other.SettingsDialog),
-      SoundButton(other.SoundButton),
-      VibratorButton(other.VibratorButton),
-      ReducedMotionButton(other.ReducedMotionButton),
-      CoinsTexts(other.CoinsTexts),
-      LevelText(other.LevelText),
-      UIOPosition(other.UIOPosition),
-      FalseNode(other.FalseNode),
-      FalseBall(other.FalseBall),
-      Line(other.Line),
-      RatingDialog(other.RatingDialog),
-      RatingTitle(other.RatingTitle),
-      RatingDes(other.RatingDes),
-      RatingSubmit(other.RatingSubmit) {}
+    : engine::Cloneable<StartUIController, MessageSystemBehaviour>(other) {
+  engine::CopyReferences(*this, other);
+}
 
 void StartUIController::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(ExpectMoreLevels);
-  map.Remap(SettingsDialog);
-  map.Remap(SoundButton);
-  map.Remap(VibratorButton);
-  map.Remap(ReducedMotionButton);
-  map.RemapAll(CoinsTexts);
-  map.Remap(LevelText);
-  map.Remap(UIOPosition);
-  map.Remap(FalseNode);
-  map.Remap(FalseBall);
-  map.Remap(Line);
-  map.Remap(RatingDialog);
-  map.Remap(RatingTitle);
-  map.Remap(RatingDes);
-  map.Remap(RatingSubmit);
+  engine::RemapReferencesOf(map, *this);
 }
 
 void StartUIController::Awake() {

@@ -8,6 +8,7 @@
 
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -83,4 +84,13 @@ class StartUIController : public engine::Cloneable<StartUIController, MessageSys
   void OfferRating();
 
   engine::Rigidbody2D* ballBody_ = nullptr;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&StartUIController::ExpectMoreLevels,
+      &StartUIController::SettingsDialog, &StartUIController::SoundButton, &StartUIController::VibratorButton,
+      &StartUIController::ReducedMotionButton, &StartUIController::CoinsTexts, &StartUIController::LevelText,
+      &StartUIController::UIOPosition, &StartUIController::FalseNode, &StartUIController::FalseBall,
+      &StartUIController::Line, &StartUIController::RatingDialog, &StartUIController::RatingTitle,
+      &StartUIController::RatingDes, &StartUIController::RatingSubmit);
 };
