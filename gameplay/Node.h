@@ -90,5 +90,6 @@ class Node : public engine::Cloneable<Node, MessageSystemBehaviour> {
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
   static constexpr auto kReferences = engine::References(&Node::NodeAnic, &Node::UnstablesDisplay,
-      &Node::SnipesDisplay, &Node::NodeEffectOnConnectPref, &Node::HighLight, &Node::CurrentConnectBall);
+      &Node::SnipesDisplay, &Node::NodeEffectOnConnectPref, &Node::HighLight, &Node::CurrentConnectBall,
+      &Node::NodeRigidbody);
 };
