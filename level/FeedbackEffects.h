@@ -9,10 +9,9 @@
 //
 // Everything comes from pools made with the scene: particle systems that are moved and
 // emitted from, a fixed set of "+1" texts, one flash image; nothing is made while a level is
-// played. It works only through bus events:
-//   "Ball.RegisterBall" Ball*, "Effects.CoinPicked" Vec2 (where the coin was),
-//   "Ball.OnConnectNode", "BallEffect.StartFireRay" float, "BallEffect.StopFireRay",
-//   "Game.Win", "Game.ContinueDirectly", "Game.ResetCamera", "Game.Fail" PayloadTable.
+// played. It works only through bus events: "Ball.RegisterBall", "Effects.CoinPicked" (where
+// the coin was), "Ball.OnConnectNode", "BallEffect.StartFireRay", "BallEffect.StopFireRay",
+// "Game.Win", "Game.ContinueDirectly", "Game.ResetCamera" and "Game.Fail".
 #include <array>
 
 #include "core/EventMessage.h"
