@@ -62,11 +62,4 @@ void BossReaction::SetFlash(float alpha) {
   if (Flash != nullptr) Flash->SetColor({1.0f, 1.0f, 1.0f, alpha});
 }
 
-void BossReaction::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(Flash);
-  map.Remap(Face);
-  map.Remap(FirstCrack);
-  map.Remap(SecondCrack);
-  map.Remap(Drawn);
-  map.Remap(Burst);
-}
+void BossReaction::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }

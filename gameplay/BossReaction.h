@@ -8,6 +8,7 @@
 // "Game.BallHitBoss").
 #include "engine/render/Sprite.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 
 namespace engine {
 class CloneMap;
@@ -48,4 +49,9 @@ class BossReaction : public engine::Cloneable<BossReaction> {
   float flashLeft_ = 0.0f;
   float winceLeft_ = 0.0f;
   float knockLeft_ = 0.0f;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&BossReaction::Flash, &BossReaction::Face,
+      &BossReaction::FirstCrack, &BossReaction::SecondCrack, &BossReaction::Drawn, &BossReaction::Burst);
 };
