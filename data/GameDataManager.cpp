@@ -14,6 +14,7 @@ const GameDataManager::DefaultTable& GameDataManager::DataKey::Defaults() {
       {IsSoundOn, true},
       {IsVibratorOn, true},
       {IsReducedMotionOn, false},
+      {IsGhostOn, true},
       {CurrentLanguage, std::string(engine::SystemLanguageName(GlobalConfig::DefaultLanguage))},
       {ShowSkinStoreRedPoint, false},
       {ShowChallengeRedPoint, false},

@@ -20,6 +20,7 @@ class GameDataManager {
     static constexpr const char* IsVibratorOn = "GameDataManager.IsVibratorOn";
     // No camera kick and no screen flashes in a level.
     static constexpr const char* IsReducedMotionOn = "GameDataManager.IsReducedMotionOn";
+    static constexpr const char* IsGhostOn = "GameDataManager.IsGhostOn";
     static constexpr const char* CurrentBallSkin = "GameDataManager.CurrentBallSkin";
     static constexpr const char* CurrentLanguage = "GameDataManager.Language";
     static constexpr const char* ShowSkinStoreRedPoint = "GameDataManager.ShowSkinStoreRedPoint";
@@ -38,6 +39,8 @@ class GameDataManager {
     // Followed by a challenge level's level_index text: its best time (string, no default;
     // readers pass "-1.00").
     static constexpr const char* ChallengeBestPre = "GameDataManager.ChallengeBestPre-";
+    // + level_index: the path of that best run (level/GhostPath), at most 64 KB of text.
+    static constexpr const char* ChallengeGhostPre = "GameDataManager.ChallengeGhostPre-";
 
     // Built on first use, never changed afterwards.
     static const DefaultTable& Defaults();

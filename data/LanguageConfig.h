@@ -122,8 +122,9 @@ class LanguageConfig : public CSVReader {
     static constexpr const char* reduced_motion = "reduced_motion";
     static constexpr const char* skin_worn_none = "skin_worn_none";
     static constexpr const char* best_time = "best_time";
+    static constexpr const char* challenge_ghost = "challenge_ghost";
 
-    static constexpr std::array<std::string_view, 95> All{
+    static constexpr std::array<std::string_view, 96> All{
         challenge,
         ball_style,
         settings,
@@ -219,6 +220,7 @@ class LanguageConfig : public CSVReader {
         reduced_motion,
         skin_worn_none,
         best_time,
+        challenge_ghost,
     };
   };
 

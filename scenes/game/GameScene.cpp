@@ -23,6 +23,7 @@
 #include "level/GameController.h"
 #include "level/GameRewardManager.h"
 #include "ui/game/GameUIController.h"
+#include "scenes/game/ChallengeGhostBuilder.h"
 #include "scenes/game/ChestBuilder.h"
 #include "scenes/game/FailPanelBuilder.h"
 #include "scenes/game/FeedbackBuilder.h"
@@ -183,6 +184,7 @@ void Build() {
   rules.ConfettiLeft = &BuildConfetti("ConfettiLeft", 65.0f, {1.0f, 0.82f, 0.25f, 1.0f}, {1.0f, 0.42f, 0.42f, 0.0f});
   rules.ConfettiRight = &BuildConfetti("ConfettiRight", 115.0f, {0.72f, 0.95f, 0.36f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
   FeedbackBuilder::Build(BuildInterface(ui, rules), camera);  // its flash over everything
+  ChallengeGhostBuilder::Build(rules);  // last: a picture that nothing else waits for
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace eui = engine::ui;
 
 namespace {
 
-constexpr Vec2 kSettingsSize{600.0f, 700.0f};
+constexpr Vec2 kSettingsSize{600.0f, 850.0f};
 constexpr Vec2 kSwitchRow{470.0f, 116.0f};
 constexpr Vec2 kExpectSize{600.0f, 560.0f};
 constexpr Vec2 kRatingSize{640.0f, 660.0f};
@@ -84,23 +84,28 @@ eui::Label& SwitchCaption(GameObject& row) {
 
 void StartDialogsBuilder::BuildSettings(GameObject& canvas, StartUIController& ui, MultilingualForStartScene& texts) {
   GameObject& dialog = DimmedDialog(canvas, "SettingsDialog", kSettingsSize);
-  texts.SettingsDialogTitle = &UiWidgets::Heading(dialog, "Title", {0.0f, 260.0f});
-  GameObject& sound = SwitchRow(dialog, "SoundButton", 110.0f, "Sound-On", "Sound-Off");
+  texts.SettingsDialogTitle = &UiWidgets::Heading(dialog, "Title", {0.0f, 335.0f});
+  GameObject& sound = SwitchRow(dialog, "SoundButton", 185.0f, "Sound-On", "Sound-Off");
   sound.GetComponent<eui::Button>()->onClick.AddListener(ui, &StartUIController::CommonClickSound);
   sound.GetComponent<eui::Button>()->onClick.AddListener(ui, &StartUIController::OnSoundButtonClick);
-  GameObject& vibration = SwitchRow(dialog, "VibratorButton", -40.0f, "Vibrate-On", "Vibrate-Off");
+  GameObject& vibration = SwitchRow(dialog, "VibratorButton", 35.0f, "Vibrate-On", "Vibrate-Off");
   vibration.GetComponent<eui::Button>()->onClick.AddListener(ui, &StartUIController::CommonClickSound);
   vibration.GetComponent<eui::Button>()->onClick.AddListener(ui, &StartUIController::OnVibratorButtonClick);
-  GameObject& motion = SwitchRow(dialog, "ReducedMotionButton", -190.0f, nullptr, nullptr);
+  GameObject& motion = SwitchRow(dialog, "ReducedMotionButton", -115.0f, nullptr, nullptr);
   texts.ReducedMotionText = &SwitchCaption(motion);
   motion.GetComponent<eui::Button>()->onClick.AddListener(ui, &StartUIController::CommonClickSound);
   motion.GetComponent<eui::Button>()->onClick.AddListener(ui, &StartUIController::OnReducedMotionButtonClick);
+  GameObject& ghost = SwitchRow(dialog, "GhostButton", -265.0f, nullptr, nullptr);
+  texts.GhostText = &SwitchCaption(ghost);
+  ghost.GetComponent<eui::Button>()->onClick.AddListener(ui, &StartUIController::CommonClickSound);
+  ghost.GetComponent<eui::Button>()->onClick.AddListener(ui, &StartUIController::OnGhostButtonClick);
   eui::Button& close = CloseButton(dialog, kSettingsSize);
   close.onClick.AddListener(ui, &StartUIController::CommonClickSound);
   close.onClick.AddListener([&ui] { ui.SetSettingsDialogVisiable(false); });
   ui.SoundButton = &sound;
   ui.VibratorButton = &vibration;
   ui.ReducedMotionButton = &motion;
+  ui.GhostButton = &ghost;
   ui.SettingsDialog = &dialog;
   dialog.SetActive(false);
 }

@@ -44,6 +44,7 @@ struct Expected<MultilingualForStartScene> {
         {"ExpectMoreLevelsDialogContent", F::Label(&B::ExpectMoreLevelsDialogContent), "expect_more_levels_content"},
         {"FreeCoinsInBuyBallStyleDialog", F::Label(&B::FreeCoinsInBuyBallStyleDialog), "free_coins"},
         {"ReducedMotionText", F::Label(&B::ReducedMotionText), "reduced_motion"},
+        {"GhostText", F::Label(&B::GhostText), "challenge_ghost"},
     };
   }
 };

@@ -21,11 +21,12 @@ class MultilingualForStartScene : public engine::Cloneable<MultilingualForStartS
   engine::ui::Label* ExpectMoreLevelsDialogContent = nullptr;
   engine::ui::Label* FreeCoinsInBuyBallStyleDialog = nullptr;
   engine::ui::Label* ReducedMotionText = nullptr;  // the settings dialog's third switch
+  engine::ui::Label* GhostText = nullptr;          // and its fourth
 
   using Field = MultilingualField<MultilingualForStartScene>;
   using TextID = LanguageConfig::TextID;
   // In the order the texts are assigned.
-  static constexpr std::array<Field, 8> Fields{{
+  static constexpr std::array<Field, 9> Fields{{
       {"ButtonLevelsMode", &MultilingualForStartScene::ButtonLevelsMode, TextID::play},
       {"ButtonRate", &MultilingualForStartScene::ButtonRate, TextID::rate},
       {"BallStyleDialogTitle", &MultilingualForStartScene::BallStyleDialogTitle, TextID::ball_style},
@@ -34,6 +35,7 @@ class MultilingualForStartScene : public engine::Cloneable<MultilingualForStartS
       {"ExpectMoreLevelsDialogContent", &MultilingualForStartScene::ExpectMoreLevelsDialogContent, TextID::expect_more_levels_content},
       {"FreeCoinsInBuyBallStyleDialog", &MultilingualForStartScene::FreeCoinsInBuyBallStyleDialog, TextID::free_coins},
       {"ReducedMotionText", &MultilingualForStartScene::ReducedMotionText, TextID::reduced_motion},
+      {"GhostText", &MultilingualForStartScene::GhostText, TextID::challenge_ghost},
   }};
 
   MultilingualForStartScene() = default;

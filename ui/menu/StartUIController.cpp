@@ -71,6 +71,7 @@ void StartUIController::Start() {
   ShowSwitch(SoundButton, soundOn);
   ShowSwitch(VibratorButton, Data().GetBoolValue(Key::IsVibratorOn));
   ShowSwitch(ReducedMotionButton, Data().GetBoolValue(Key::IsReducedMotionOn));
+  ShowSwitch(GhostButton, Data().GetBoolValue(Key::IsGhostOn));
   RefreshCoins();
   ShowNextLevel();
   StartSceneConfig& requests = StartSceneConfig::Instance();
@@ -169,6 +170,12 @@ void StartUIController::OnReducedMotionButtonClick() {
   const bool on = !Data().GetBoolValue(Key::IsReducedMotionOn);
   Data().SetBoolValue(Key::IsReducedMotionOn, on);
   ShowSwitch(ReducedMotionButton, on);
+}
+
+void StartUIController::OnGhostButtonClick() {
+  const bool on = !Data().GetBoolValue(Key::IsGhostOn);
+  Data().SetBoolValue(Key::IsGhostOn, on);
+  ShowSwitch(GhostButton, on);
 }
 
 void StartUIController::ShowSwitch(engine::GameObject* button, bool on) {

@@ -34,6 +34,7 @@ class StartUIController : public engine::Cloneable<StartUIController, MessageSys
   engine::GameObject* SoundButton = nullptr;
   engine::GameObject* VibratorButton = nullptr;
   engine::GameObject* ReducedMotionButton = nullptr;  // "On" / "Off" children like the others
+  engine::GameObject* GhostButton = nullptr;
   std::vector<engine::ui::Label*> CoinsTexts;
   // "Level" and the number play starts; empty once every level is done.
   engine::ui::Label* LevelText = nullptr;
@@ -66,6 +67,8 @@ class StartUIController : public engine::Cloneable<StartUIController, MessageSys
   void OnVibratorButtonClick();
   // No camera kick and no screen flashes in a level (FeedbackEffects reads it at level start).
   void OnReducedMotionButtonClick();
+  // The challenge's ghost of the best run shown or hidden (read when a challenge starts).
+  void OnGhostButtonClick();
   void SetSettingsDialogVisiable(bool visiable);
   void SetExpectMoreLevelsDialogVisiable(bool visiable);
   void CommonClickSound();
@@ -89,7 +92,8 @@ class StartUIController : public engine::Cloneable<StartUIController, MessageSys
   // The members that point at objects: copies take them over and Instantiate redirects them.
   static constexpr auto kReferences = engine::References(&StartUIController::ExpectMoreLevels,
       &StartUIController::SettingsDialog, &StartUIController::SoundButton, &StartUIController::VibratorButton,
-      &StartUIController::ReducedMotionButton, &StartUIController::CoinsTexts, &StartUIController::LevelText,
+      &StartUIController::ReducedMotionButton, &StartUIController::GhostButton, &StartUIController::CoinsTexts,
+      &StartUIController::LevelText,
       &StartUIController::UIOPosition, &StartUIController::FalseNode, &StartUIController::FalseBall,
       &StartUIController::Line, &StartUIController::RatingDialog, &StartUIController::RatingTitle,
       &StartUIController::RatingDes, &StartUIController::RatingSubmit);

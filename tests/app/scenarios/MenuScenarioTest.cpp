@@ -86,21 +86,31 @@ TEST(MenuScenario, TheSoundSwitchSendsZeroThenAHundredAndIsSaved) {
   EXPECT_EQ(Payloads(next, "Sound.AlterVolume"), (std::vector<nlohmann::json>{0}));
 }
 
-// Saved with the other settings; the next level reads it: its perfect then neither flashes
-// nor kicks (FeedbackEffects has the level's side).
-TEST(MenuScenario, TheReducedMotionSwitchIsSavedAndShowsItsState) {
-  ScenarioRunner runner("menu-motion");
-  const std::vector<std::string> toggle{
-      std::string(kInMenu) + "click StartCanvas/SettingsButton",
-      "130 click StartCanvas/SettingsDialog/ReducedMotionButton",
-      "160 quit",
+// Saved with the other settings; the next level reads them: with reduced motion its perfect
+// neither flashes nor kicks (FeedbackEffects has the level's side), without the ghost a
+// challenge shows none (ChallengeGhost).
+TEST(MenuScenario, TheWordedSwitchesAreSavedAndReadBack) {
+  struct Case {
+    const char* button;
+    const char* key;
+    int first;  // after the first click; the default is the other
   };
-  const ScenarioResult run = runner.Play("--frames 600", toggle);
-  ASSERT_EQ(run.code, 0) << run.output;
-  EXPECT_EQ(runner.Store()["GameDataManager.IsReducedMotionOn"], 1);
-  const ScenarioResult again = runner.Play("--frames 600", toggle);
-  ASSERT_EQ(again.code, 0) << again.output;
-  EXPECT_EQ(runner.Store()["GameDataManager.IsReducedMotionOn"], 0);
+  for (const Case& c : {Case{"ReducedMotionButton", "GameDataManager.IsReducedMotionOn", 1},
+                        Case{"GhostButton", "GameDataManager.IsGhostOn", 0}}) {
+    SCOPED_TRACE(c.button);
+    ScenarioRunner runner("menu-switch");
+    const std::vector<std::string> toggle{
+        std::string(kInMenu) + "click StartCanvas/SettingsButton",
+        std::string("130 click StartCanvas/SettingsDialog/") + c.button,
+        "160 quit",
+    };
+    const ScenarioResult run = runner.Play("--frames 600", toggle);
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(runner.Store()[c.key], c.first);
+    const ScenarioResult again = runner.Play("--frames 600", toggle);
+    ASSERT_EQ(again.code, 0) << again.output;
+    EXPECT_EQ(runner.Store()[c.key], 1 - c.first);
+  }
 }
 
 TEST(MenuScenario, EscapeClosesTheSettingsDialog) {
