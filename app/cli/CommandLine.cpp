@@ -107,6 +107,7 @@ class Parser {
         {"--autoplay", &CommandLine::autoplay},
         {"--playground", &CommandLine::playground},
         {"--draw-every-frame", &CommandLine::drawEveryFrame},
+        {"--watch", &CommandLine::watch},
     };
     for (const auto& [flag, member] : kFlags) {
       if (name == flag) {
@@ -175,6 +176,7 @@ class Parser {
     if (o.headlessSize && !o.headless) return "--size sets the screen without a window: add --headless";
     const int scenes = (o.demo ? 1 : 0) + (o.playground ? 1 : 0) + (o.level ? 1 : 0) + (o.challenge ? 1 : 0);
     if (scenes > 1) return "--demo, --playground, --level and --challenge each choose the first scene: give one";
+    if (o.watch && !o.level && !o.challenge) return "--watch restarts a level: add --level N or --challenge N";
     if (o.replay) return ReplayCombination(o, scenes);
     return {};
   }
@@ -225,6 +227,7 @@ options:
   --autoplay              the bot plays, through the same taps a player makes (seeded by --seed)
   --record FILE           write every input of the run and what makes it repeat
   --replay FILE           play a recorded run back exactly (exit 3 when it stops matching)
+  --watch                 with --level or --challenge: start the level again when its files change
   --help                  this text
   --version               the version and the commit it was built from
 commands:

@@ -33,6 +33,7 @@ struct CommandLine {
   bool demo = false;
   bool playground = false;
   bool autoplay = false;  // --autoplay: the bot plays
+  bool watch = false;     // --watch: the level starts again when its files change
   std::optional<int> level;      // --level N: straight into level-mode level N
   std::optional<int> challenge;  // --challenge N: straight into challenge level N
   std::string storeKey;

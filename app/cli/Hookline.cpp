@@ -10,6 +10,7 @@
 
 #include "app/cli/CommandLine.h"
 #include "app/cli/ContentCheck.h"
+#include "app/cli/LevelReloader.h"
 #include "app/cli/NamedPaths.h"
 #include "app/cli/PlayRun.h"
 #include "app/cli/ReplaySetup.h"
@@ -202,6 +203,7 @@ int Play(const CommandLine& o, std::unique_ptr<RunReplayer> replay) {
   if (const int code = PrepareGame(o, replay ? &replay->header() : nullptr); code != 0) return code;
   int code = 0;
   {
+    const auto reloader = Hookline::WatchLevel(o);
     PlayRun run(o, std::move(replay));
     code = run.Run(Hookline::FirstScene(o));
   }
@@ -263,6 +265,19 @@ int Hookline::PreparePlay(const CommandLine& options) {
 
 std::string Hookline::FirstScene(const CommandLine& o) {
   return o.demo ? DemoScene::kName : o.playground ? PlaygroundScene::kName : BootScene::kName;
+}
+
+std::unique_ptr<LevelReloader> Hookline::WatchLevel(const CommandLine& o) {
+  if (!o.watch) return nullptr;
+  auto reloader = std::make_unique<LevelReloader>(LevelReloader::Level{
+      [&o] {
+        std::string error;
+        LevelIsInTable(o, error);
+        return error;
+      },
+      [&o] { ChooseLevel(o); }});
+  reloader->Attach();
+  return reloader;
 }
 
 void Hookline::EndPlay() {

@@ -1,9 +1,11 @@
 #pragma once
 // The `hookline` program: parses the command line and runs the chosen command.
+#include <memory>
 #include <string>
 #include <vector>
 
 struct CommandLine;
+class LevelReloader;
 
 class Hookline {
  public:
@@ -17,4 +19,6 @@ class Hookline {
   static int PreparePlay(const CommandLine& options);
   static std::string FirstScene(const CommandLine& options);
   static void EndPlay();
+  // --watch: the level's reloader, attached to the frames; null without the option.
+  static std::unique_ptr<LevelReloader> WatchLevel(const CommandLine& options);
 };

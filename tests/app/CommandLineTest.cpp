@@ -47,6 +47,7 @@ TEST(CommandLineTest, BadOptionsGiveOneClearLine) {
       {{"--headless", "--frame-times"}, "--frame-times needs a value"},
       {{"--headless", "--demo", "--playground"}, "--demo, --playground, --level and --challenge each choose the first scene: give one"},
       {{"--level", "2", "--challenge", "1"}, "--demo, --playground, --level and --challenge each choose the first scene: give one"},
+      {{"--headless", "--watch"}, "--watch restarts a level: add --level N or --challenge N"},
       {{"--level", "0"}, "--level needs a level number from 1, not '0'"},
       {{"--challenge", "x"}, "--challenge needs a level number from 1, not 'x'"},
       {{"store"}, "hookline store: say 'dump' or 'set KEY VALUE'"},
