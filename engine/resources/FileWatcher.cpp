@@ -1,5 +1,7 @@
 #include "engine/resources/FileWatcher.h"
 
+#include <sys/stat.h>
+
 #include <utility>
 
 namespace engine {
@@ -20,15 +22,17 @@ void FileWatcher::Watch(std::vector<std::filesystem::path> files) {
 }
 
 FileWatcher::State FileWatcher::Look(const std::filesystem::path& file) {
-  // The error_code forms: a file that is missing or unreadable is a state, not an exception.
-  std::error_code ec;
-  State state;
-  state.time = std::filesystem::last_write_time(file, ec);
-  if (ec) return {};
-  state.size = std::filesystem::file_size(file, ec);
-  if (ec) return {};
-  state.exists = true;
-  return state;
+  // One stat a file: the time to the nanosecond where the system keeps it, and the size. A
+  // file that is missing or unreadable is a state of its own.
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return {};
+#if defined(__APPLE__)
+  const auto& time = info.st_mtimespec;
+#else
+  const auto& time = info.st_mtim;
+#endif
+  return {static_cast<std::int64_t>(time.tv_sec), static_cast<std::int64_t>(time.tv_nsec),
+          static_cast<std::int64_t>(info.st_size), true};
 }
 
 bool FileWatcher::LookAtAll() {

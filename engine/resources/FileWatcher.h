@@ -30,8 +30,9 @@ class FileWatcher {
 
  private:
   struct State {
-    std::filesystem::file_time_type time{};
-    std::uintmax_t size = 0;
+    std::int64_t seconds = 0;
+    std::int64_t nanoseconds = 0;
+    std::int64_t size = 0;
     bool exists = false;
     bool operator==(const State&) const = default;
   };
