@@ -1,4 +1,4 @@
-// --watch in the real game, run frame by frame in this process as the browser runs it: a map
+// --watch in the real game (a level and a challenge), run frame by frame in this process as the browser runs it: a map
 // part changed on disk starts the level again on it within half a second, and a broken one
 // leaves the running level alone, in the log and on a toast, until it is mended.
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ void CollectNodes(engine::Transform& at, std::vector<const Node*>& nodes) {
   for (std::size_t i = 0; i < at.childCount(); ++i) CollectNodes(at.GetChild(i), nodes);
 }
 
-class LevelReload : public ::testing::Test {
+class LevelReload : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     engine::log::SetCapture(true);
@@ -48,7 +48,7 @@ class LevelReload : public ::testing::Test {
     const std::string resources = runner_->Resource("Data/CSV/BrivolCSV - LevelModeLevelsConfig.csv",
                                                     "level_index,level_mode,level_extra_data,mapparts_config\r\n1,0,,951\r\n");
     part_ = runner_->DataFolder().parent_path() / "res" / "MapParts" / "951.json";
-    const auto parsed = CommandLine::Parse({"--headless", "--level", "1", "--watch", "--resources", resources.substr(13),
+    const auto parsed = CommandLine::Parse({"--headless", GetParam(), "1", "--watch", "--resources", resources.substr(13),
                                             "--data-dir", runner_->DataFolder().string(), "--start-time",
                                             "2026-12-23T09:30:00"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
@@ -114,7 +114,7 @@ class LevelReload : public ::testing::Test {
   std::size_t writes_ = 0;
 };
 
-TEST_F(LevelReload, AChangedPartRestartsTheLevelAndABrokenOneLeavesItRunning) {
+TEST_P(LevelReload, AChangedPartRestartsTheLevelAndABrokenOneLeavesItRunning) {
   EXPECT_GT(reloader_->WatchedCount(), 100u) << "the parts, tables and pictures of both folders";
   Frames(60);
   ASSERT_TRUE(HookAt(1.0f)) << ::testing::PrintToString(HookXs());
@@ -145,5 +145,8 @@ TEST_F(LevelReload, AChangedPartRestartsTheLevelAndABrokenOneLeavesItRunning) {
   EXPECT_NE(Rules(), second) << "the mended part was not taken";
   EXPECT_TRUE(HookAt(0.5f) && !HookAt(-1.5f)) << ::testing::PrintToString(HookXs());
 }
+
+INSTANTIATE_TEST_SUITE_P(BothModes, LevelReload, ::testing::Values("--level", "--challenge"),
+                         [](const auto& mode) { return std::string(mode.param).substr(2); });
 
 }  // namespace
