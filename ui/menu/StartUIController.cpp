@@ -154,28 +154,20 @@ void StartUIController::GoAppStore() {
 }
 
 void StartUIController::OnSoundButtonClick() {
-  const bool wasOn = Data().GetBoolValue(Key::IsSoundOn);
-  Data().SetBoolValue(Key::IsSoundOn, !wasOn);
-  Notify(Events::Sound::AlterVolume, wasOn ? 0 : 100);
-  ShowSwitch(SoundButton, !wasOn);
+  Notify(Events::Sound::AlterVolume, FlipSwitch(SoundButton, Key::IsSoundOn) ? 100 : 0);
 }
 
-void StartUIController::OnVibratorButtonClick() {
-  const bool on = !Data().GetBoolValue(Key::IsVibratorOn);
-  Data().SetBoolValue(Key::IsVibratorOn, on);
-  ShowSwitch(VibratorButton, on);
-}
+void StartUIController::OnVibratorButtonClick() { FlipSwitch(VibratorButton, Key::IsVibratorOn); }
 
-void StartUIController::OnReducedMotionButtonClick() {
-  const bool on = !Data().GetBoolValue(Key::IsReducedMotionOn);
-  Data().SetBoolValue(Key::IsReducedMotionOn, on);
-  ShowSwitch(ReducedMotionButton, on);
-}
+void StartUIController::OnReducedMotionButtonClick() { FlipSwitch(ReducedMotionButton, Key::IsReducedMotionOn); }
 
-void StartUIController::OnGhostButtonClick() {
-  const bool on = !Data().GetBoolValue(Key::IsGhostOn);
-  Data().SetBoolValue(Key::IsGhostOn, on);
-  ShowSwitch(GhostButton, on);
+void StartUIController::OnGhostButtonClick() { FlipSwitch(GhostButton, Key::IsGhostOn); }
+
+bool StartUIController::FlipSwitch(engine::GameObject* button, std::string_view key) {
+  const bool on = !Data().GetBoolValue(key);
+  Data().SetBoolValue(key, on);
+  ShowSwitch(button, on);
+  return on;
 }
 
 void StartUIController::ShowSwitch(engine::GameObject* button, bool on) {

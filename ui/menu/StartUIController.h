@@ -4,6 +4,7 @@
 // behind it all, a decorative ball circling a node on its rope. The skin-store and challenge
 // buttons belong to the cross-scene canvas; the menu asks for them to slide in when it opens
 // and out when a level starts. It also offers the rating dialog once (EvaluationDialog).
+#include <string_view>
 #include <vector>
 
 #include "core/MessageSystemBehaviour.h"
@@ -83,6 +84,8 @@ class StartUIController : public engine::Cloneable<StartUIController, MessageSys
   void PlaceDecoration();
   void ShowNextLevel();
   void ShowSwitch(engine::GameObject* button, bool on);
+  // The saved bool setting turned over and its switch showing it; its new value.
+  bool FlipSwitch(engine::GameObject* button, std::string_view key);
   void SetDialogVisiable(engine::GameObject* dialog, bool visiable);
   void OfferRating();
 
