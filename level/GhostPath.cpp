@@ -174,6 +174,10 @@ GhostPath::Decoded GhostPath::Decode(std::string_view text) {
     result.problem = "it does not begin with \"" + std::string(kMagic) + " TIME COUNT SUM\"";
     return result;
   }
+  if (fields[1].empty() || fields[1].size() > kMaxBestTimeBytes) {
+    result.problem = "its time is not a time the game stores";
+    return result;
+  }
   result.bestTime = std::string(fields[1]);
   const auto count = Number<std::size_t>(fields[2]);
   const auto sum = Number<std::uint32_t>(fields[3], 16);
@@ -184,6 +188,10 @@ GhostPath::Decoded GhostPath::Decode(std::string_view text) {
   const std::optional<std::string> payload = FromBase64(fields[4]);
   if (!payload) {
     result.problem = "its samples are not base64";
+    return result;
+  }
+  if (payload->size() > kPayloadBudget) {
+    result.problem = "its samples take more room than a ghost is given";
     return result;
   }
   if (CheckSum(*payload) != *sum) {

@@ -24,7 +24,7 @@ if ! command -v clang++ >/dev/null 2>&1 || [ ! -f "$runtime" ]; then
   exit 0
 fi
 
-targets=(tables host_messages host_files map_part script run_file)
+targets=(tables host_messages host_files map_part script run_file ghost)
 build=build-fuzz
 if [ ! -f "$build/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOOKLINE_FUZZ=ON \
