@@ -6,7 +6,7 @@
 #include "app/cli/ContentCheck.h"
 #include "data/ChallengeLevelConfig.h"
 #include "data/CommonLevelConfig.h"
-#include "data/TableLoader.h"
+#include "data/LevelsManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Log.h"
@@ -93,7 +93,11 @@ void LevelReloader::Poll(double now) {
 bool LevelReloader::Reload() {
   std::vector<std::string> problems = ContentCheck::Problems();
   if (problems.empty()) {
-    TableLoader::LoadAll();
+    // Only the level tables: the level takes copies of their rows, while kept objects may
+    // point into the skin and text tables, which stay as the boot read them.
+    LevelsManager& levels = LevelsManager::Instance();
+    levels.LevelsModeLevelConfig = CommonLevelConfig(CommonLevelConfig::ResourcePath, 1);
+    levels.ChallengeModeLevelConfig = ChallengeLevelConfig(ChallengeLevelConfig::ResourcePath, 1);
     if (std::string missing = level_.problem(); !missing.empty()) problems.push_back(std::move(missing));
   }
   if (!problems.empty()) {

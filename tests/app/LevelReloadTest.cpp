@@ -1,6 +1,7 @@
 // --watch in the real game (a level and a challenge), run frame by frame in this process as the browser runs it: a map
-// part changed on disk starts the level again on it within half a second, and a broken one
-// leaves the running level alone, in the log and on a toast, until it is mended.
+// part changed on disk starts the level again on it within half a second, a broken one
+// leaves the running level alone, in the log and on a toast, until it is mended, and the
+// level tables are read again too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "app/cli/Hookline.h"
 #include "app/cli/LevelReloader.h"
 #include "app/cli/PlayRun.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Log.h"
@@ -65,6 +67,7 @@ class LevelReload : public ::testing::TestWithParam<const char*> {
     run_.reset();
     reloader_.reset();
     Hookline::EndPlay();
+    engine::Resources::ResetRoots();
     engine::log::TakeCaptured();
     engine::log::SetCapture(false);
   }
@@ -144,6 +147,14 @@ TEST_P(LevelReload, AChangedPartRestartsTheLevelAndABrokenOneLeavesItRunning) {
   Frames(31);
   EXPECT_NE(Rules(), second) << "the mended part was not taken";
   EXPECT_TRUE(HookAt(0.5f) && !HookAt(-1.5f)) << ::testing::PrintToString(HookXs());
+
+  // A new part, and the tables naming it instead: both read again.
+  runner_->Resource("MapParts/952.json", PartWithHookAt(2.0));
+  runner_->Resource("Data/CSV/BrivolCSV - ChallengeModeLevelsConfig.csv", "level_index,mapparts_config\r\n1,952\r\n");
+  runner_->Resource("Data/CSV/BrivolCSV - LevelModeLevelsConfig.csv",
+                    "level_index,level_mode,level_extra_data,mapparts_config\r\n1,0,,952\r\n");
+  Frames(31);
+  EXPECT_TRUE(HookAt(2.0f) && !HookAt(0.5f)) << ::testing::PrintToString(HookXs());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, LevelReload, ::testing::Values("--level", "--challenge"),
