@@ -1,5 +1,5 @@
 // What --watch costs a frame: one look of the file watcher at every map part, table and
-// picture of the built-in resources (it looks five times a second), and what the challenge
+// picture of the built-in resources (it looks every 0.15 s), and what the challenge
 // ghost adds to a frame: a sample taken and the ghost's place found on a ten-minute path.
 #include <benchmark/benchmark.h>
 

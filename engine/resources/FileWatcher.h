@@ -13,8 +13,9 @@ namespace engine {
 
 class FileWatcher {
  public:
-  // A change reaches Poll within two looks: 0.4 s at this spacing.
-  static constexpr double kDefaultInterval = 0.2;
+  // A change reaches Poll within two looks: 0.3 s at this spacing, so a reload lands inside
+  // half a second even on a slow frame.
+  static constexpr double kDefaultInterval = 0.15;
 
   explicit FileWatcher(double intervalSeconds = kDefaultInterval) : interval_(intervalSeconds) {}
 
