@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/system/Fnv.h"
+
 namespace {
 
 constexpr std::string_view kMagic = "ghost1";
@@ -14,10 +16,10 @@ constexpr std::size_t kPayloadBudget = (GhostPath::kMaxTextBytes - GhostPath::kH
 constexpr float kLimitSteps = 1 << 28;
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-std::uint32_t CheckSum(const std::string& bytes) {
-  std::uint32_t hash = 2166136261u;  // FNV-1a
-  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  return hash;
+std::uint64_t CheckSum(const std::string& bytes) {
+  engine::Fnv sum;
+  sum.Add(bytes);
+  return sum.value();
 }
 
 void PutVarint(std::string& out, std::int32_t value) {
@@ -157,9 +159,9 @@ std::string GhostPath::Encode(std::string_view bestTime) const {
     ++kept;
   }
   char header[kHeaderBytes];
-  std::snprintf(header, sizeof header, "%.*s %.*s %zu %08x ", static_cast<int>(kMagic.size()), kMagic.data(),
+  std::snprintf(header, sizeof header, "%.*s %.*s %zu %016llx ", static_cast<int>(kMagic.size()), kMagic.data(),
                 static_cast<int>(std::min(bestTime.size(), kMaxBestTimeBytes)), bestTime.data(), kept,
-                static_cast<unsigned>(CheckSum(payload)));
+                static_cast<unsigned long long>(CheckSum(payload)));
   return header + Base64(payload);
 }
 
@@ -180,8 +182,8 @@ GhostPath::Decoded GhostPath::Decode(std::string_view text) {
   }
   result.bestTime = std::string(fields[1]);
   const auto count = Number<std::size_t>(fields[2]);
-  const auto sum = Number<std::uint32_t>(fields[3], 16);
-  if (!count || *count == 0 || *count > kMaxSamples || !sum || fields[3].size() != 8) {
+  const auto sum = Number<std::uint64_t>(fields[3], 16);
+  if (!count || *count == 0 || *count > kMaxSamples || !sum || fields[3].size() != 16) {
     result.problem = "its sample count or check sum is not a number it could hold";
     return result;
   }
