@@ -22,7 +22,7 @@ class ChallengeGhost : public engine::Cloneable<ChallengeGhost> {
   // Set in the scene.
   GameController* Rules = nullptr;
   engine::SpriteRenderer* GhostBall = nullptr;  // on an object of its own, inactive until flown
-  float Alpha = 0.4f;
+  float Alpha = 0.5f;
 
   void Start() override;
   void LateUpdate() override;

@@ -6,7 +6,7 @@
 
 namespace {
 // Faint enough never to be taken for the player's ball, clear enough to race.
-constexpr float kGhostAlpha = 0.4f;
+constexpr float kGhostAlpha = 0.5f;
 // Under the ball and its trail (order -1) on the ball's layer.
 constexpr int kGhostOrder = -2;
 }  // namespace
