@@ -86,7 +86,7 @@ void ChallengeGhost::ShowGhost(bool show) {
   if (GhostBall != nullptr && GhostBall->gameObject().activeSelf() != show) GhostBall->gameObject().SetActive(show);
 }
 
-// The player's ball as it looks in this level (its skin, its size), faint.
+// The player's ball as it looks in this level (its skin, its size), tinted and faint.
 void ChallengeGhost::DressGhost() {
   dressed_ = true;
   const Ball* ball = Rules->BallRef;
@@ -94,5 +94,5 @@ void ChallengeGhost::DressGhost() {
     GhostBall->SetSprite(ball->BallDisplay->sprite());
     GhostBall->transform().SetLocalScale(ball->BallDisplay->transform().lossyScale());
   }
-  GhostBall->SetColor({1.0f, 1.0f, 1.0f, Alpha});
+  GhostBall->SetColor(Tint);
 }

@@ -22,7 +22,7 @@ class ChallengeGhost : public engine::Cloneable<ChallengeGhost> {
   // Set in the scene.
   GameController* Rules = nullptr;
   engine::SpriteRenderer* GhostBall = nullptr;  // on an object of its own, inactive until flown
-  float Alpha = 0.5f;
+  engine::Color Tint{1.0f, 1.0f, 1.0f, 0.5f};  // over the ball's own look
 
   void Start() override;
   void LateUpdate() override;

@@ -5,8 +5,9 @@
 #include "level/ChallengeGhost.h"
 
 namespace {
-// Faint enough never to be taken for the player's ball, clear enough to race.
-constexpr float kGhostAlpha = 0.5f;
+// Faint enough never to be taken for the player's ball, clear enough to race; cool, so that
+// it is not taken for one of the backgrounds' pale bubbles either.
+constexpr engine::Color kGhostTint{0.6f, 0.95f, 1.0f, 0.6f};
 // Under the ball and its trail (order -1) on the ball's layer.
 constexpr int kGhostOrder = -2;
 }  // namespace
@@ -21,5 +22,5 @@ void ChallengeGhostBuilder::Build(GameController& rules) {
   auto& ghost = object.AddComponent<ChallengeGhost>();
   ghost.Rules = &rules;
   ghost.GhostBall = &sprite;
-  ghost.Alpha = kGhostAlpha;
+  ghost.Tint = kGhostTint;
 }
