@@ -10,10 +10,7 @@
 #include "level/ChallengeGhostStore.h"
 #include "level/GameController.h"
 
-void ChallengeGhost::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(Rules);
-  map.Remap(GhostBall);
-}
+void ChallengeGhost::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void ChallengeGhost::Start() {
   ShowGhost(false);

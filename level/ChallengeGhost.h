@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/References.h"
 #include "engine/system/Math.h"
 #include "level/GhostPath.h"
 
@@ -46,4 +47,8 @@ class ChallengeGhost : public engine::Cloneable<ChallengeGhost> {
   engine::Vec2 lastAt_{};
   bool dressed_ = false;
   bool kept_ = false;
+
+ public:
+  // The members that point at objects: copies take them over and Instantiate redirects them.
+  static constexpr auto kReferences = engine::References(&ChallengeGhost::Rules, &ChallengeGhost::GhostBall);
 };
