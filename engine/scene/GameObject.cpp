@@ -45,9 +45,19 @@ void SearchLoaded(const Fn& fn) {
   }
 }
 
+std::uint64_t layerChangeCount = 0;
+
 }  // namespace
 
 GameObject::GameObject(std::string name, bool inert) : name_(std::move(name)), inert_(inert) {}
+
+void GameObject::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  ++layerChangeCount;
+}
+
+std::uint64_t GameObject::layerChanges() { return layerChangeCount; }
 
 GameObject::~GameObject() {
   // Children and components go with the object; the runtime has unregistered them already.

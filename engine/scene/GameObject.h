@@ -38,7 +38,10 @@ class GameObject {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer);
+  // Counts the layer changes of every object in the process, so that whoever keeps copies of
+  // layers (the physics filters) looks again only after one.
+  static std::uint64_t layerChanges();
 
   void SetActive(bool active);
   bool activeSelf() const { return activeSelf_; }

@@ -46,7 +46,27 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::MarkChanged() {
   hasChanged_ = true;
   worldDirty_ = true;
+  for (TransformWatcher* w = watchers_; w != nullptr; w = w->nextWatcher_) w->TransformChanged();
   for (std::size_t i = 0; i < owner_->childCount(); ++i) owner_->GetChild(i).transform().MarkChanged();
+}
+
+void Transform::Watch(TransformWatcher& watcher) {
+  for (TransformWatcher* w = watchers_; w != nullptr; w = w->nextWatcher_) {
+    if (w == &watcher) return;
+  }
+  watcher.nextWatcher_ = watchers_;
+  watchers_ = &watcher;
+  if (hasChanged_) watcher.TransformChanged();
+}
+
+void Transform::Unwatch(TransformWatcher& watcher) {
+  for (TransformWatcher** at = &watchers_; *at != nullptr; at = &(*at)->nextWatcher_) {
+    if (*at == &watcher) {
+      *at = watcher.nextWatcher_;
+      watcher.nextWatcher_ = nullptr;
+      return;
+    }
+  }
 }
 
 void Transform::CopyLocalFrom(const Transform& other) {
