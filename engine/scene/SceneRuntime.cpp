@@ -176,6 +176,7 @@ void SceneRuntime::OnComponentAdded(Component& component) {
 }
 
 void SceneRuntime::SetActiveFlags(GameObject& object, bool parentActive) {
+  ++SceneChangeCount();
   object.activeInHierarchy_ = parentActive && object.activeSelf_ && !object.inert_ && !object.destroyed_;
   for (auto& child : object.children_) SetActiveFlags(*child, object.activeInHierarchy_);
 }
@@ -233,6 +234,7 @@ void SceneRuntime::Disable(GameObject& root) {
 }
 
 void SceneRuntime::EnableChanged(Component& c) {
+  ++SceneChangeCount();
   if (c.destroyed_ || c.slot_ == kNoSlot) return;
   if (c.enabled_) {
     if (c.awake_ && !c.enableCalled_ && c.gameObject_->activeInHierarchy_) {
@@ -260,6 +262,7 @@ std::vector<std::unique_ptr<GameObject>>& SceneRuntime::Siblings(GameObject& obj
 }
 
 std::unique_ptr<GameObject> SceneRuntime::Detach(GameObject& object) {
+  ++SceneChangeCount();
   auto& list = Siblings(object);
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
   std::unique_ptr<GameObject> owned = std::move(*it);
@@ -270,6 +273,7 @@ std::unique_ptr<GameObject> SceneRuntime::Detach(GameObject& object) {
 }
 
 void SceneRuntime::Adopt(std::unique_ptr<GameObject> object, GameObject* parent, Scene& scene) {
+  ++SceneChangeCount();
   GameObject& o = *object;
   o.parent_ = parent;
   if (parent != nullptr) {
@@ -321,6 +325,7 @@ void SceneRuntime::Reparent(GameObject& child, GameObject* parent, bool worldPos
 
 void SceneRuntime::DestroyObject(GameObject& object) {
   if (object.destroyed_) return;
+  ++SceneChangeCount();
   object.destroyed_ = true;
   S().deadObjects.push_back(&object);
   if (object.activeInHierarchy_) {
@@ -568,6 +573,7 @@ void SceneRuntime::Load(const std::string& name) {
     Collect();
   }
   s.active = std::make_unique<Scene>(name);
+  ++SceneChangeCount();
   auto it = s.builders.find(name);
   if (it == s.builders.end()) return;
   std::function<void()> builder = it->second;  // a builder may register scenes
@@ -588,6 +594,7 @@ void SceneRuntime::UnloadAll() {
     Collect();
   }
   s.active = std::make_unique<Scene>("");
+  ++SceneChangeCount();
   s.startQueue.clear();
   s.wakeList.clear();
 }
