@@ -46,7 +46,7 @@ void LoadingIris::Paint(engine::ui::UIPainter& painter) {
     PaintOpaque(painter, screen, centre, inner, outer, colour);
     return;
   }
-  PaintRing(painter, centre, inner, outer, colour);
+  PaintRing(painter, centre, inner, outer, colour, false);
 }
 
 // Rings of triangles cost the software renderer a blend per pixel they cover: an opaque cover
@@ -64,6 +64,10 @@ void LoadingIris::PaintOpaque(engine::ui::UIPainter& painter, const engine::ui::
   const int bottom = static_cast<int>(std::ceil(screen.yMax()));
   SDL_Renderer* sdl = painter.draw().sdl();
   SDL_SetRenderDrawColor(sdl, colour.r, colour.g, colour.b, colour.a);
+  // Opaque: a plain fill gives the same pixels as a blend, without the blend's work.
+  SDL_BlendMode before = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(sdl, &before);
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
   const auto fill = [&](int x0, int y0, int x1, int y1) {
     x0 = std::max(x0, left);
     y0 = std::max(y0, top);
@@ -77,22 +81,24 @@ void LoadingIris::PaintOpaque(engine::ui::UIPainter& painter, const engine::ui::
   fill(left, cy + half, right, bottom);
   fill(left, cy - half, cx - half, cy + half);
   fill(cx + half, cy - half, right, cy + half);
-  if (inner <= 0.0f) {
-    fill(cx - half, cy - half, cx + half, cy + half);
-    return;
-  }
-  // Out to past the square's corners, with room for the centre's rounding and the segments.
-  PaintRing(painter, centre, inner, static_cast<float>(half) * 1.5f + 3.0f, colour);
+  if (inner <= 0.0f) fill(cx - half, cy - half, cx + half, cy + half);
+  SDL_SetRenderDrawBlendMode(sdl, before);
+  if (inner <= 0.0f) return;
+  // The ring's outer edge runs along a square a little larger than that one (room for the
+  // centre's rounding); its corners are segment ends, so the edge never cuts one.
+  static_assert(kSegments % 8 == 0);
+  PaintRing(painter, centre, inner, static_cast<float>(half) + 2.0f, colour, true);
 }
 
 void LoadingIris::PaintRing(engine::ui::UIPainter& painter, engine::Vec2 centre, float inner, float outer,
-                            SDL_Color colour) {
+                            SDL_Color colour, bool square) {
   for (int i = 0; i <= kSegments; ++i) {
     const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(kSegments);
     const float cx = std::cos(angle);
     const float sy = std::sin(angle);
+    const float reach = square ? outer / std::max(std::abs(cx), std::abs(sy)) : outer;
     vertices_[static_cast<std::size_t>(2 * i)] = {{centre.x + cx * inner, centre.y + sy * inner}, colour, {0.0f, 0.0f}};
-    vertices_[static_cast<std::size_t>(2 * i + 1)] = {{centre.x + cx * outer, centre.y + sy * outer}, colour, {0.0f, 0.0f}};
+    vertices_[static_cast<std::size_t>(2 * i + 1)] = {{centre.x + cx * reach, centre.y + sy * reach}, colour, {0.0f, 0.0f}};
   }
   for (int i = 0; i < kSegments; ++i) {
     const int a = 2 * i;

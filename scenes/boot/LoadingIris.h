@@ -43,7 +43,9 @@ class LoadingIris : public engine::Cloneable<LoadingIris, engine::ui::Graphic> {
  private:
   void PaintOpaque(engine::ui::UIPainter& painter, const engine::ui::UIRect& screen, engine::Vec2 centre, float inner,
                    float outer, SDL_Color colour);
-  void PaintRing(engine::ui::UIPainter& painter, engine::Vec2 centre, float inner, float outer, SDL_Color colour);
+  // Between the hole and a circle of radius `outer`, or with `square` the square of that half size.
+  void PaintRing(engine::ui::UIPainter& painter, engine::Vec2 centre, float inner, float outer, SDL_Color colour,
+                 bool square);
 
   std::array<SDL_Vertex, 2 * (kSegments + 1)> vertices_{};
   std::array<int, 6 * kSegments> indices_{};
