@@ -1,11 +1,18 @@
 #include "engine/scene/Transform.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
 
 namespace engine {
+namespace {
+
+bool Same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+}  // namespace
 
 Transform::Affine Transform::Affine::Then(const Affine& l) const {
   return {a * l.a + c * l.b, b * l.a + d * l.b, a * l.c + c * l.d, b * l.c + d * l.d,
@@ -77,19 +84,25 @@ void Transform::CopyLocalFrom(const Transform& other) {
   MarkChanged();
 }
 
+// Writing the very value a transform holds (an animation holding its pose) changes nothing
+// and tells no one. Bits, not ==: -0 over 0 is a change.
 void Transform::SetLocalPosition(Vec2 p) {
+  if (Same(p.x, localPosition_.x) && Same(p.y, localPosition_.y)) return;
   localPosition_ = p;
   MarkChanged();
 }
 void Transform::SetLocalZ(float z) {
+  if (Same(z, localZ_)) return;
   localZ_ = z;
   MarkChanged();
 }
 void Transform::SetLocalRotation(float degrees) {
+  if (Same(degrees, localRotation_)) return;
   localRotation_ = degrees;
   MarkChanged();
 }
 void Transform::SetLocalScale(Vec2 s) {
+  if (Same(s.x, localScale_.x) && Same(s.y, localScale_.y)) return;
   localScale_ = s;
   MarkChanged();
 }

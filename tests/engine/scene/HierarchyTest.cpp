@@ -191,5 +191,31 @@ TEST_F(Hierarchy, EveryChangeAFindCanSeeMovesTheSceneChangeCount) {
   EXPECT_EQ(GameObject::sceneChanges(), before);
 }
 
+// Writing the value a transform already holds is no change (an animation holding its pose):
+// watchers hear nothing and the change flag stays clear; -0 over 0 is a change.
+TEST_F(Hierarchy, WritingTheHeldValueIsNoChange) {
+  struct Counter : engine::TransformWatcher {
+    int heard = 0;
+    void TransformChanged() override { ++heard; }
+  } counter;
+  GameObject& o = GameObject::Create("O");
+  engine::Transform& t = o.transform();
+  t.SetLocalPosition({1, 2});
+  t.SetLocalRotation(0.0f);
+  t.ClearChanged();
+  t.Watch(counter);
+  t.SetLocalPosition({1, 2});
+  t.SetLocalRotation(0.0f);
+  t.SetLocalScale(Vec2{1, 1});
+  t.SetLocalZ(0.0f);
+  EXPECT_FALSE(t.hasChanged());
+  EXPECT_EQ(counter.heard, 0);
+  t.SetLocalRotation(-0.0f);
+  EXPECT_TRUE(t.hasChanged());
+  EXPECT_EQ(counter.heard, 1);
+  EXPECT_TRUE(std::signbit(t.localRotation()));
+  t.Unwatch(counter);
+}
+
 }  // namespace
 }  // namespace hooktest
