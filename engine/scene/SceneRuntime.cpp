@@ -95,11 +95,15 @@ std::int64_t NextFrameNumber() { return Time::frameStamp() + 1; }
 
 // ---- callbacks ------------------------------------------------------------------------
 
-void SceneRuntime::Call(Component& component, void (Component::*callback)(), const char* what) {
-  struct Depth {
-    Depth() { ++S().callDepth; }
-    ~Depth() { --S().callDepth; }
-  } depth;
+namespace {
+
+struct CallDepth {
+  CallDepth() { ++S().callDepth; }
+  ~CallDepth() { --S().callDepth; }
+};
+
+// The callback, with what it throws logged at its boundary (never propagated).
+void Guarded(Component& component, void (Component::*callback)(), const char* what) {
   try {
     (component.*callback)();
   } catch (const std::exception& e) {
@@ -107,6 +111,13 @@ void SceneRuntime::Call(Component& component, void (Component::*callback)(), con
   } catch (...) {
     log::Error(std::string(what) + " of a component on '" + component.gameObject().Path() + "' failed");
   }
+}
+
+}  // namespace
+
+void SceneRuntime::Call(Component& component, void (Component::*callback)(), const char* what) {
+  const CallDepth depth;
+  Guarded(component, callback, what);
 }
 
 // ---- objects --------------------------------------------------------------------------
@@ -453,8 +464,10 @@ void SceneRuntime::RunStarts() {
 
 void SceneRuntime::RunTicks(std::size_t kind, void (Component::*callback)(), const char* what) {
   TickList& list = S().ticks[kind];
+  // One depth for the pass: nothing runs between its calls.
+  const CallDepth depth;
   for (list.cursor = 0; list.cursor < static_cast<std::ptrdiff_t>(list.items.size()); ++list.cursor) {
-    Call(*list.items[static_cast<std::size_t>(list.cursor)], callback, what);
+    Guarded(*list.items[static_cast<std::size_t>(list.cursor)], callback, what);
   }
   list.cursor = -1;
 }
