@@ -1,8 +1,8 @@
 #include "engine/scene/Transform.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
@@ -10,7 +10,14 @@
 namespace engine {
 namespace {
 
-bool Same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+// memcpy, not std::bit_cast: the browser build's library has none.
+bool Same(float a, float b) {
+  std::uint32_t x = 0;
+  std::uint32_t y = 0;
+  std::memcpy(&x, &a, sizeof x);
+  std::memcpy(&y, &b, sizeof y);
+  return x == y;
+}
 
 }  // namespace
 
