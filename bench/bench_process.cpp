@@ -4,7 +4,10 @@
 //   60 frames of the virtual clock, so the wall time here is the boot's own work;
 // - a whole level played by the bot (level 1, seed 1, to its win), and the bot's speed in
 //   frames of play per second of wall time (no window; frames are not rendered);
-// - the peak resident memory of each (max_rss_mb, from the kernel's accounting).
+// - the peak resident memory of each (max_rss_mb, from the kernel's accounting);
+// - every frame drawn by the software renderer from the menu through two levels and their
+//   panels, with each frame's own work time from --frame-times.
+// Where a case has a goal, goal_* counters give it and goal_met says whether this run met it.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,8 +15,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -95,8 +100,62 @@ BENCHMARK(BM_BotPlaysLevel1)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 
 // The boss level 60, four minutes of frames: the bot judging its swings on the busiest map.
 constexpr int kBusyLevelFrames = 14400;
-void BM_BotPlaysLevel60(benchmark::State& state) { BotPlays(state, "60", kBusyLevelFrames); }
+constexpr double kGoalBotFramesPerSecond = 60000.0;
+void BM_BotPlaysLevel60(benchmark::State& state) {
+  BotPlays(state, "60", kBusyLevelFrames);
+  state.counters["goal_frames_per_s"] = kGoalBotFramesPerSecond;
+  state.counters["goal_met"] = state.counters["frames_per_s"] >= kGoalBotFramesPerSecond ? 1.0 : 0.0;
+}
 BENCHMARK(BM_BotPlaysLevel60)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Every frame drawn at 450 x 975: none over one display frame, transitions and panels within
+// 5 ms, at most 80 MB.
+constexpr double kDisplayFrameMs = 1000.0 / 60.0;
+constexpr double kGoalPanelMs = 5.0;
+constexpr double kGoalRssMb = 80.0;
+constexpr int kDrawnFrames = 7200;
+
+std::vector<double> ReadFrameTimes(const std::filesystem::path& file) {
+  std::vector<double> times;
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);  // frame,work_ms
+  while (std::getline(in, line)) {
+    const auto comma = line.find(',');
+    if (comma != std::string::npos) times.push_back(std::stod(line.substr(comma + 1)));
+  }
+  return times;
+}
+
+void BM_EveryFrameDrawn(benchmark::State& state) {
+  const std::filesystem::path record =
+      std::filesystem::temp_directory_path() / ("hookline-frames-" + std::to_string(::getpid()) + ".csv");
+  Report(state,
+         {"--headless", "--draw-every-frame", "--autoplay", "--seed", "1", "--start-time", "2026-12-23T09:30:00",
+          "--frames", std::to_string(kDrawnFrames), "--frame-times", record.string()},
+         kDrawnFrames);
+  std::vector<double> times = ReadFrameTimes(record);
+  std::filesystem::remove(record);
+  if (times.empty()) {
+    state.SkipWithError("no frame-time record");
+    return;
+  }
+  const auto over = [&](double ms) {
+    return static_cast<double>(std::count_if(times.begin(), times.end(), [&](double t) { return t > ms; }));
+  };
+  const double longest = *std::max_element(times.begin(), times.end());
+  std::sort(times.begin(), times.end());
+  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+  state.counters["max_ms"] = longest;
+  state.counters["over_16_7_ms"] = over(kDisplayFrameMs);
+  state.counters["over_5_ms"] = over(kGoalPanelMs);
+  state.counters["goal_max_ms"] = kDisplayFrameMs;
+  state.counters["goal_rss_mb"] = kGoalRssMb;
+  const bool met = longest <= kDisplayFrameMs && over(kGoalPanelMs) == 0 && state.counters["max_rss_mb"] <= kGoalRssMb;
+  state.counters["goal_met"] = met ? 1.0 : 0.0;
+}
+BENCHMARK(BM_EveryFrameDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

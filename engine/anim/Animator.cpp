@@ -230,9 +230,19 @@ void Animator::Advance(float dt) {
 
 void Animator::ApplyPose(float time) {
   const AnimationClip& clip = clips_[static_cast<std::size_t>(current_)].clip;
-  for (const AnimationCurve& curve : clip.curves()) {
-    GameObject* target = curve.path.empty() ? &gameObject() : gameObject().FindChild(curve.path);
-    if (target != nullptr) ApplyProperty(*target, curve.property, curve.Evaluate(time));
+  const std::uint64_t scene = GameObject::sceneChanges();
+  if (!targetsKnown_ || targetsSerial_ != serial_ || targetsScene_ != scene) {
+    targets_.clear();
+    for (const AnimationCurve& curve : clip.curves()) {
+      targets_.push_back(curve.path.empty() ? &gameObject() : gameObject().FindChild(curve.path));
+    }
+    targetsSerial_ = serial_;
+    targetsScene_ = scene;
+    targetsKnown_ = true;
+  }
+  for (std::size_t i = 0; i < clip.curves().size(); ++i) {
+    const AnimationCurve& curve = clip.curves()[i];
+    if (targets_[i] != nullptr) ApplyProperty(*targets_[i], curve.property, curve.Evaluate(time));
   }
 }
 

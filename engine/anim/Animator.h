@@ -78,6 +78,12 @@ class Animator : public Cloneable<Animator> {
   bool fresh_ = false;
   float time_ = 0.0f;
   std::uint64_t serial_ = 0;  // changes whenever playback restarts or clips change
+  // The objects the current clip's curves move, found by path and kept while neither the
+  // playback (serial_) nor the scene (GameObject::sceneChanges) changes.
+  std::vector<GameObject*> targets_;
+  std::uint64_t targetsSerial_ = 0;
+  std::uint64_t targetsScene_ = 0;
+  bool targetsKnown_ = false;
   bool listed_ = false;
 };
 

@@ -70,6 +70,7 @@ Collider2D::Collider2D() : serial_(NextSerial()) {}
 
 Collider2D::Collider2D(const Collider2D& other)
     : Component(other),
+      TransformWatcher(other),
       serial_(NextSerial()),
       isTrigger_(other.isTrigger_),
       offset_(other.offset_),
@@ -78,10 +79,18 @@ Collider2D::Collider2D(const Collider2D& other)
 
 Collider2D::~Collider2D() {
   Detach();
+  transform().Unwatch(*this);
   PhysicsWorld& world = PhysicsWorld::Instance();
   world.RemoveCollider(*this);
   world.ForgetCollider(*this);
 }
+
+void Collider2D::ShapeChanged() {
+  live_.shapeDirty = true;
+  PhysicsWorld::Instance().QueueCollider(*this);
+}
+
+void Collider2D::TransformChanged() { PhysicsWorld::Instance().QueueCollider(*this); }
 
 void Collider2D::SetIsTrigger(bool trigger) {
   if (trigger == isTrigger_) return;
@@ -133,11 +142,14 @@ void Collider2D::OnEnable() {
   PhysicsWorld& world = PhysicsWorld::Instance();
   world.Join();
   world.AddCollider(*this);
+  transform().Watch(*this);
+  world.QueueCollider(*this);
   Attach();
 }
 
 void Collider2D::OnDisable() {
   Detach();
+  transform().Unwatch(*this);
   PhysicsWorld::Instance().RemoveCollider(*this);
 }
 
@@ -215,6 +227,7 @@ void Collider2D::FixtureLost() {
   live_.body = nullptr;
   live_.rigidbody = nullptr;
   live_.pending = isActiveAndEnabled();
+  PhysicsWorld::Instance().QueueCollider(*this);
 }
 
 // ---- keeping up with the object ---------------------------------------------------------

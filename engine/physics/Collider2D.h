@@ -14,6 +14,7 @@
 
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/TransformWatcher.h"
 #include "engine/system/Math.h"
 
 class b2Body;
@@ -26,7 +27,7 @@ namespace engine {
 
 class Rigidbody2D;
 
-class Collider2D : public Component {
+class Collider2D : public Component, public TransformWatcher {
  public:
   ~Collider2D() override;
 
@@ -53,6 +54,8 @@ class Collider2D : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // The object moved: the shape follows at the next sync.
+  void TransformChanged() override;
 
  protected:
   Collider2D();
@@ -74,7 +77,7 @@ class Collider2D : public Component {
   static bool MakeCircle(const Frame& frame, Vec2 center, float radius, b2CircleShape& out);
   static bool MakePolygon(const Frame& frame, std::span<const Vec2> local, b2PolygonShape& out);
   // A setter changed the shape: it is rebuilt before the next step or query.
-  void ShapeChanged() { live_.shapeDirty = true; }
+  void ShapeChanged();
 
  private:
   friend class PhysicsWorld;
@@ -110,6 +113,8 @@ class Collider2D : public Component {
   void FixtureLost();
 
   std::uint64_t serial_;
+  std::uint64_t listOrder_ = 0;  // its place among the world's enabled colliders (0: not there)
+  bool queued_ = false;          // waits in the world's next sync
   bool isTrigger_ = false;
   Vec2 offset_{};
   float friction_ = 0.4f;

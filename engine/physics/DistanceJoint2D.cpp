@@ -112,19 +112,30 @@ Vec2 DistanceJoint2D::connectedWorldAnchor() const {
 // ---- lifecycle --------------------------------------------------------------------------
 
 void DistanceJoint2D::OnEnable() {
-  PhysicsWorld::Instance().Join();
+  PhysicsWorld& world = PhysicsWorld::Instance();
+  world.Join();
+  world.SetJointActive(*this, true);
   Sync();
 }
 
-void DistanceJoint2D::OnDisable() { DestroyJoint(); }
+void DistanceJoint2D::OnDisable() {
+  PhysicsWorld::Instance().SetJointActive(*this, false);
+  DestroyJoint();
+}
 
-void DistanceJoint2D::OnDestroy() { DestroyJoint(); }
+void DistanceJoint2D::OnDestroy() {
+  PhysicsWorld::Instance().SetJointActive(*this, false);
+  DestroyJoint();
+}
 
 void DistanceJoint2D::Changed() {
   if (isActiveAndEnabled()) Sync();
 }
 
-Rigidbody2D* DistanceJoint2D::OwnBody() const { return gameObject().GetComponent<Rigidbody2D>(); }
+Rigidbody2D* DistanceJoint2D::OwnBody() const {
+  if (ownBody_ == nullptr) ownBody_ = gameObject().GetComponent<Rigidbody2D>();
+  return ownBody_;
+}
 
 // Makes the joint when both bodies exist, and makes it anew when what it was made from changed.
 void DistanceJoint2D::Sync() {
@@ -182,6 +193,7 @@ void DistanceJoint2D::JointLost() {
 }
 
 void DistanceJoint2D::ForgetBody(const Rigidbody2D& body) {
+  if (ownBody_ == &body) ownBody_ = nullptr;
   if (connectedBody_ != &body) return;
   connectedBody_ = nullptr;
   DestroyJoint();

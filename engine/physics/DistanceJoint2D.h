@@ -8,6 +8,8 @@
 // as soon as both bodies exist; a distance change keeps it. A connected body that is
 // destroyed leaves the joint without a partner (it holds nothing until given another).
 // Anchors are in the local space of their object, scale included.
+#include <cstdint>
+
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/References.h"
 #include "engine/system/Math.h"
@@ -57,6 +59,7 @@ class DistanceJoint2D : public Cloneable<DistanceJoint2D> {
   friend class WorldListener;
 
   void Sync();
+  std::uint64_t listOrder_ = 0;  // its place among every joint made
   void Build(b2Body& a, b2Body& b, Vec2 anchorA, Vec2 anchorB);
   void Changed();
   void DestroyJoint();
@@ -79,6 +82,8 @@ class DistanceJoint2D : public Cloneable<DistanceJoint2D> {
   Vec2 builtAnchorB_{};
   bool rebuild_ = false;
   bool warnedNoBody_ = false;
+  // Found once; forgotten when that body goes. A cache, not a reference: a copy finds its own.
+  mutable Rigidbody2D* ownBody_ = nullptr;
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.

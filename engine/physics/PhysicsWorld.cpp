@@ -8,6 +8,7 @@
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/DistanceJoint2D.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/GameObject.h"
@@ -106,15 +107,55 @@ void PhysicsWorld::AfterFixedStep() {
 
 void PhysicsWorld::Sync() {
   if (world_.IsLocked()) return;
-  for (Rigidbody2D* body : bodies_) {
-    if (body->body_->IsEnabled()) body->SyncFromTransform(false);
+  if (layersVersion_ != PhysicsLayers::version() || layerChanges_ != GameObject::layerChanges()) {
+    layersVersion_ = PhysicsLayers::version();
+    layerChanges_ = GameObject::layerChanges();
+    for (Collider2D* collider : colliders_) QueueCollider(*collider);
   }
-  for (Collider2D* collider : colliders_) collider->Sync();
-  for (DistanceJoint2D* joint : joints_) joint->Sync();
-  for (Rigidbody2D* body : bodies_) {
-    if (body->body_->IsEnabled()) body->transform().ClearChanged();
+  if (!queuedBodies_.empty() || !queuedColliders_.empty()) SyncQueued();
+  SyncJoints();
+}
+
+void PhysicsWorld::QueueBody(Rigidbody2D& body) {
+  if (body.queued_ || body.body_ == nullptr) return;
+  body.queued_ = true;
+  queuedBodies_.push_back(&body);
+}
+
+void PhysicsWorld::QueueCollider(Collider2D& collider) {
+  if (collider.queued_ || collider.listOrder_ == 0) return;
+  collider.queued_ = true;
+  queuedColliders_.push_back(&collider);
+}
+
+// Bodies before shapes, each in the order they joined the world, as a walk over all of them
+// would go; change flags are cleared only when all are done (a shape reads its body's).
+void PhysicsWorld::SyncQueued() {
+  syncedBodies_.swap(queuedBodies_);
+  syncedColliders_.swap(queuedColliders_);
+  const auto byOrder = [](const auto* a, const auto* b) { return a->listOrder_ < b->listOrder_; };
+  std::sort(syncedBodies_.begin(), syncedBodies_.end(), byOrder);
+  std::sort(syncedColliders_.begin(), syncedColliders_.end(), byOrder);
+  for (Rigidbody2D* body : syncedBodies_) body->queued_ = false;
+  for (Collider2D* collider : syncedColliders_) collider->queued_ = false;
+  std::erase_if(syncedBodies_, [](const Rigidbody2D* body) { return body->body_ == nullptr || !body->body_->IsEnabled(); });
+  syncVisits_ += syncedBodies_.size() + syncedColliders_.size();
+  for (Rigidbody2D* body : syncedBodies_) body->SyncFromTransform(false);
+  for (Collider2D* collider : syncedColliders_) collider->Sync();
+  for (Rigidbody2D* body : syncedBodies_) body->transform().ClearChanged();
+  for (Collider2D* collider : syncedColliders_) {
+    collider->transform().ClearChanged();
+    // Still waiting for a body to carry its shape: it tries again at the next sync.
+    if (collider->live_.body == nullptr && (collider->live_.pending || collider->isActiveAndEnabled())) {
+      QueueCollider(*collider);
+    }
   }
-  for (Collider2D* collider : colliders_) collider->transform().ClearChanged();
+  syncedBodies_.clear();
+  syncedColliders_.clear();
+}
+
+void PhysicsWorld::SyncJoints() {
+  for (DistanceJoint2D* joint : activeJoints_) joint->Sync();
 }
 
 void PhysicsWorld::FlushGraveyard() {
@@ -221,17 +262,48 @@ void PhysicsWorld::DestroyJoint(b2Joint& joint) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
-  if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
+  if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) return;
+  bodies_.push_back(&body);
+  body.listOrder_ = nextListOrder_++;
 }
-void PhysicsWorld::RemoveBody(Rigidbody2D& body) { std::erase(bodies_, &body); }
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
+  std::erase(bodies_, &body);
+  if (body.queued_) std::erase(queuedBodies_, &body);
+  body.queued_ = false;
+}
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
-  if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) colliders_.push_back(&collider);
+  if (collider.listOrder_ != 0) return;
+  colliders_.push_back(&collider);
+  collider.listOrder_ = nextListOrder_++;
 }
-void PhysicsWorld::RemoveCollider(Collider2D& collider) { std::erase(colliders_, &collider); }
 
-void PhysicsWorld::AddJoint(DistanceJoint2D& joint) { joints_.push_back(&joint); }
-void PhysicsWorld::RemoveJoint(DistanceJoint2D& joint) { std::erase(joints_, &joint); }
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+  if (collider.listOrder_ == 0) return;
+  std::erase(colliders_, &collider);
+  collider.listOrder_ = 0;
+  if (collider.queued_) std::erase(queuedColliders_, &collider);
+  collider.queued_ = false;
+}
+
+void PhysicsWorld::AddJoint(DistanceJoint2D& joint) {
+  joints_.push_back(&joint);
+  joint.listOrder_ = nextListOrder_++;
+}
+void PhysicsWorld::RemoveJoint(DistanceJoint2D& joint) {
+  std::erase(joints_, &joint);
+  std::erase(activeJoints_, &joint);
+}
+
+// In the order the joints were made, as a walk over all of them would go.
+void PhysicsWorld::SetJointActive(DistanceJoint2D& joint, bool active) {
+  std::erase(activeJoints_, &joint);
+  if (!active) return;
+  const auto at = std::lower_bound(activeJoints_.begin(), activeJoints_.end(), joint.listOrder_,
+                                   [](const DistanceJoint2D* j, std::uint64_t order) { return j->listOrder_ < order; });
+  activeJoints_.insert(at, &joint);
+}
 
 void PhysicsWorld::ForgetRigidbody(const Rigidbody2D& body) {
   for (DistanceJoint2D* joint : joints_) joint->ForgetBody(body);

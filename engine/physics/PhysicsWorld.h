@@ -3,7 +3,8 @@
 // bodies, colliders and joints, the step the main loop runs, and the queries behind
 // Physics2D. Game code uses Physics2D and the components instead.
 //
-// Per fixed step (FrameHooks): BeforeFixedStep brings bodies up to date with transforms;
+// Per fixed step (FrameHooks): BeforeFixedStep brings bodies up to date with transforms
+// (only those whose transform changed, or whose shape or layer did, are looked at);
 // Step does so again (FixedUpdate may have moved something), runs Box2D and then destroys
 // what had to wait for the world to unlock; AfterFixedStep writes poses back to transforms
 // and delivers the contacts.
@@ -43,6 +44,11 @@ class PhysicsWorld final : public FixedStepper {
   void AfterFixedStep() override;
   // Transforms written since the last sync reach their bodies, shapes and joints.
   void Sync();
+  // Something of theirs changed: the next sync looks at them (in the order they joined).
+  void QueueBody(Rigidbody2D& body);
+  void QueueCollider(Collider2D& collider);
+  // How many bodies and colliders the syncs have looked at so far (tests, benchmarks).
+  std::uint64_t syncVisits() const { return syncVisits_; }
 
   void OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask, std::vector<Collider2D*>& results);
   RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask);
@@ -66,6 +72,8 @@ class PhysicsWorld final : public FixedStepper {
   void RemoveCollider(Collider2D& collider);
   void AddJoint(DistanceJoint2D& joint);
   void RemoveJoint(DistanceJoint2D& joint);
+  // Only enabled joints on active objects are looked at by a sync.
+  void SetJointActive(DistanceJoint2D& joint, bool active);
   // The body is going: joints let go of it.
   void ForgetRigidbody(const Rigidbody2D& body);
   // The collider is being freed: its contact events go.
@@ -74,6 +82,8 @@ class PhysicsWorld final : public FixedStepper {
  private:
   PhysicsWorld();
   void FlushGraveyard();
+  void SyncQueued();
+  void SyncJoints();
   bool Locked(const char* what) const;
 
   b2World world_;
@@ -82,6 +92,15 @@ class PhysicsWorld final : public FixedStepper {
   std::vector<Rigidbody2D*> bodies_;        // with a Box2D body
   std::vector<Collider2D*> colliders_;      // enabled
   std::vector<DistanceJoint2D*> joints_;    // every instance
+  std::vector<DistanceJoint2D*> activeJoints_;
+  std::vector<Rigidbody2D*> queuedBodies_;  // to look at in the next sync, and the last sync's
+  std::vector<Rigidbody2D*> syncedBodies_;
+  std::vector<Collider2D*> queuedColliders_;
+  std::vector<Collider2D*> syncedColliders_;
+  std::uint64_t nextListOrder_ = 1;
+  std::uint64_t syncVisits_ = 0;
+  std::uint64_t layersVersion_ = 0;         // the layer settings and changes last looked at
+  std::uint64_t layerChanges_ = 0;
   std::vector<b2Body*> deadBodies_;         // destroyed while the world was locked
   std::vector<std::pair<b2Body*, b2Fixture*>> deadFixtures_;
   std::vector<b2Joint*> deadJoints_;

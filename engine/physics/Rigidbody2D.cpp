@@ -29,6 +29,7 @@ bool Finite(float v) { return std::isfinite(v); }
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
     : Cloneable<Rigidbody2D>(other),
+      TransformWatcher(other),
       type_(other.type_),
       mass_(other.mass_),
       gravityScale_(other.gravityScale_),
@@ -119,8 +120,12 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
 void Rigidbody2D::SetSimulated(bool simulated) {
   simulated_ = simulated;
   if (body_ == nullptr) return;
+  // Back in the world where the transform is now, even if it was moved while out (a shape on
+  // the object may have taken the change as read meanwhile).
+  if (ShouldBeEnabled() && !body_->IsEnabled()) SyncFromTransform(true);
   body_->SetEnabled(ShouldBeEnabled());
   FindContactsNextStep();
+  TransformChanged();
 }
 
 void Rigidbody2D::SetContinuousCollision(bool on) {
@@ -212,6 +217,7 @@ void Rigidbody2D::OnEnable() {
   body_->SetAwake(true);
   FindContactsNextStep();
   AdoptColliders();
+  TransformChanged();  // the next sync takes the change as read
 }
 
 void Rigidbody2D::OnDisable() {
@@ -248,6 +254,7 @@ void Rigidbody2D::CreateBody() {
   bodyPosition_ = FromB2(body_->GetPosition());
   bodyAngle_ = body_->GetAngle();
   PhysicsWorld::Instance().AddBody(*this);
+  transform().Watch(*this);
   AdoptColliders();
   ApplyMass();
 }
@@ -260,9 +267,11 @@ void Rigidbody2D::DestroyBody() {
     Collider2D* collider = attached_.back();
     collider->Detach();
     collider->live_.pending = collider->isActiveAndEnabled() && !collider->isDestroyed();
+    PhysicsWorld::Instance().QueueCollider(*collider);
   }
   b2Body* body = body_;
   body_ = nullptr;
+  transform().Unwatch(*this);
   PhysicsWorld& world = PhysicsWorld::Instance();
   world.RemoveBody(*this);
   world.DestroyBody(body);
@@ -311,6 +320,11 @@ void Rigidbody2D::ApplyMass() {
 }
 
 // ---- mirroring the transform ------------------------------------------------------------
+
+// A body out of the world is brought up to date when it comes back (OnEnable, SetSimulated).
+void Rigidbody2D::TransformChanged() {
+  if (body_ != nullptr && body_->IsEnabled()) PhysicsWorld::Instance().QueueBody(*this);
+}
 
 void Rigidbody2D::SyncFromTransform(bool force) {
   if (body_ == nullptr) return;

@@ -9,9 +9,11 @@
 // after every change of shape, scale or type (a ball of mass 1 cancels gravity with a force
 // of -g * gravityScale). Bodies never sleep, so contacts keep reporting while they touch.
 // Deactivating the object takes the body out of the world; destroying it destroys the body.
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/TransformWatcher.h"
 #include "engine/system/Math.h"
 
 class b2Body;
@@ -23,7 +25,7 @@ class Collider2D;
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
 
-class Rigidbody2D : public Cloneable<Rigidbody2D> {
+class Rigidbody2D : public Cloneable<Rigidbody2D>, public TransformWatcher {
  public:
   Rigidbody2D() = default;
   // A copy takes the settings (and the current velocities), never the body.
@@ -71,6 +73,8 @@ class Rigidbody2D : public Cloneable<Rigidbody2D> {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // The transform moved: the body follows at the next sync.
+  void TransformChanged() override;
 
  private:
   friend class PhysicsWorld;
@@ -103,6 +107,8 @@ class Rigidbody2D : public Cloneable<Rigidbody2D> {
   float angularVelocity_ = 0.0f;
 
   b2Body* body_ = nullptr;
+  std::uint64_t listOrder_ = 0;  // its place among the world's bodies
+  bool queued_ = false;          // waits in the world's next sync
   std::vector<Collider2D*> attached_;
   Vec2 mirroredPosition_{};  // the transform pose the body was last given or wrote back
   float mirroredRotation_ = 0.0f;

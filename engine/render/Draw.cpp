@@ -62,6 +62,9 @@ void Draw::CopyRect(const std::shared_ptr<const Image>& image, SDL_Texture* text
       from = nullptr;
     }
   }
+  // A picture only ever drawn stretched never needs a texture of its own size.
+  if (drawn == nullptr) drawn = textures_.Get(image);
+  if (drawn == nullptr) return;
   SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(drawn, tint.a);
   SDL_RenderCopy(renderer_, drawn, from, &target);
@@ -80,8 +83,6 @@ void Draw::DrawSprite(const Sprite& sprite, Vec2 position, float rotation, Vec2 
   if (!sprite || tint.a <= 0.0f || !Usable(std::abs(scale.x)) || !Usable(std::abs(scale.y)) || !std::isfinite(rotation)) {
     return;
   }
-  SDL_Texture* texture = textures_.Get(sprite.image());
-  if (!texture) return;
   const SDL_Color mod = ToSdl(tint);
 
   const bool mirrorX = flipX != (scale.x < 0.0f);
@@ -103,9 +104,11 @@ void Draw::DrawSprite(const Sprite& sprite, Vec2 position, float rotation, Vec2 
     if (!(std::abs(target.x) < 1.0e7f && std::abs(target.y) < 1.0e7f && w < 1.0e7f && h < 1.0e7f)) return;
     const SDL_Rect onScreen{pixel(target.x), pixel(target.y), pixel(target.x + w) - pixel(target.x),
                             pixel(target.y + h) - pixel(target.y)};
-    CopyRect(sprite.image(), texture, source, onScreen, mod);
+    CopyRect(sprite.image(), nullptr, source, onScreen, mod);
     return;
   }
+  SDL_Texture* texture = textures_.Get(sprite.image());
+  if (!texture) return;
   // A turned picture drawn at less than half its size (the spinning ball) is drawn from a
   // smooth copy halved to just above the drawn size: the renderer's own filter reads 2 x 2
   // pixels and would break the rim. One copy per picture and halving, made once.

@@ -42,9 +42,9 @@ class Draw {
   // Triangles already in pixels (particles, glyph quads); no indices means consecutive triples.
   void Geometry(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SDL_Texture* texture = nullptr);
 
-  // A part of an image (its texture from textures()) copied onto a rectangle of screen pixels,
-  // tinted. Stretched copies on the software renderer come from scaledCopies(), so that the
-  // draw is a plain blit.
+  // A part of an image (its texture from textures(); null: fetched only when needed) copied
+  // onto a rectangle of screen pixels, tinted. Stretched copies on the software renderer come
+  // from scaledCopies(), so that the draw is a plain blit.
   void CopyRect(const std::shared_ptr<const Image>& image, SDL_Texture* texture, const SDL_Rect& source,
                 const SDL_Rect& target, SDL_Color tint);
   ScaledTextureCache& scaledCopies() { return scaled_; }

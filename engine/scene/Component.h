@@ -91,10 +91,15 @@ class Component {
   // a copy's own bytes for pointers left aiming at the original.
   virtual std::size_t ObjectSize() const { return 0; }
 
+  // Bits a module gives the instances of its own classes (engine/ui: graphics, groups, canvases),
+  // so that a walk over many objects tells them apart without a dynamic_cast.
+  std::uint32_t roles() const { return roles_; }
+
  protected:
   Component() = default;
-  // A copy starts unattached, asleep and without routines; only `enabled` carries over.
-  Component(const Component& other) : enabled_(other.enabled_) {}
+  // A copy starts unattached, asleep and without routines; `enabled` and the roles carry over.
+  Component(const Component& other) : enabled_(other.enabled_), roles_(other.roles_) {}
+  void AddRole(std::uint32_t bit) { roles_ |= bit; }
 
  private:
   friend class GameObject;
@@ -111,6 +116,7 @@ class Component {
   bool destroyed_ = false;
   unsigned perFrame_ = 0;  // PerFrameWork(), read when it is registered
   bool ticking_ = false;   // on the runtime's per-frame lists
+  std::uint32_t roles_ = 0;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ struct Hooks {
   std::deque<Entry> begin, render, end;
   std::vector<FixedStepper*> steppers;  // null: removed while stepping
   int running = 0;
+  bool removals = false;  // something is marked removed and not yet compacted away
 };
 
 Hooks& H() {
@@ -34,7 +35,8 @@ FrameHooks::Id Add(std::deque<Entry>& list, FrameHooks::Hook hook) {
 }
 
 void Compact() {
-  if (H().running > 0) return;
+  if (H().running > 0 || !H().removals) return;
+  H().removals = false;
   for (auto* list : {&H().begin, &H().render, &H().end}) {
     std::erase_if(*list, [](const Entry& e) { return e.removed; });
   }
@@ -75,6 +77,7 @@ void FrameHooks::Remove(Id id) {
       if (e.id == id) e.removed = true;
     }
   }
+  H().removals = true;
   Compact();
 }
 
@@ -85,6 +88,7 @@ void FrameHooks::AddFixedStepper(FixedStepper& stepper) {
 
 void FrameHooks::RemoveFixedStepper(FixedStepper& stepper) {
   std::replace(H().steppers.begin(), H().steppers.end(), &stepper, static_cast<FixedStepper*>(nullptr));
+  H().removals = true;
   Compact();
 }
 

@@ -45,9 +45,36 @@ void SearchLoaded(const Fn& fn) {
   }
 }
 
+std::uint64_t layerChangeCount = 0;
+
 }  // namespace
 
+std::uint64_t& SceneChangeCount() {
+  static std::uint64_t count = 0;
+  return count;
+}
+
+std::uint64_t GameObject::sceneChanges() { return SceneChangeCount(); }
+
+void GameObject::SetName(std::string name) {
+  name_ = std::move(name);
+  ++SceneChangeCount();
+}
+
+void GameObject::SetTag(std::string tag) {
+  tag_ = std::move(tag);
+  ++SceneChangeCount();
+}
+
 GameObject::GameObject(std::string name, bool inert) : name_(std::move(name)), inert_(inert) {}
+
+void GameObject::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  ++layerChangeCount;
+}
+
+std::uint64_t GameObject::layerChanges() { return layerChangeCount; }
 
 GameObject::~GameObject() {
   // Children and components go with the object; the runtime has unregistered them already.
@@ -66,6 +93,7 @@ GameObject& GameObject::CreateTemplate(std::string name, Transform* parent) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  ++SceneChangeCount();
   SceneRuntime::RefreshActive(*this);
 }
 

@@ -33,12 +33,19 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer);
+  // Counts the layer changes of every object in the process, so that whoever keeps copies of
+  // layers (the physics filters) looks again only after one.
+  static std::uint64_t layerChanges();
+  // Counts the changes that can alter what Find, FindWithTag and a path search answer (objects
+  // made, freed, moved, renamed, retagged, (de)activated, destroyed; components enabled or
+  // disabled), so that a caller may keep an answer while the count stays.
+  static std::uint64_t sceneChanges();
 
   void SetActive(bool active);
   bool activeSelf() const { return activeSelf_; }

@@ -95,11 +95,15 @@ std::int64_t NextFrameNumber() { return Time::frameStamp() + 1; }
 
 // ---- callbacks ------------------------------------------------------------------------
 
-void SceneRuntime::Call(Component& component, void (Component::*callback)(), const char* what) {
-  struct Depth {
-    Depth() { ++S().callDepth; }
-    ~Depth() { --S().callDepth; }
-  } depth;
+namespace {
+
+struct CallDepth {
+  CallDepth() { ++S().callDepth; }
+  ~CallDepth() { --S().callDepth; }
+};
+
+// The callback, with what it throws logged at its boundary (never propagated).
+void Guarded(Component& component, void (Component::*callback)(), const char* what) {
   try {
     (component.*callback)();
   } catch (const std::exception& e) {
@@ -107,6 +111,13 @@ void SceneRuntime::Call(Component& component, void (Component::*callback)(), con
   } catch (...) {
     log::Error(std::string(what) + " of a component on '" + component.gameObject().Path() + "' failed");
   }
+}
+
+}  // namespace
+
+void SceneRuntime::Call(Component& component, void (Component::*callback)(), const char* what) {
+  const CallDepth depth;
+  Guarded(component, callback, what);
 }
 
 // ---- objects --------------------------------------------------------------------------
@@ -176,6 +187,7 @@ void SceneRuntime::OnComponentAdded(Component& component) {
 }
 
 void SceneRuntime::SetActiveFlags(GameObject& object, bool parentActive) {
+  ++SceneChangeCount();
   object.activeInHierarchy_ = parentActive && object.activeSelf_ && !object.inert_ && !object.destroyed_;
   for (auto& child : object.children_) SetActiveFlags(*child, object.activeInHierarchy_);
 }
@@ -233,6 +245,7 @@ void SceneRuntime::Disable(GameObject& root) {
 }
 
 void SceneRuntime::EnableChanged(Component& c) {
+  ++SceneChangeCount();
   if (c.destroyed_ || c.slot_ == kNoSlot) return;
   if (c.enabled_) {
     if (c.awake_ && !c.enableCalled_ && c.gameObject_->activeInHierarchy_) {
@@ -260,6 +273,7 @@ std::vector<std::unique_ptr<GameObject>>& SceneRuntime::Siblings(GameObject& obj
 }
 
 std::unique_ptr<GameObject> SceneRuntime::Detach(GameObject& object) {
+  ++SceneChangeCount();
   auto& list = Siblings(object);
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
   std::unique_ptr<GameObject> owned = std::move(*it);
@@ -270,6 +284,7 @@ std::unique_ptr<GameObject> SceneRuntime::Detach(GameObject& object) {
 }
 
 void SceneRuntime::Adopt(std::unique_ptr<GameObject> object, GameObject* parent, Scene& scene) {
+  ++SceneChangeCount();
   GameObject& o = *object;
   o.parent_ = parent;
   if (parent != nullptr) {
@@ -321,6 +336,7 @@ void SceneRuntime::Reparent(GameObject& child, GameObject* parent, bool worldPos
 
 void SceneRuntime::DestroyObject(GameObject& object) {
   if (object.destroyed_) return;
+  ++SceneChangeCount();
   object.destroyed_ = true;
   S().deadObjects.push_back(&object);
   if (object.activeInHierarchy_) {
@@ -448,8 +464,10 @@ void SceneRuntime::RunStarts() {
 
 void SceneRuntime::RunTicks(std::size_t kind, void (Component::*callback)(), const char* what) {
   TickList& list = S().ticks[kind];
+  // One depth for the pass: nothing runs between its calls.
+  const CallDepth depth;
   for (list.cursor = 0; list.cursor < static_cast<std::ptrdiff_t>(list.items.size()); ++list.cursor) {
-    Call(*list.items[static_cast<std::size_t>(list.cursor)], callback, what);
+    Guarded(*list.items[static_cast<std::size_t>(list.cursor)], callback, what);
   }
   list.cursor = -1;
 }
@@ -568,6 +586,7 @@ void SceneRuntime::Load(const std::string& name) {
     Collect();
   }
   s.active = std::make_unique<Scene>(name);
+  ++SceneChangeCount();
   auto it = s.builders.find(name);
   if (it == s.builders.end()) return;
   std::function<void()> builder = it->second;  // a builder may register scenes
@@ -588,6 +607,7 @@ void SceneRuntime::UnloadAll() {
     Collect();
   }
   s.active = std::make_unique<Scene>("");
+  ++SceneChangeCount();
   s.startQueue.clear();
   s.wakeList.clear();
 }

@@ -17,6 +17,9 @@
 
 namespace engine {
 
+// The count behind GameObject::sceneChanges (internal to engine/scene).
+std::uint64_t& SceneChangeCount();
+
 class SceneRuntime {
  public:
   // Objects.

@@ -1,11 +1,25 @@
 #include "engine/scene/Transform.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
 
 namespace engine {
+namespace {
+
+// memcpy, not std::bit_cast: the browser build's library has none.
+bool Same(float a, float b) {
+  std::uint32_t x = 0;
+  std::uint32_t y = 0;
+  std::memcpy(&x, &a, sizeof x);
+  std::memcpy(&y, &b, sizeof y);
+  return x == y;
+}
+
+}  // namespace
 
 Transform::Affine Transform::Affine::Then(const Affine& l) const {
   return {a * l.a + c * l.b, b * l.a + d * l.b, a * l.c + c * l.d, b * l.c + d * l.d,
@@ -46,7 +60,27 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::MarkChanged() {
   hasChanged_ = true;
   worldDirty_ = true;
+  for (TransformWatcher* w = watchers_; w != nullptr; w = w->nextWatcher_) w->TransformChanged();
   for (std::size_t i = 0; i < owner_->childCount(); ++i) owner_->GetChild(i).transform().MarkChanged();
+}
+
+void Transform::Watch(TransformWatcher& watcher) {
+  for (TransformWatcher* w = watchers_; w != nullptr; w = w->nextWatcher_) {
+    if (w == &watcher) return;
+  }
+  watcher.nextWatcher_ = watchers_;
+  watchers_ = &watcher;
+  if (hasChanged_) watcher.TransformChanged();
+}
+
+void Transform::Unwatch(TransformWatcher& watcher) {
+  for (TransformWatcher** at = &watchers_; *at != nullptr; at = &(*at)->nextWatcher_) {
+    if (*at == &watcher) {
+      *at = watcher.nextWatcher_;
+      watcher.nextWatcher_ = nullptr;
+      return;
+    }
+  }
 }
 
 void Transform::CopyLocalFrom(const Transform& other) {
@@ -57,19 +91,25 @@ void Transform::CopyLocalFrom(const Transform& other) {
   MarkChanged();
 }
 
+// Writing the very value a transform holds (an animation holding its pose) changes nothing
+// and tells no one. Bits, not ==: -0 over 0 is a change.
 void Transform::SetLocalPosition(Vec2 p) {
+  if (Same(p.x, localPosition_.x) && Same(p.y, localPosition_.y)) return;
   localPosition_ = p;
   MarkChanged();
 }
 void Transform::SetLocalZ(float z) {
+  if (Same(z, localZ_)) return;
   localZ_ = z;
   MarkChanged();
 }
 void Transform::SetLocalRotation(float degrees) {
+  if (Same(degrees, localRotation_)) return;
   localRotation_ = degrees;
   MarkChanged();
 }
 void Transform::SetLocalScale(Vec2 s) {
+  if (Same(s.x, localScale_.x) && Same(s.y, localScale_.y)) return;
   localScale_ = s;
   MarkChanged();
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/scene/TransformWatcher.h"
 #include "engine/system/Math.h"
 
 namespace engine {
@@ -62,6 +63,10 @@ class Transform {
   // physics bodies) clears it after reading.
   bool hasChanged() const { return hasChanged_; }
   void ClearChanged() { hasChanged_ = false; }
+  // `watcher` hears of every change from now on (at once, too, when a change waits unread);
+  // it stops watching before it goes.
+  void Watch(TransformWatcher& watcher);
+  void Unwatch(TransformWatcher& watcher);
 
   // The engine: copy the local values (Instantiate); mark this subtree changed (re-parenting).
   void CopyLocalFrom(const Transform& other);
@@ -86,6 +91,7 @@ class Transform {
   float localRotation_ = 0.0f;
   Vec2 localScale_{1.0f, 1.0f};
   bool hasChanged_ = true;
+  TransformWatcher* watchers_ = nullptr;
   mutable bool worldDirty_ = true;
   mutable Affine world_{};
   mutable float worldRotation_ = 0.0f;

@@ -32,8 +32,10 @@ void Sort() {
 
 void PaintObject(GameObject& object, const WalkState& state, UIPainter& painter) {
   for (std::size_t i = 0; i < object.componentCount(); ++i) {
-    auto* graphic = dynamic_cast<Graphic*>(&object.GetComponentAt(i));
-    if (graphic == nullptr || graphic->isDestroyed() || !graphic->enabled()) continue;
+    Component& c = object.GetComponentAt(i);
+    if ((c.roles() & kRoleGraphic) == 0) continue;
+    auto* graphic = static_cast<Graphic*>(&c);
+    if (graphic->isDestroyed() || !graphic->enabled()) continue;
     painter.SetMatrix(state.node.matrix);
     painter.SetRect(state.node.rect);
     painter.SetAlpha(state.alpha);
@@ -44,7 +46,7 @@ void PaintObject(GameObject& object, const WalkState& state, UIPainter& painter)
 
 }  // namespace
 
-Canvas::Canvas() : creation_(C().nextCreation++) {}
+Canvas::Canvas() : creation_(C().nextCreation++) { AddRole(kRoleCanvas); }
 
 Canvas::Canvas(const Canvas& other)
     : Cloneable<Canvas>(other), sortOrder_(other.sortOrder_), creation_(C().nextCreation++) {}

@@ -13,6 +13,7 @@
 #include "engine/scene/Cloneable.h"
 #include "engine/system/Math.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UIRoles.h"
 
 namespace engine {
 class Display;

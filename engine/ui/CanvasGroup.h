@@ -5,6 +5,7 @@
 // it. Animator alpha tracks on the object set the group's alpha.
 #include "engine/anim/Tintable.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/ui/UIRoles.h"
 
 namespace engine {
 class GameObject;
@@ -14,6 +15,7 @@ namespace engine::ui {
 
 class CanvasGroup : public Cloneable<CanvasGroup>, public Tintable {
  public:
+  CanvasGroup() { AddRole(kRoleCanvasGroup); }
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha);
   // False: nothing in the branch takes touches (they pass to what lies below).

@@ -33,12 +33,14 @@ inline Traits Inspect(const GameObject& object) {
   for (std::size_t i = 0; i < object.componentCount(); ++i) {
     const Component& c = object.GetComponentAt(i);
     if (c.isDestroyed() || !c.enabled()) continue;
-    if (const auto* group = dynamic_cast<const CanvasGroup*>(&c)) {
-      t.alpha *= group->alpha();
-      t.blocksRaycasts = t.blocksRaycasts && group->blocksRaycasts();
-    } else if (dynamic_cast<const ScrollView*>(&c) != nullptr) {
+    const std::uint32_t roles = c.roles();
+    if ((roles & kRoleCanvasGroup) != 0) {
+      const auto& group = static_cast<const CanvasGroup&>(c);
+      t.alpha *= group.alpha();
+      t.blocksRaycasts = t.blocksRaycasts && group.blocksRaycasts();
+    } else if ((roles & kRoleScrollView) != 0) {
       t.clipsChildren = true;
-    } else if (dynamic_cast<const Canvas*>(&c) != nullptr) {
+    } else if ((roles & kRoleCanvas) != 0) {
       t.isCanvas = true;
     }
   }

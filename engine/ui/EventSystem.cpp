@@ -210,8 +210,10 @@ Graphic* EventSystem::Raycast(Vec2 screen) {
     WalkCanvas(*canvas, [&](GameObject& object, const WalkState& state) {
       if (!state.raycasts || (state.clipped && !state.clip.Contains(screen))) return;
       for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        auto* graphic = dynamic_cast<Graphic*>(&object.GetComponentAt(i));
-        if (graphic == nullptr || graphic->isDestroyed() || !graphic->enabled() || !graphic->raycastTarget()) continue;
+        Component& c = object.GetComponentAt(i);
+        if ((c.roles() & kRoleGraphic) == 0) continue;
+        auto* graphic = static_cast<Graphic*>(&c);
+        if (graphic->isDestroyed() || !graphic->enabled() || !graphic->raycastTarget()) continue;
         if (UILayout::Contains(state.node, screen)) top = graphic;
       }
     });

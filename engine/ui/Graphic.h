@@ -7,6 +7,7 @@
 #include "engine/anim/Tintable.h"
 #include "engine/scene/Component.h"
 #include "engine/system/Math.h"
+#include "engine/ui/UIRoles.h"
 
 namespace engine::ui {
 
@@ -36,7 +37,7 @@ class Graphic : public Component, public Tintable {
   virtual void Paint(UIPainter& painter) = 0;
 
  protected:
-  explicit Graphic(bool raycastTarget) : raycastTarget_(raycastTarget) {}
+  explicit Graphic(bool raycastTarget) : raycastTarget_(raycastTarget) { AddRole(kRoleGraphic); }
   Graphic(const Graphic&) = default;
 
  private:

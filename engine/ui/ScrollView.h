@@ -8,6 +8,7 @@
 #include "engine/scene/References.h"
 #include "engine/system/Math.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/UIRoles.h"
 
 namespace engine {
 class CloneMap;
@@ -19,6 +20,7 @@ class RectTransform;
 
 class ScrollView : public Cloneable<ScrollView>, public PointerHandler {
  public:
+  ScrollView() { AddRole(kRoleScrollView); }
   RectTransform* content() const { return content_; }
   // The content is anchored to the viewport's top (anchors 0,1 - 1,1, pivot 0.5,1).
   void SetContent(RectTransform* content);

@@ -107,9 +107,11 @@ void UIPainter::FillRoundedRect(const UIRect& r, float radius, Color color) {
 }
 
 void UIPainter::DrawSprite(const Sprite& sprite, const UIRect& r, Color color, const UIRect& uv) {
+  if (!sprite || r.width <= 0.0f || r.height <= 0.0f) return;
+  // The copy fetches the picture's texture only when it needs one (not for a stretched copy).
+  if (CopyRect(nullptr, sprite, r, color, uv)) return;
   SDL_Texture* texture = TextureOf(sprite);
-  if (texture == nullptr || r.width <= 0.0f || r.height <= 0.0f) return;
-  if (CopyRect(texture, sprite, r, color, uv)) return;
+  if (texture == nullptr) return;
   const auto& image = *sprite.image();
   const PixelRect& px = sprite.rect();
   const float iw = static_cast<float>(image.width);

@@ -9,7 +9,9 @@
 
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/References.h"
+#include "engine/system/Math.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UIRect.h"
 
 namespace engine {
 class CloneMap;
@@ -39,6 +41,12 @@ class LoadingIris : public engine::Cloneable<LoadingIris, engine::ui::Graphic> {
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:
+  void PaintOpaque(engine::ui::UIPainter& painter, const engine::ui::UIRect& screen, engine::Vec2 centre, float inner,
+                   float outer, SDL_Color colour);
+  // Between the hole and a circle of radius `outer`, or with `square` the square of that half size.
+  void PaintRing(engine::ui::UIPainter& painter, engine::Vec2 centre, float inner, float outer, SDL_Color colour,
+                 bool square);
+
   std::array<SDL_Vertex, 2 * (kSegments + 1)> vertices_{};
   std::array<int, 6 * kSegments> indices_{};
 

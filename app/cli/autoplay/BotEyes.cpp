@@ -29,7 +29,7 @@ BotEyes::BotEyes() {
 
 bool BotEyes::Look(BotView& view) {
   const engine::Camera* camera = engine::Camera::main();
-  engine::GameObject* object = engine::GameObject::FindWithTag("Ball");
+  engine::GameObject* object = ballObject_.Get([] { return engine::GameObject::FindWithTag("Ball"); });
   const Ball* ball = object != nullptr ? object->GetComponent<Ball>() : nullptr;
   if (camera == nullptr || ball == nullptr || ball->BallRigidbody == nullptr) return false;
   if (ball->serial() != ballSerial_) {  // a new scene: a new ball, nothing remembered
@@ -40,7 +40,7 @@ bool BotEyes::Look(BotView& view) {
   }
   view.view = camera->ViewRect();
   // What a player learns after a few releases: where the perfect sector is, if there is one.
-  const engine::GameObject* rules = engine::GameObject::Find("GameController");
+  const engine::GameObject* rules = rulesObject_.Get([] { return engine::GameObject::Find("GameController"); });
   const GameRewardManager* rewards = rules != nullptr ? rules->GetComponent<GameRewardManager>() : nullptr;
   view.perfectAngle = rewards != nullptr && rewards->EnablePerfect ? GlobalConfig::PerfectAngle : 0.0f;
   LookAtBall(*ball, view);

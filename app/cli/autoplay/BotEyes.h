@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/cli/autoplay/BotView.h"
+#include "app/cli/autoplay/SceneLookup.h"
 
 namespace engine {
 class Collider2D;
@@ -41,6 +42,8 @@ class BotEyes {
   static void AddLift(const engine::Collider2D& collider, BotView& view);
   static void AddKey(const engine::Collider2D& collider, BotView& view);
 
+  SceneLookup ballObject_;
+  SceneLookup rulesObject_;
   std::vector<engine::Collider2D*> found_;  // the view query's buffer, reused every frame
   std::unordered_map<std::uint64_t, Known> known_;  // by collider serial, for the ball's scene
   std::uint64_t ballSerial_ = 0;

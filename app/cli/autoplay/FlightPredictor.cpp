@@ -5,11 +5,6 @@
 
 using engine::Vec2;
 
-FlightPredictor::State FlightPredictor::Ballistic(State now, Vec2 gravity, float seconds) {
-  return {now.position + now.velocity * seconds + gravity * (0.5f * seconds * seconds),
-          now.velocity + gravity * seconds};
-}
-
 FlightPredictor::State FlightPredictor::Boosted(State release, Vec2 gravity, float seconds) {
   const Vec2 up{0.0f, release.velocity.Length() * kBoostFactor};
   const float boosted = std::min(seconds, kBoostSeconds);

@@ -12,7 +12,10 @@ class FlightPredictor {
     engine::Vec2 velocity;
   };
 
-  static State Ballistic(State now, engine::Vec2 gravity, float seconds);
+  // Inline: a look-ahead asks for thousands of these a frame.
+  static State Ballistic(State now, engine::Vec2 gravity, float seconds) {
+    return {now.position + now.velocity * seconds + gravity * (0.5f * seconds * seconds), now.velocity + gravity * seconds};
+  }
   // After a perfect release: straight up at 1.5 times the speed for a second, then free.
   static State Boosted(State release, engine::Vec2 gravity, float seconds);
   static constexpr float kBoostSeconds = 1.0f;

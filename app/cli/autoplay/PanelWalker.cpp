@@ -1,9 +1,11 @@
 #include "app/cli/autoplay/PanelWalker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
+#include "app/cli/autoplay/SceneLookup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/system/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -53,6 +55,14 @@ constexpr std::string_view kPanels[] = {
     "Canvas/NewSkinDialog",
 };
 
+// The controls and panels found by path, kept until the scene changes.
+std::array<SceneLookup, std::size(kPaths)> pathObjects;
+std::array<SceneLookup, std::size(kPanels)> panelObjects;
+
+engine::GameObject* Found(SceneLookup& lookup, std::string_view path) {
+  return lookup.Get([path] { return engine::ui::EventSystem::FindByPath(path); });
+}
+
 long long FramesOf(float seconds) {
   const float frame = engine::Time::unscaledDeltaTime() > 0.0f ? engine::Time::unscaledDeltaTime() : kNominalFrameSeconds;
   return std::max(1LL, static_cast<long long>(std::ceil(seconds / frame - 1e-4f)));
@@ -68,7 +78,10 @@ const std::string_view* PanelWalker::Paths(int& count) {
 }
 
 bool PanelWalker::TapPoint(std::string_view path, engine::Vec2& point) {
-  engine::GameObject* object = engine::ui::EventSystem::FindByPath(path);
+  return TapPointOf(engine::ui::EventSystem::FindByPath(path), point);
+}
+
+bool PanelWalker::TapPointOf(engine::GameObject* object, engine::Vec2& point) {
   if (object == nullptr || !object->activeInHierarchy()) return false;
   const auto* rect = object->GetComponent<engine::ui::RectTransform>();
   const auto* control = object->GetComponent<engine::ui::Selectable>();
@@ -80,8 +93,8 @@ bool PanelWalker::TapPoint(std::string_view path, engine::Vec2& point) {
 }
 
 bool PanelWalker::InTheWay(engine::Vec2 point) {
-  for (std::string_view path : kPanels) {
-    const engine::GameObject* panel = engine::ui::EventSystem::FindByPath(path);
+  for (std::size_t i = 0; i < std::size(kPanels); ++i) {
+    const engine::GameObject* panel = Found(panelObjects[i], kPanels[i]);
     if (panel != nullptr && panel->activeInHierarchy()) return true;
   }
   return engine::ui::EventSystem::IsPointOverUI(point);
@@ -93,7 +106,8 @@ bool PanelWalker::Step(long long frame) {
   int found = -1;
   engine::Vec2 point{};
   for (int i = 0; i < static_cast<int>(std::size(kPaths)); ++i) {
-    if (TapPoint(kPaths[i], point)) {
+    const auto at = static_cast<std::size_t>(i);
+    if (TapPointOf(Found(pathObjects[at], kPaths[at]), point)) {
       found = i;
       break;
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/scene/GameObject.h"
 #include "engine/system/Math.h"
 #include "engine/system/Random.h"
 
@@ -31,6 +32,7 @@ class PanelWalker {
   static bool InTheWay(engine::Vec2 point);
 
  private:
+  static bool TapPointOf(engine::GameObject* object, engine::Vec2& point);
   long long ReactionFrames();
 
   engine::Random random_;

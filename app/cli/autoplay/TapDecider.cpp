@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "app/cli/autoplay/NodeFinder.h"
 #include "gameplay/Angles.h"
@@ -31,7 +32,8 @@ constexpr float kTwoPi = 6.2831853f;
 template <std::size_t N>
 class WindowShares {
  public:
-  WindowShares(int count, TapDecider::Landing landing) : count_(count), landing_(landing) {}
+  // Only the sums the moments added reach are ever read: the rest stays unset.
+  WindowShares(int count, TapDecider::Landing landing) : count_(count), landing_(landing) { sums_[0] = 0.0f; }
   WindowShares(const std::array<float, N>& chance, int count, TapDecider::Landing landing)
       : WindowShares(count, landing) {
     for (int i = 0; i < count; ++i) Add(chance[Index(i)]);
@@ -52,7 +54,7 @@ class WindowShares {
 
  private:
   static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
-  std::array<float, N + 1> sums_{};
+  std::array<float, N + 1> sums_;
   int count_;
   int added_ = 0;
   TapDecider::Landing landing_;
@@ -64,13 +66,40 @@ struct TapDecider::Sight {
   Sight() { liftLengths.reserve(16); }
   NodeFinder nodes;
   std::vector<BotLift::Lengths> liftLengths;  // of view.lifts, in their order
+  // A box round every point at which a ball can touch a lift: outside it none is touched.
+  Vec2 liftsLow{};
+  Vec2 liftsHigh{};
 };
+
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+// How far from its centre a ball of `margin` radius can touch the lift (infinite for a box
+// with slanted axes, which has no such bound), with room for rounding.
+float TouchReach(const BotLift& lift, const BotLift::Lengths& lengths, float margin) {
+  if (lift.radius > 0.0f) return (lift.radius + margin) * 1.001f;
+  if (!lengths.square) return kInfinity;
+  const float ax = lengths.x + margin;
+  const float ay = lengths.y + margin;
+  return std::sqrt((ax * ax + ay * ay) * 1.01f) * 1.001f;
+}
+
+}  // namespace
 
 const TapDecider::Sight& TapDecider::Look(const BotView& view) {
   static Sight sight;
   sight.nodes.Reset(view.nodes, view.view.min.y);
   sight.liftLengths.clear();
-  for (const BotLift& lift : view.lifts) sight.liftLengths.push_back(lift.Measure());
+  sight.liftsLow = {kInfinity, kInfinity};
+  sight.liftsHigh = {-kInfinity, -kInfinity};
+  for (const BotLift& lift : view.lifts) {
+    const BotLift::Lengths lengths = lift.Measure();
+    sight.liftLengths.push_back(lengths);
+    const float reach = TouchReach(lift, lengths, view.ballRadius);
+    sight.liftsLow = {std::min(sight.liftsLow.x, lift.centre.x - reach), std::min(sight.liftsLow.y, lift.centre.y - reach)};
+    sight.liftsHigh = {std::max(sight.liftsHigh.x, lift.centre.x + reach), std::max(sight.liftsHigh.y, lift.centre.y + reach)};
+  }
   return sight;
 }
 
@@ -157,7 +186,7 @@ float TapDecider::ChanceOf(const BotView& view, const BotSkill& skill, const Sig
                            bool* touchesKey) {
   if (touchesKey != nullptr) *touchesKey = false;
   const Landing landing = LandingOf(skill);
-  std::array<float, kMaxFlightSteps + 1> good{};
+  std::array<float, kMaxFlightSteps + 1> good;  // set for every step followed
   const int steps = std::clamp(static_cast<int>(skill.flightSeconds / kFlightStep), 1, kMaxFlightSteps);
   const bool perfect = view.perfectAngle > 0.0f && ReleaseAngle(view.hookedNode, release) < view.perfectAngle;
   // A lane or orb the flight runs into catches it (not during a perfect rise) and fires it up.
@@ -210,6 +239,9 @@ float TapDecider::ChanceOf(const BotView& view, const BotSkill& skill, const Sig
 }
 
 bool TapDecider::TouchesLift(const BotView& view, const Sight& sight, Vec2 at) {
+  if (at.x < sight.liftsLow.x || at.y < sight.liftsLow.y || at.x > sight.liftsHigh.x || at.y > sight.liftsHigh.y) {
+    return false;
+  }
   for (std::size_t i = 0; i < view.lifts.size(); ++i) {
     if (view.lifts[i].Touches(at, view.ballRadius, sight.liftLengths[i])) return true;
   }

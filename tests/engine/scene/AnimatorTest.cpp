@@ -166,5 +166,20 @@ TEST_F(Animating, CurvesInterpolateBetweenKeys) {
   }
 }
 
+// The objects a clip moves are found by path once and again after the scene changes: a part
+// made anew under the same name is the one animated from then on.
+TEST_F(Animating, ACurveFollowsItsPathToAPartMadeAnew) {
+  animator->SetTrigger("Show");
+  loop->RunFrames(3);
+  EXPECT_GT(sprite->tint.a, 0.0f);
+  engine::Destroy(*panel);
+  loop->Frame();
+  GameObject& again = GameObject::Create("Panel", &object->transform());
+  auto& fresh = again.AddComponent<Sprite>();
+  fresh.tint.a = 0.0f;
+  loop->Frame();
+  EXPECT_GT(fresh.tint.a, 0.0f);
+}
+
 }  // namespace
 }  // namespace hooktest

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "RuntimeFixture.h"
+#include "engine/scene/SceneRuntime.h"
 
 namespace hooktest {
 namespace {
@@ -153,6 +154,67 @@ TEST_F(Hierarchy, MovingALiveObjectIntoATemplateIsRefused) {
   EXPECT_EQ(live.parent(), nullptr);
   EXPECT_TRUE(live.activeInHierarchy());
   EXPECT_TRUE(Logged({"template", "Live"}));
+}
+
+// A caller may keep the answer of a find while GameObject::sceneChanges stays: every change
+// that can alter an answer moves it, and the frame's usual work (moves, layers) does not.
+TEST_F(Hierarchy, EveryChangeAFindCanSeeMovesTheSceneChangeCount) {
+  GameObject& ball = GameObject::Create("Ball");
+  GameObject& holder = GameObject::Create("Holder");
+  Probe& probe = AddProbe(ball, "ball");
+  GameObject* made = nullptr;
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"create", [&] { made = &GameObject::Create("Made"); }},
+      {"rename", [&] { ball.SetName("Ball2"); }},
+      {"retag", [&] { ball.SetTag("Ball"); }},
+      {"deactivate", [&] { holder.SetActive(false); }},
+      {"reparent", [&] { ball.transform().SetParent(&holder.transform()); }},
+      {"activate", [&] { holder.SetActive(true); }},
+      {"disable a component", [&] { probe.SetEnabled(false); }},
+      {"copy", [&] { engine::Instantiate(holder); }},
+      {"destroy", [&] { engine::Destroy(*made); }},
+      {"free at the frame's end", [&] { engine::SceneRuntime::EndOfFrame(); }},
+      {"keep across loads", [&] { engine::KeepAcrossLoads(holder); }},
+      {"load a scene", [&] {
+         engine::SceneRuntime::RegisterBuilder("Next", [] {});
+         engine::SceneManager::LoadScene("Next");
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    const std::uint64_t before = GameObject::sceneChanges();
+    change();
+    EXPECT_GT(GameObject::sceneChanges(), before) << what;
+  }
+  const std::uint64_t before = GameObject::sceneChanges();
+  ball.transform().SetPosition({3, 4});
+  ball.SetLayer(5);
+  EXPECT_EQ(GameObject::sceneChanges(), before);
+}
+
+// Writing the value a transform already holds is no change (an animation holding its pose):
+// watchers hear nothing and the change flag stays clear; -0 over 0 is a change.
+TEST_F(Hierarchy, WritingTheHeldValueIsNoChange) {
+  struct Counter : engine::TransformWatcher {
+    int heard = 0;
+    void TransformChanged() override { ++heard; }
+  } counter;
+  GameObject& o = GameObject::Create("O");
+  engine::Transform& t = o.transform();
+  t.SetLocalPosition({1, 2});
+  t.SetLocalRotation(0.0f);
+  t.ClearChanged();
+  t.Watch(counter);
+  t.SetLocalPosition({1, 2});
+  t.SetLocalRotation(0.0f);
+  t.SetLocalScale(Vec2{1, 1});
+  t.SetLocalZ(0.0f);
+  EXPECT_FALSE(t.hasChanged());
+  EXPECT_EQ(counter.heard, 0);
+  t.SetLocalRotation(-0.0f);
+  EXPECT_TRUE(t.hasChanged());
+  EXPECT_EQ(counter.heard, 1);
+  EXPECT_TRUE(std::signbit(t.localRotation()));
+  t.Unwatch(counter);
 }
 
 }  // namespace
