@@ -36,8 +36,10 @@ function(hookline_tests name dir)
     add_dependencies(${name} hookline)
   endif()
   # No window and no sound device in tests. One variable per property: a list would be
-  # split at its semicolon on the way into the discovered tests.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  # split at its semicolon on the way into the discovered tests. NO_PRETTY_VALUES keeps the
+  # names gtest gives (each table names its rows): CMake 3.25 would append the parameter's
+  # printed bytes to a named row, and those change from build to build.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=dummy
                                   ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy)
 endfunction()

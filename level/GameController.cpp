@@ -1,6 +1,7 @@
 #include "level/GameController.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <map>
 #include <string>
@@ -282,6 +283,7 @@ bool GameController::IsPositionOut(Vec2 position) const {
 
 bool GameController::IsBallOut() const {
   if (!IsPositionOut(CurrentBallPosition)) return false;
+  assert(BallRef != nullptr && "the fall check runs only on a ball's position update");
   if (!BallRef->Connected()) return true;
   const Node* node = BallRef->ConnectedNode();
   return node != nullptr && node->Type == NodeType::Unstable && node->isFalling;
@@ -301,6 +303,7 @@ void GameController::CheckFail() {
 }
 
 void GameController::FindAndHighLightNode() {
+  assert(BallRef != nullptr && "the highlight follows a ball's position update");
   if (BallRef->Connected()) {
     if (HighLightNode != nullptr) HighLightNode->SetHighLight(false);
     return;

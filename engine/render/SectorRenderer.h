@@ -44,7 +44,8 @@ class SectorRenderer : public Cloneable<SectorRenderer, Renderable>, public Tint
   };
   void BuildRim(const Draw& draw, float sweepRadians, int segments);
   void AddFan(SDL_Color color);
-  void AddStraightEdge(Vec2 apex, const Rim& end, Vec2 awayFromInside, SDL_Color color);
+  // `towardsInside` points from the apex into the sector; the fade goes the other way.
+  void AddStraightEdge(Vec2 apex, const Rim& end, Vec2 towardsInside, SDL_Color color);
 
   float radius_ = 1.0f;
   float startAngle_ = 0.0f;

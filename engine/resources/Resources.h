@@ -4,6 +4,7 @@
 // built-in resources folder (found by ResourceSearch: next to the program, the install
 // layout, the source tree; or $HOOKLINE_RESOURCES). A resource path is relative and stays inside its root: one that is
 // absolute or climbs out ("..") is refused and logged.
+#include <cassert>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -21,7 +22,13 @@ struct Image {
   int height = 0;
   std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
   std::string path;                // the resource path it was loaded from
-  std::uint8_t AlphaAt(int x, int y) const { return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
+  // A pixel outside the picture is the caller's mistake, caught in debug builds.
+  std::uint8_t AlphaAt(int x, int y) const {
+    assert(x >= 0 && y >= 0 && x < width && y < height);
+    const std::size_t pixel = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    assert(pixel * 4 + 3 < rgba.size());
+    return rgba[pixel * 4 + 3];
+  }
 };
 
 class Resources {

@@ -577,6 +577,14 @@ void SceneRuntime::RequestLoad(std::string name, std::shared_ptr<AsyncSceneLoad>
 
 void SceneRuntime::Load(const std::string& name) {
   State& s = S();
+  // Checked when asked for too; a registry cleared in between must not leave an empty scene.
+  const auto it = s.builders.find(name);
+  if (it == s.builders.end()) {
+    log::Error("Loading the scene \"" + name + "\": no scene of that name is registered; staying in \"" +
+               s.active->name() + "\"");
+    return;
+  }
+  const std::function<void()> builder = it->second;  // a builder may register scenes
   s.loading = true;
   struct Done {
     ~Done() { S().loading = false; }
@@ -587,9 +595,6 @@ void SceneRuntime::Load(const std::string& name) {
   }
   s.active = std::make_unique<Scene>(name);
   ++SceneChangeCount();
-  auto it = s.builders.find(name);
-  if (it == s.builders.end()) return;
-  std::function<void()> builder = it->second;  // a builder may register scenes
   BuildScope scope;
   try {
     builder();

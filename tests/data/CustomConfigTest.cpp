@@ -7,8 +7,11 @@
 
 #include "DataTestSupport.h"
 #include "data/GameDataManager.h"
+#include "CaseName.h"
 
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using Key = GameDataManager::DataKey;
 
@@ -182,7 +185,10 @@ INSTANTIATE_TEST_SUITE_P(Values, LineReachTest,
                                            ReachCase{1.0f, GameMode::LevelMode, 0.76f},
                                            ReachCase{0.5f, GameMode::LevelMode, 1.13f},
                                            ReachCase{0.0f, GameMode::ChallengeMode, 1.0f},
-                                           ReachCase{0.7f, GameMode::ChallengeMode, 1.0f}));
+                                           ReachCase{0.7f, GameMode::ChallengeMode, 1.0f}),
+    [](const auto& p) {
+      return (p.param.mode == GameMode::ChallengeMode ? "Challenge" : "Level") + ("_difficulty_" + NumberName(p.param.value));
+    });
 
 struct ForceCase {
   GameMode mode;
@@ -204,6 +210,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, NodeForceTest,
                                            ForceCase{GameMode::LevelMode, 3, 10.0f}, ForceCase{GameMode::LevelMode, 0, 0.0f},
                                            ForceCase{GameMode::LevelMode, 4, 0.0f}, ForceCase{GameMode::ChallengeMode, 1, 4.0f},
                                            ForceCase{GameMode::ChallengeMode, 2, 8.0f},
-                                           ForceCase{GameMode::ChallengeMode, 3, 16.0f}));
+                                           ForceCase{GameMode::ChallengeMode, 3, 16.0f}),
+    [](const auto& p) {
+      return (p.param.mode == GameMode::ChallengeMode ? "Challenge" : "Level") + ("_size_" + std::to_string(p.param.size));
+    });
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Hooking, swinging and letting go: joint distance, swing direction, the still check, the
 // release angle and the slow-motion divider.
 #include "BallWorld.h"
+#include "CaseName.h"
 
 namespace gameplaytest {
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using engine::Vec2;
 using Events = MessageSystemEvents;
@@ -25,7 +28,10 @@ TEST_P(HookDistance, JointHoldsTheDistanceButNeverLessThanTheMinimum) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, HookDistance,
                          ::testing::Values(DistanceCase{0.5f, 0.75f}, DistanceCase{0.75f, 0.75f},
-                                           DistanceCase{0.9f, 0.9f}, DistanceCase{1.4f, 1.4f}));
+                                           DistanceCase{0.9f, 0.9f}, DistanceCase{1.4f, 1.4f}),
+    [](const auto& p) {
+      return "at_" + NumberName(p.param.distance);
+    });
 
 TEST_F(BallHook, HookPublishesAndSavesTheGravityScale) {
   Hook({0.9f, 0});

@@ -4,9 +4,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/NodeEffectOnConnect.h"
+#include "CaseName.h"
 
 namespace gameplaytest {
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using engine::Vec2;
 using Events = MessageSystemEvents;
@@ -81,7 +84,10 @@ TEST_P(NodeLook, ShowsItsSizeAndKind) {
 INSTANTIATE_TEST_SUITE_P(Kinds, NodeLook,
                          ::testing::Values(LookCase{NodeType::Common, 1, "Node-Size1-Common", ""},
                                            LookCase{NodeType::Unstable, 3, "Node-Size3-Unstable", "Unstable"},
-                                           LookCase{NodeType::Snipe, 2, "Node-Size2-Snipe", "Snipe"}));
+                                           LookCase{NodeType::Snipe, 2, "Node-Size2-Snipe", "Snipe"}),
+    [](const auto& p) {
+      return CaseName(p.param.name);
+    });
 
 struct SnipeCase {
   const char* name;

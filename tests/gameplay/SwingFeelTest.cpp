@@ -6,9 +6,12 @@
 #include <cstdio>
 
 #include "BallWorld.h"
+#include "CaseName.h"
 
 namespace gameplaytest {
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using engine::Vec2;
 using Events = MessageSystemEvents;
@@ -102,7 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FeelCase{1, 1, 0.76f, 0}, FeelCase{2, 1, 0.76f, 0}, FeelCase{3, 1, 0.76f, 0},
                       FeelCase{1, 0, 1.1f, 6}, FeelCase{2, 0, 1.1f, 6}, FeelCase{3, 0, 1.1f, 6},
                       FeelCase{1, 0, 1.5f, 6}, FeelCase{2, 0, 1.5f, 6}, FeelCase{3, 0, 1.5f, 6},
-                      FeelCase{1, 1, 0.76f, 6}, FeelCase{2, 1, 0.76f, 6}, FeelCase{3, 1, 0.76f, 6}));
+                      FeelCase{1, 1, 0.76f, 6}, FeelCase{2, 1, 0.76f, 6}, FeelCase{3, 1, 0.76f, 6}),
+    [](const auto& p) {
+      return "size" + std::to_string(p.param.size) + "_radius_" + NumberName(p.param.radius) + "_difficulty_" +
+             NumberName(p.param.difficulty) + (p.param.entrySpeed != 0 ? "_entry_" + NumberName(p.param.entrySpeed) : std::string("_hanging"));
+    });
 
 }  // namespace
 }  // namespace gameplaytest

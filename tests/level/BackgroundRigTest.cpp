@@ -14,9 +14,12 @@
 #include "level/GameBackgroundController.h"
 #include "level/GameCamera.h"
 #include "support/CountingNew.h"
+#include "CaseName.h"
 
 namespace leveltest {
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 namespace fs = std::filesystem;
 
@@ -80,7 +83,10 @@ TEST_P(ShippedArtOnScreen, TilesCoverTheViewAllTheWayUp) {
   EXPECT_LT(worst, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, ShippedArtOnScreen, ::testing::Values(16.0f / 9.0f, 2.1653333f, 2.4f));
+INSTANTIATE_TEST_SUITE_P(Ratios, ShippedArtOnScreen, ::testing::Values(16.0f / 9.0f, 2.1653333f, 2.4f),
+    [](const auto& p) {
+      return "ratio_" + NumberName(p.param);
+    });
 
 TEST_F(BackgroundRig, SteadyClimbingAllocatesNothingAndReadsNoFile) {
   // The art comes from a folder of its own under a name nothing else has; once it is gone,

@@ -6,8 +6,11 @@
 #include "PlatformTest.h"
 #include "core/EventManager.h"
 #include "core/MessageSystemEvents.h"
+#include "CaseName.h"
 
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using Messages = std::vector<std::pair<std::string, std::string>>;
 
@@ -42,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ForwardCase{&Events::LevelFail, "3", "Analytics.LevelFail"},
                       ForwardCase{&Events::LevelComplete, "C-7", "Analytics.LevelComplete"},
                       ForwardCase{&Events::CommonEvent, "Game_FinishBasicLevel-10", "Analytics.CommonEvent"},
-                      ForwardCase{&Events::CommonEvent, "UnlockSkin_Beach, the red one", "Analytics.CommonEvent"}));
+                      ForwardCase{&Events::CommonEvent, "UnlockSkin_Beach, the red one", "Analytics.CommonEvent"}),
+    [](const auto& p) {
+      return "payload_" + CaseName(p.param.payload);
+    });
 
 TEST_F(GameAnalyticsForPlatformTest, TheBootCallsCommonEventDirectly) {
   GameAnalyticsForPlatform::Instance().CommonEvent("Game_Open");

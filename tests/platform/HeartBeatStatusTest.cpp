@@ -3,8 +3,11 @@
 #include <string>
 
 #include "PlatformTest.h"
+#include "CaseName.h"
 
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 struct FlagsCase {
   const char* payload;
@@ -41,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagsCase{" 1,2,yes,1", {false, false, false, true}},
                       FlagsCase{",,,1", {false, false, false, true}},
                       // Parts after the fourth are ignored.
-                      FlagsCase{"0,1,0,1,0,0", {false, true, false, true}}));
+                      FlagsCase{"0,1,0,1,0,0", {false, true, false, true}}),
+    [](const auto& p) {
+      return "payload_" + CaseName(p.param.payload);
+    });
 
 TEST_F(HeartBeatFlagsTest, FewerThanFourFlagsAreLoggedAndChangeNothing) {
   FromHost({"HeartBeat.AdsStatus,1,1,1,1"});

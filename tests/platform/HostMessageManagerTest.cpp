@@ -7,8 +7,11 @@
 #include "PlatformTest.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "CaseName.h"
 
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 // Records what each of its two methods received.
 struct Recorder {
@@ -49,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{",lonely", "", {"lonely"}},
                       // Names are matched exactly, letter case included.
                       SplitCase{"ads.onrewardvideofinish,", "Ads.OnRewardVideoFinish", {}},
-                      SplitCase{"a,b", "a,b", {}}));
+                      SplitCase{"a,b", "a,b", {}}),
+    [](const auto& p) {
+      return CaseName(p.param.text);
+    });
 
 TEST_F(HostMessageManagerTest, ATextWithoutACommaIsLoggedAndDropped) {
   Recorder recorder;

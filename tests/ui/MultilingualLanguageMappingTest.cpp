@@ -4,8 +4,11 @@
 #include "engine/system/LocaleLanguage.h"
 #include "engine/system/SystemLanguage.h"
 #include "ui/menu/Main.h"
+#include "CaseName.h"
 
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using engine::SystemLanguage;
 
@@ -34,6 +37,9 @@ INSTANTIATE_TEST_SUITE_P(Locales, MultilingualLanguageMapping,
                                            LocaleCase{"de-DE", SystemLanguage::English},
                                            LocaleCase{"ja-JP", SystemLanguage::English},
                                            LocaleCase{"C", SystemLanguage::English},
-                                           LocaleCase{"", SystemLanguage::English}));
+                                           LocaleCase{"", SystemLanguage::English}),
+    [](const auto& p) {
+      return CaseName(p.param.locale);
+    });
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <string>
-
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/cli/autoplay/AutoPlayer.h"
 #include "core/EventManager.h"
@@ -20,6 +19,8 @@
 namespace {
 
 constexpr long long kMinute = 60 * 60;
+// The column's top (ninth) node stands 1.9 x 8 above the first.
+constexpr float kTopHeight = -1.6f + 1.9f * 8.0f - 0.01f;
 
 // The playground without a window, played by the bot for a given number of frames.
 class PlaygroundBotTest : public ::testing::Test {
@@ -34,7 +35,9 @@ class PlaygroundBotTest : public ::testing::Test {
     engine::Input::Reset();
   }
 
-  static AutoPlayer::Record Play(std::uint32_t seed, long long frames, BotSkill skill = {}) {
+  // Plays up to `frames`, or, with `stopAtTop`, until the bot has reached the column's top: a
+  // run that got there has nothing more to show, and the suite stays quick.
+  static AutoPlayer::Record Play(std::uint32_t seed, long long frames, BotSkill skill = {}, bool stopAtTop = false) {
     testsupport::ResetEngine();
     engine::Input::Reset();
     PlaygroundScene::Register();
@@ -43,7 +46,11 @@ class PlaygroundBotTest : public ::testing::Test {
     engine::FrameHooks::AddFrameBegin([] { engine::Input::BeginFrame(); });
     engine::MainLoop loop(std::make_unique<engine::VirtualFrameSource>());
     engine::SceneManager::LoadScene(PlaygroundScene::kName);
-    loop.RunFrames(frames);
+    constexpr long long kChunk = 30;
+    for (long long played = 0; played < frames; played += kChunk) {
+      loop.RunFrames(std::min(kChunk, frames - played));
+      if (stopAtTop && bot.record().bestHeight >= kTopHeight) break;
+    }
     return bot.record();
   }
 };
@@ -54,14 +61,16 @@ TEST_F(PlaygroundBotTest, ClimbsTheColumn) {
   int hooks = 0;
   int falls = 0;
   for (std::uint32_t seed = 1; seed <= 8; ++seed) {
-    const AutoPlayer::Record r = Play(seed, kMinute);
+    const AutoPlayer::Record r = Play(seed, kMinute, {}, true);
     SCOPED_TRACE("seed " + std::to_string(seed));
-    EXPECT_GE(r.hooks, 10);
-    EXPECT_GE(r.climbs, 6);
     hooks += r.hooks;
     falls += r.falls;
-    // The column's top (ninth) node stands 1.9 x 8 above the first.
-    if (r.bestHeight >= -1.6f + 1.9f * 8.0f - 0.01f) ++atTop;
+    if (r.bestHeight >= kTopHeight) {
+      ++atTop;
+    } else {  // a whole minute of trying still gets somewhere
+      EXPECT_GE(r.hooks, 10);
+      EXPECT_GE(r.climbs, 6);
+    }
   }
   EXPECT_GE(atTop, 6);
   EXPECT_LE(falls * 4, hooks);

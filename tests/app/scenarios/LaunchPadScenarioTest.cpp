@@ -102,8 +102,11 @@ TEST_P(LevelWin, StoresTheNextLevelItsDotsAndTheBasicLevelEvent) {
   EXPECT_EQ(StoredInt(store, kFailCount, 0), 0) << "a win clears the level's failures";
 }
 
+// The table of win rules by level is the rules' (tests/level/rules/LevelEndingsTest.cpp); here
+// one row for each way a level is played to its end through the real game: before the props
+// dialog (3), a boss level (11), and a level held in StandBy by the props dialog (20).
 INSTANTIATE_TEST_SUITE_P(Levels, LevelWin,
-                         ::testing::Values(WinCase{"Three", 3, true, false, true}, WinCase{"Ten", 10, false, false, true},
+                         ::testing::Values(WinCase{"Three", 3, true, false, true},
                                            WinCase{"Eleven", 11, false, false, false},
                                            WinCase{"Twenty", 20, false, true, false}),
                          [](const auto& row) { return std::string(row.param.name); });

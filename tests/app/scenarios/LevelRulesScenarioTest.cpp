@@ -4,8 +4,11 @@
 #include <string>
 
 #include "tests/app/scenarios/ScenarioRunner.h"
+#include "CaseName.h"
 
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using hookline::scenarios::ScenarioResult;
 using hookline::scenarios::ScenarioRunner;
@@ -62,6 +65,9 @@ TEST_P(EarlyFallScenario, IsForgivenAndTheBallComesBack) {
   EXPECT_EQ(StoredInt(runner->Store(), kFailCount, 0), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, EarlyFallScenario, ::testing::Values("--level 3", "--challenge 1"));  // level 1 opens with a lesson that takes the taps
+INSTANTIATE_TEST_SUITE_P(BothModes, EarlyFallScenario, ::testing::Values("--level 3", "--challenge 1"),
+    [](const auto& p) {
+      return CaseName(p.param);
+    });  // level 1 opens with a lesson that takes the taps
 
 }  // namespace

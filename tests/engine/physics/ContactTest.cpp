@@ -5,9 +5,12 @@
 
 #include "PhysicsFixture.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "CaseName.h"
 
 namespace physicstest {
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using engine::RigidbodyType2D;
 using Strings = std::vector<std::string>;
@@ -133,7 +136,10 @@ TEST_P(ContactsReshape, ReshapedTriggerDoesNotLeaveAndEnterAgain) {
   EXPECT_EQ(ballLog->Sequence(), Strings{"TriggerEnter:Area"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ContactsReshape, ::testing::Values(Reshape::Scale, Reshape::NewKindOfShape));
+INSTANTIATE_TEST_SUITE_P(Ways, ContactsReshape, ::testing::Values(Reshape::Scale, Reshape::NewKindOfShape),
+    [](const auto& p) {
+      return std::string(p.param == Reshape::Scale ? "Scale" : "NewKindOfShape");
+    });
 
 TEST_F(Contacts, CollisionEnterOnceWithThePreImpactVelocityThenStayEveryStep) {
   BallOverGround(2.0f);
@@ -283,7 +289,10 @@ TEST_P(ContactsLayers, IgnoredLayersPassThrough) {
   EXPECT_EQ(groundLog->Count("CollisionEnter"), GetParam().restsOnGround ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Matrix, ContactsLayers, ::testing::Values(LayerCase{true, false}, LayerCase{false, true}));
+INSTANTIATE_TEST_SUITE_P(Matrix, ContactsLayers, ::testing::Values(LayerCase{true, false}, LayerCase{false, true}),
+    [](const auto& p) {
+      return std::string(p.param.ignore ? "Ignored" : "Colliding");
+    });
 
 TEST_F(Contacts, MovingAnObjectToAnIgnoredLayerLetsTheBallThrough) {
   const int falling = engine::PhysicsLayers::Register("FallingObstacle");

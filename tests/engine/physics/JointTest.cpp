@@ -3,9 +3,12 @@
 // survives its partner's destruction and being copied.
 #include "PhysicsFixture.h"
 #include "engine/physics/DistanceJoint2D.h"
+#include "CaseName.h"
 
 namespace physicstest {
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using engine::DistanceJoint2D;
 using engine::RigidbodyType2D;
@@ -66,7 +69,10 @@ TEST_P(JointSwing, HoldsItsLengthWithinOnePercentOver600Steps) {
 
 INSTANTIATE_TEST_SUITE_P(Drives, JointSwing,
                          ::testing::Values(SwingCase{1.0f / 60, 4.0f, 0.0f}, SwingCase{1.0f / 60, 16.0f, 0.0f},
-                                           SwingCase{1.0f / 60, 4.0f, 1.0f}, SwingCase{0.15f / 60, 4.0f, 0.0f}));
+                                           SwingCase{1.0f / 60, 4.0f, 1.0f}, SwingCase{0.15f / 60, 4.0f, 0.0f}),
+    [](const auto& p) {
+      return "step_" + NumberName(p.param.fixedStep * 60) + "_force_" + NumberName(p.param.force) + "_gravity_" + NumberName(p.param.gravityScale);
+    });
 
 class JointDistance : public Joint, public ::testing::WithParamInterface<float> {};
 
@@ -81,7 +87,10 @@ TEST_P(JointDistance, TakesANewDistanceShorterOrLonger) {
   EXPECT_NEAR(Length(), GetParam(), GetParam() * 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, JointDistance, ::testing::Values(0.75f, 1.0f, 2.5f));
+INSTANTIATE_TEST_SUITE_P(Lengths, JointDistance, ::testing::Values(0.75f, 1.0f, 2.5f),
+    [](const auto& p) {
+      return "length_" + NumberName(p.param);
+    });
 
 TEST_F(Joint, NewAnchorRemakesTheJointAtTheNewPoint) {
   Hook(1.5f);

@@ -1,9 +1,12 @@
 // OverlapCircleAll and Raycast: exact shapes, triggers, creation order, layer masks, and
 // transforms written since the last step.
 #include "PhysicsFixture.h"
+#include "CaseName.h"
 
 namespace physicstest {
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using engine::Physics2D;
 
@@ -47,7 +50,10 @@ TEST_P(QueryCorner, TestsTheShapeNotItsBoundingBox) {
 
 INSTANTIATE_TEST_SUITE_P(Radii, QueryCorner,
                          ::testing::Values(CornerCase{0.45f, false}, CornerCase{0.68f, false}, CornerCase{0.73f, true},
-                                           CornerCase{2.0f, true}));
+                                           CornerCase{2.0f, true}),
+    [](const auto& p) {
+      return "radius_" + NumberName(p.param.radius);
+    });
 
 TEST_F(Query, RotatedBoxIsTestedAsTurned) {
   GameObject& box = Block("Box", {1.2f, 0}, {1, 1});

@@ -1,9 +1,12 @@
 // Bodies: gravity, exact mass through shape and type changes, the transform mirror,
 // copies, activation and destruction.
 #include "PhysicsFixture.h"
+#include "CaseName.h"
 
 namespace physicstest {
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using engine::RigidbodyType2D;
 
@@ -33,7 +36,10 @@ TEST_P(RigidbodyFall, GainsGravityTimesScaleEveryStep) {
 INSTANTIATE_TEST_SUITE_P(Scales, RigidbodyFall,
                          ::testing::Values(FallCase{1.0f, {0, -9.81f}}, FallCase{0.5f, {0, -9.81f}},
                                            FallCase{2.0f, {0, -9.81f}}, FallCase{0.0f, {0, -9.81f}},
-                                           FallCase{1.0f, {3.0f, -2.0f}}));
+                                           FallCase{1.0f, {3.0f, -2.0f}}),
+    [](const auto& p) {
+      return "scale_" + NumberName(p.param.gravityScale) + "_gravity_" + NumberName(p.param.gravity.x) + "_" + NumberName(p.param.gravity.y);
+    });
 
 TEST_F(Rigidbody, MassStaysWhatWasSetThroughRescaleAndRadius) {
   GameObject& ball = Ball("Ball", {0, 0}, 0.25f);

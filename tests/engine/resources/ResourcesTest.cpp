@@ -10,8 +10,11 @@
 
 #include "../system/TempFolder.h"
 #include "engine/system/Log.h"
+#include "CaseName.h"
 
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using engine::Resources;
 namespace fs = std::filesystem;
@@ -103,7 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Probe{{"T.csv"}, "T", "T.csv"}, Probe{{"T.txt"}, "T", "T.txt"}, Probe{{"T.json"}, "T", "T.json"},
                       Probe{{"T.json", "T.txt", "T.csv"}, "T", "T.csv"}, Probe{{"T.json", "T.txt"}, "T", "T.txt"},
                       Probe{{"T", "T.csv"}, "T", "T"}, Probe{{"T.csv"}, "T.csv", "T.csv"},
-                      Probe{{"T.png"}, "T", ""}, Probe{{"T/inner.csv"}, "T", ""}, Probe{{}, "T", ""}));
+                      Probe{{"T.png"}, "T", ""}, Probe{{"T/inner.csv"}, "T", ""}, Probe{{}, "T", ""}),
+    [](const auto& p) {
+      std::string files;
+      for (const std::string& f : p.param.files) files += f + "_";
+      return CaseName((files.empty() ? "none_" : files) + "as_" + p.param.resourcePath);
+    });
 
 TEST_F(ResourcesTest, MissingTextIsLoggedAndGivesNothing) {
   EXPECT_FALSE(Resources::LoadText("Data/CSV/Nowhere"));
@@ -134,7 +142,21 @@ TEST_P(ResourcesRefusedPathTest, IsRefusedAndLoggedEvenWhenTheFileExists) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, ResourcesRefusedPathTest,
                          ::testing::Values("../secret", "inside/../../secret", "inside/..", "..", "/etc/passwd",
-                                           "inside\\..\\..\\secret", "C:/secret", ""));
+                                           "inside\\..\\..\\secret", "C:/secret", ""),
+    [](const auto& p) {
+      // Spelled out: "..", "/" and "\\" are what these rows are about.
+      std::string text;
+      for (std::string_view rest = p.param; !rest.empty();) {
+        if (rest.substr(0, 2) == "..") {
+          text += "_Up_";
+          rest.remove_prefix(2);
+          continue;
+        }
+        text += rest.front() == '/' ? std::string("_Slash_") : rest.front() == '\\' ? std::string("_Backslash_") : std::string(1, rest.front());
+        rest.remove_prefix(1);
+      }
+      return CaseName(text);
+    });
 
 // A PNG header of 16 000 x 16 000 pixels (1 GiB decoded) behind which nothing follows: named and
 // refused before decoding, where it used to end in std::bad_alloc.

@@ -3,9 +3,12 @@
 
 #include "RuntimeFixture.h"
 #include "engine/scene/SceneRuntime.h"
+#include "CaseName.h"
 
 namespace hooktest {
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using engine::GameObject;
 using engine::Vec2;
@@ -66,7 +69,10 @@ TEST_P(Reparent, KeepsWorldOrLocalPose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Reparent,
-                         ::testing::Values(ReparentCase{true, {-4, -3}, {1, 2}}, ReparentCase{false, {1, 2}, {6, 7}}));
+                         ::testing::Values(ReparentCase{true, {-4, -3}, {1, 2}}, ReparentCase{false, {1, 2}, {6, 7}}),
+    [](const auto& p) {
+      return std::string(p.param.worldPositionStays ? "KeepingWorldPosition" : "KeepingLocalPosition");
+    });
 
 TEST_F(Hierarchy, TranslateSelfFollowsTheOwnRotation) {
   GameObject& a = GameObject::Create("A");

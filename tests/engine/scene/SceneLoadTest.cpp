@@ -115,6 +115,22 @@ TEST_F(SceneLoading, UnknownSceneIsReportedAndNothingChanges) {
   EXPECT_TRUE(Logged({"Nowhere"}));
 }
 
+// A scene asked for and then taken out of the registry before the end of the frame.
+TEST_F(SceneLoading, SceneGoneBeforeItsLoadKeepsTheOldOneAndSaysSo) {
+  SceneManager::LoadScene("Menu");
+  loop->Frame();
+  GameObject::Find("MenuRoot")->GetComponent<Probe>()->onUpdate = [](Probe&) {
+    if (!SceneManager::Has("Game")) return;
+    SceneManager::LoadScene("Game");  // in a frame: loaded at its end
+    SceneManager::ClearRegistry();
+  };
+  loop->Frame();
+  EXPECT_EQ(SceneManager::GetActiveSceneName(), "Menu");
+  EXPECT_NE(GameObject::Find("MenuRoot"), nullptr);
+  EXPECT_FALSE(journal.Has("menu.OnDestroy@1"));
+  EXPECT_TRUE(Logged({"\"Game\"", "no scene of that name"}));
+}
+
 TEST_F(SceneLoading, AsyncLoadCompletesOnALaterFrameWithProgressAndCallback) {
   SceneManager::LoadScene("Menu");
   loop->Frame();

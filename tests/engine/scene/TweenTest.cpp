@@ -3,6 +3,9 @@
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
 
+#include <iterator>
+#include <string>
+
 namespace hooktest {
 namespace {
 
@@ -47,12 +50,44 @@ TEST_P(EveryEase, EndsExactlyAtItsTarget) {
 INSTANTIATE_TEST_SUITE_P(All, EveryEase, ::testing::ValuesIn(kAllEases),
                          [](const auto& p) { return std::string(engine::Easing::Name(p.param)); });
 
+// The curves in between, pinned from their textbook forms: a sign or a constant slipped in one
+// of them keeps both ends right and shows here. OutBack and OutElastic overshoot; InBack dips.
+TEST(Easing, PassesThroughItsTextbookValues) {
+  struct Pinned {
+    Ease ease;
+    float quarter, half, threeQuarters;
+  };
+  constexpr Pinned kCurves[] = {
+      {Ease::Linear, 0.25f, 0.5f, 0.75f},
+      {Ease::OutExpo, 0.823223f, 0.96875f, 0.994476f},
+      {Ease::InExpo, 0.005524f, 0.03125f, 0.176777f},
+      {Ease::InOutExpo, 0.015625f, 0.5f, 0.984375f},
+      {Ease::OutElastic, 0.911612f, 1.015625f, 1.005524f},
+      {Ease::OutBack, 0.817410f, 1.087697f, 1.064137f},
+      {Ease::InBack, -0.064137f, -0.087698f, 0.182590f},
+      {Ease::InSine, 0.076120f, 0.292893f, 0.617317f},
+      {Ease::OutSine, 0.382683f, 0.707107f, 0.923880f},
+      {Ease::InOutSine, 0.146447f, 0.5f, 0.853553f},
+      {Ease::InQuad, 0.0625f, 0.25f, 0.5625f},
+      {Ease::OutQuad, 0.4375f, 0.75f, 0.9375f},
+      {Ease::InOutQuad, 0.125f, 0.5f, 0.875f},
+      {Ease::OutBounce, 0.472656f, 0.765625f, 0.972656f},
+  };
+  static_assert(std::size(kCurves) == std::size(kAllEases), "every ease is pinned");
+  for (const Pinned& curve : kCurves) {
+    SCOPED_TRACE(std::string(engine::Easing::Name(curve.ease)));
+    EXPECT_NEAR(engine::Easing::Evaluate(curve.ease, 0.25f), curve.quarter, 2e-6f);
+    EXPECT_NEAR(engine::Easing::Evaluate(curve.ease, 0.5f), curve.half, 2e-6f);
+    EXPECT_NEAR(engine::Easing::Evaluate(curve.ease, 0.75f), curve.threeQuarters, 2e-6f);
+  }
+}
+
 TEST_F(Tweens, DefaultEaseIsOutExpo) {
   std::vector<float> values;
   Tween::Value(*object, 0.0f, 1.0f, 1.0f, [&](float v) { values.push_back(v); });
   loop->RunFrames(2);  // created before frame 0: first step in frame 0 after 1/60 s
   ASSERT_FALSE(values.empty());
-  EXPECT_NEAR(values[0], engine::Easing::Evaluate(Ease::OutExpo, 1.0f / 60.0f), 1e-5f);
+  EXPECT_NEAR(values[0], 0.109101f, 1e-5f);  // 1 - 2^(-10/60): out-expo after one frame
 }
 
 TEST_F(Tweens, NothingMovesBeforeTheDelayAndTheStartIsReadAfterIt) {

@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include "CaseName.h"
 
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using engine::Clock;
 using engine::LocalDate;
@@ -67,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, ClockGoodStartTest,
                                            GoodStart{"2026-12-23T09:30", "2026-12-23T09:30:00"},
                                            GoodStart{"2026-12-23", "2026-12-23T00:00:00"},
                                            GoodStart{"2028-02-29T23:59:59", "2028-02-29T23:59:59"},
-                                           GoodStart{"1970-01-02T00:00:00", "1970-01-02T00:00:00"}));
+                                           GoodStart{"1970-01-02T00:00:00", "1970-01-02T00:00:00"}),
+    [](const auto& p) {
+      return CaseName(p.param.text);
+    });
 
 struct BadStart {
   const char* text;
@@ -102,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, ClockBadStartTest,
                                            BadStart{"2026-12-23T24:00:00", "hour"},
                                            BadStart{"2026-12-23T09:60:00", "minute"},
                                            BadStart{"2026-12-23T09:30:60", "second"},
-                                           BadStart{"1969-12-31T23:59:59", "1970"}));
+                                           BadStart{"1969-12-31T23:59:59", "1970"}),
+    [](const auto& p) {
+      return CaseName(p.param.text);
+    });
 
 TEST_F(ClockTest, AdvanceMovesOnlyTheVirtualClock) {
   ZoneGuard guard("UTC0");
@@ -176,7 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Midnight{"UTC0", "2026-12-23T23:59:59", "2026-12-23", "2026-12-24"},
                       Midnight{"Asia/Shanghai", "2026-12-31T23:59:59", "2026-12-31", "2027-01-01"},
                       Midnight{"America/Sao_Paulo", "2028-02-28T23:59:59", "2028-02-28", "2028-02-29"},
-                      Midnight{"America/New_York", "2026-03-08T23:59:59", "2026-03-08", "2026-03-09"}));
+                      Midnight{"America/New_York", "2026-03-08T23:59:59", "2026-03-08", "2026-03-09"}),
+    [](const auto& p) {
+      return CaseName(p.param.zone);
+    });
 
 TEST_F(ClockTest, StampTextShowsMilliseconds) {
   ZoneGuard guard("UTC0");

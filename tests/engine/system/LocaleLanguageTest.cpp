@@ -4,8 +4,11 @@
 
 #include <string>
 #include <vector>
+#include "CaseName.h"
 
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using engine::SystemLanguage;
 
@@ -45,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"es-PT", SystemLanguage::Unknown},
                       LocaleCase{"eng", SystemLanguage::Unknown},
                       LocaleCase{"C", SystemLanguage::Unknown},
-                      LocaleCase{"", SystemLanguage::Unknown}));
+                      LocaleCase{"", SystemLanguage::Unknown}),
+    [](const auto& p) {
+      return CaseName(p.param.locale);
+    });
 
 TEST(LocaleLanguagesTest, TheFirstPreferenceDecides) {
   const std::vector<std::string> germanFirst{"de-DE", "en-US"};

@@ -5,8 +5,11 @@
 #include <climits>
 #include <set>
 #include <vector>
+#include "CaseName.h"
 
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using engine::Random;
 
@@ -39,15 +42,17 @@ TEST(RandomTest, DefaultInstanceIsSeedable) {
   EXPECT_EQ(Draws(Random::Default(), 10), first);
 }
 
-// A fixed seed must give the same run on every build, so the first draws are pinned.
-TEST(RandomTest, SeedGivesTheSameIntsOnEveryBuild) {
-  Random random(42);
+// A fixed seed must give the same run on every build and standard library, so the first draws
+// are pinned: the Mersenne twister's own first outputs for 42 are 1608637542, 3421126067, ...
+TEST(RandomTest, SeedGivesTheSameDrawsOnEveryBuild) {
+  Random ints(42);
   std::vector<int> draws;
-  for (int i = 0; i < 5; ++i) draws.push_back(random.Range(0, 100));
-  std::mt19937 raw(42);
-  std::vector<int> expected;
-  for (int i = 0; i < 5; ++i) expected.push_back(static_cast<int>(raw() % 100));  // no rejection below 2^32 - 96
-  EXPECT_EQ(draws, expected);
+  for (int i = 0; i < 5; ++i) draws.push_back(ints.Range(0, 100));
+  EXPECT_EQ(draws, (std::vector<int>{42, 67, 76, 14, 26}));
+  Random floats(1234);
+  const std::vector<float> expected = {-1.084805f, 1.976637f, 3.221088f, 5.178384f};
+  const std::vector<float> got = Draws(floats, 4);
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(got[i], expected[i], 1e-5f) << "draw " << i;
 }
 
 struct IntRange {
@@ -74,7 +79,10 @@ TEST_P(RandomIntRangeTest, StaysInsideAndReachesBothEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Ranges, RandomIntRangeTest,
                          ::testing::Values(IntRange{0, 1}, IntRange{0, 2}, IntRange{-5, 5}, IntRange{1, 7},
-                                           IntRange{INT_MIN, INT_MAX}, IntRange{INT_MAX - 3, INT_MAX}));
+                                           IntRange{INT_MIN, INT_MAX}, IntRange{INT_MAX - 3, INT_MAX}),
+    [](const auto& p) {
+      return NumberName(p.param.min) + "_to_" + NumberName(p.param.maxExclusive);
+    });
 
 TEST(RandomTest, EmptyIntRangeGivesMin) {
   Random random(1);

@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "engine/ui/ImageGeometry.h"
+#include "CaseName.h"
 
 namespace uitest {
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using engine::Vec2;
 using engine::ui::FillMethod;
@@ -99,7 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Radial{0.75f, FillOrigin::Right, true, {20, 80}, {80, 80}},    // all but the top-right
                       Radial{0.1f, FillOrigin::Left, true, {5, 55}, {5, 45}},        // a sliver above the left
                       Radial{1.0f, FillOrigin::Left, true, {1, 1}, {101, 50}},
-                      Radial{0.999f, FillOrigin::Top, true, {50.2f, 99.9f}, {49.8f, 99.9f}}));
+                      Radial{0.999f, FillOrigin::Top, true, {50.2f, 99.9f}, {49.8f, 99.9f}}),
+    [](const auto& p) {
+      const FillOrigin o = p.param.origin;
+      const char* origin = o == FillOrigin::Left ? "Left" : o == FillOrigin::Right ? "Right" : o == FillOrigin::Bottom ? "Bottom" : "Top";
+      return NumberName(p.param.amount) + "_from_" + origin +
+             (p.param.clockwise ? "_clockwise" : "_anticlockwise");
+    });
 
 }  // namespace
 }  // namespace uitest

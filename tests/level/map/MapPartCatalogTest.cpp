@@ -9,8 +9,11 @@
 
 #include "level/map/MapPartCatalog.h"
 #include "level/map/MapPartCatalogDocs.h"
+#include "CaseName.h"
 
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 namespace fs = std::filesystem;
 
@@ -93,7 +96,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"Node", "Type", std::string("unstable"), false},
                       ValueCase{"Coin", "Range", 0.01f, true}, ValueCase{"Coin", "Range", 0.0f, false},
                       ValueCase{"SlowDown", "MoveSpeed", -1.0f, false}, ValueCase{"Boss", "TotalHp", 1, true},
-                      ValueCase{"Boss", "TotalHp", 0, false}, ValueCase{"Obstacle", "MoveVelocity", -3.0f, true}));
+                      ValueCase{"Boss", "TotalHp", 0, false}, ValueCase{"Obstacle", "MoveVelocity", -3.0f, true}),
+    [](const auto& p) {
+      const std::string value = std::visit(
+          [](const auto& v) -> std::string {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::string>) return v;
+            else if constexpr (std::is_arithmetic_v<V>) return NumberName(v);
+            else return "other";
+          },
+          p.param.value);
+      return CaseName(std::string(p.param.className) + "_" + p.param.property + "_" + value +
+               (p.param.allowed ? "_allowed" : "_refused"));
+    });
 
 TEST(MapPartCatalogDocs, TheDesignersPageHoldsTheCatalog) {
   const std::string page = ReadAll(kRoot / "docs" / "map-parts.md");

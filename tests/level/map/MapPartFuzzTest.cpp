@@ -9,8 +9,11 @@
 
 #include "MapPartTestSupport.h"
 #include "engine/resources/Resources.h"
+#include "CaseName.h"
 
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using mapparts_test::json;
 
@@ -74,6 +77,9 @@ TEST_P(MapPartFuzz, ValuesOfTheWrongKindAreReportedNotFatal) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, MapPartFuzz, ::testing::Values("7", "25", "40"));
+INSTANTIATE_TEST_SUITE_P(Shipped, MapPartFuzz, ::testing::Values("7", "25", "40"),
+    [](const auto& p) {
+      return std::string("part_") + p.param;
+    });
 
 }  // namespace

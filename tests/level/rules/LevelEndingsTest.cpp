@@ -1,8 +1,11 @@
 // Wins, falls, restarts, continues and keys, played on the compact scene.
 #include "RulesWorld.h"
+#include "CaseName.h"
 
 namespace rulestest {
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 struct WinCase {
   int level;
@@ -44,7 +47,10 @@ TEST_P(LevelWin, StoresTheNextLevelAndItsDots) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelWin,
                          ::testing::Values(WinCase{3, 4, 1, 0, "Game_FinishBasicLevel-3"},
                                            WinCase{10, 11, 0, 0, "Game_FinishBasicLevel-10"},
-                                           WinCase{11, 12, 0, 0, nullptr}, WinCase{20, 21, 0, 1, nullptr}));
+                                           WinCase{11, 12, 0, 0, nullptr}, WinCase{20, 21, 0, 1, nullptr}),
+    [](const auto& p) {
+      return "Level" + std::to_string(p.param.level);
+    });
 
 struct FallCase {
   float cameraY;
@@ -87,7 +93,10 @@ TEST_P(LevelFall, IsForgivenEarlyAndRestartsLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CameraHeights, LevelFall,
-                         ::testing::Values(FallCase{1.9f, true, 0}, FallCase{2.5f, false, 1}, FallCase{2.0f, false, 0}));
+                         ::testing::Values(FallCase{1.9f, true, 0}, FallCase{2.5f, false, 1}, FallCase{2.0f, false, 0}),
+    [](const auto& p) {
+      return "camera_at_" + NumberName(p.param.cameraY);
+    });
 
 TEST_F(RulesWorld, ChallengeFallOpensThePanelAndAContinueRevives) {
   GameSceneConfig::Instance().Mode = GameMode::ChallengeMode;
@@ -168,7 +177,10 @@ TEST_P(KeysLevel, ArrivalCountsTheKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeysLevel,
-                         ::testing::Values(KeysCase{"3", 2, false}, KeysCase{"3", 3, true}, KeysCase{"3", 4, true}));
+                         ::testing::Values(KeysCase{"3", 2, false}, KeysCase{"3", 3, true}, KeysCase{"3", 4, true}),
+    [](const auto& p) {
+      return std::string("needs_") + p.param.needed + "_has_" + std::to_string(p.param.collected);
+    });
 
 TEST_F(RulesWorld, KeysLevelWithAGarbledKeyCountSaysSoAndWins) {
   auto& config = GameSceneConfig::Instance();
@@ -226,7 +238,10 @@ INSTANTIATE_TEST_SUITE_P(Times, ChallengeBest,
                                            BestCase{"garbled", 3.0f, "3.00", true},
                                            // None of these is a time a run could beat; each counts as none.
                                            BestCase{"nan", 3.0f, "3.00", true}, BestCase{"inf", 3.0f, "3.00", true},
-                                           BestCase{"0.00", 3.0f, "3.00", true}, BestCase{"-7.50", 3.0f, "3.00", true}));
+                                           BestCase{"0.00", 3.0f, "3.00", true}, BestCase{"-7.50", 3.0f, "3.00", true}),
+    [](const auto& p) {
+      return CaseName(std::string("best_") + (p.param.stored != nullptr ? p.param.stored : "none")) + "_run_" + NumberName(p.param.used);
+    });
 
 TEST_F(RulesWorld, SlowMotionStretchesTheOutTime) {
   Build();

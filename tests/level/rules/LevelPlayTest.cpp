@@ -1,8 +1,11 @@
 // Level start, touches, hooks and the help pauses, played on the compact scene.
 #include "RulesWorld.h"
+#include "CaseName.h"
 
 namespace rulestest {
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 struct StartCase {
   GameMode mode;
@@ -53,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{GameMode::LevelMode, 7, "", 0, false, false, false, true, true, 16.0f},
                       StartCase{GameMode::LevelMode, 6, "1", 0, false, false, true, false, false, 16.0f},
                       StartCase{GameMode::LevelMode, 9, "3", 0, false, false, true, true, true, 16.0f},
-                      StartCase{GameMode::ChallengeMode, 9, "", 0, false, false, false, false, true, 16.0f}));
+                      StartCase{GameMode::ChallengeMode, 9, "", 0, false, false, false, false, true, 16.0f}),
+    [](const auto& p) {
+      return (p.param.mode == GameMode::ChallengeMode ? "Challenge" : "Level") + std::to_string(p.param.level) +
+             (p.param.kind[0] != 0 ? "_kind_" + CaseName(p.param.kind) : std::string());
+    });
 
 TEST_F(RulesWorld, KeysLevelShowsThePropsDialogAfterItsHighlight) {
   GameSceneConfig::Instance().LevelIndex = 9;
@@ -133,7 +140,10 @@ TEST_P(Vibration, OnHookOnlyWhenSwitchedOn) {
   EXPECT_EQ(vibrated, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Setting, Vibration, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Setting, Vibration, ::testing::Bool(),
+    [](const auto& p) {
+      return std::string(p.param ? "On" : "Off");
+    });
 
 TEST_F(RulesWorld, LineRangeReminderPausesAndATapResumesTheSlowMotion) {
   Build({0.0f, 2.0f});

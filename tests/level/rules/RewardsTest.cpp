@@ -1,8 +1,11 @@
 // Rating releases: perfect, praise, streaks and the boost, on the compact scene.
 #include "RulesWorld.h"
+#include "CaseName.h"
 
 namespace rulestest {
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 class Rewards : public RulesWorld {
  protected:
@@ -37,7 +40,10 @@ TEST_P(Rating, OfOneRelease) {
 INSTANTIATE_TEST_SUITE_P(Angles, Rating,
                          ::testing::Values(RatingCase{15.9f, true, "perfect !!!"}, RatingCase{16.0f, false, "good"},
                                            RatingCase{45.0f, false, "good"}, RatingCase{45.1f, false, "not_bad"},
-                                           RatingCase{90.0f, false, ""}, RatingCase{170.0f, false, ""}));
+                                           RatingCase{90.0f, false, ""}, RatingCase{170.0f, false, ""}),
+    [](const auto& p) {
+      return "angle_" + NumberName(p.param.angle);
+    });
 
 TEST_F(Rewards, StreakCountsAndAGoodReleaseBreaksIt) {
   Release(5.0f);

@@ -11,9 +11,12 @@
 #include "engine/ui/Image.h"
 #include "scenes/start/GlobalCanvasFixture.h"
 #include "ui/menu/BallSkinsListItem.h"
+#include "CaseName.h"
 
 namespace assemblytest {
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using Events = MessageSystemEvents;
 
@@ -256,7 +259,10 @@ TEST_P(StoreCoinLabel, OnlyTheGameSceneShowsTheStoresOwnBalance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, StoreCoinLabel,
-                         ::testing::Values(CoinLabelCase{"Start", false}, CoinLabelCase{"Game", true}));
+                         ::testing::Values(CoinLabelCase{"Start", false}, CoinLabelCase{"Game", true}),
+    [](const auto& p) {
+      return CaseName(p.param.scene);
+    });
 
 }  // namespace
 }  // namespace assemblytest

@@ -22,9 +22,12 @@
 #include "ui/menu/ItemInChallengeDialog.h"
 #include "ui/menu/MultilingualForGlobalCanvas.h"
 #include "ui/menu/MultilingualLayoutCheck.h"
+#include "CaseName.h"
 
 namespace assemblytest {
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 namespace fs = std::filesystem;
 
@@ -164,7 +167,10 @@ TEST_P(GlobalCanvasPicture, ChallengeDialogShowsEntriesTimesAndLocks) {
   ExpectNoOverflow({{entry(1).LableText, "play", "LableText"}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GlobalCanvasPicture, ::testing::Values("English", "Chinese", "Portuguese"));
+INSTANTIATE_TEST_SUITE_P(Languages, GlobalCanvasPicture, ::testing::Values("English", "Chinese", "Portuguese"),
+    [](const auto& p) {
+      return std::string(p.param);
+    });
 
 }  // namespace
 }  // namespace assemblytest

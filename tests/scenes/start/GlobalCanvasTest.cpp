@@ -13,9 +13,12 @@
 #include "scenes/start/GlobalCanvasFixture.h"
 #include "ui/game/ToastCanvas.h"
 #include "ui/menu/ItemInChallengeDialog.h"
+#include "CaseName.h"
 
 namespace assemblytest {
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using Events = MessageSystemEvents;
 
@@ -111,7 +114,12 @@ INSTANTIATE_TEST_SUITE_P(Flags, RedDotAtStart,
                          ::testing::Values(RedDotCase{false, false, false, false, false, false},
                                            RedDotCase{false, true, false, true, true, false},
                                            RedDotCase{true, false, true, false, true, true},
-                                           RedDotCase{true, true, true, true, true, true}));
+                                           RedDotCase{true, true, true, true, true, true}),
+    [](const auto& p) {
+      const auto bit = [](bool b) { return b ? "1" : "0"; };
+      return std::string("StoreFlag") + bit(p.param.storeFlag) + "Dot" + bit(p.param.storeDotBefore) + "_ChallengeFlag" +
+             bit(p.param.challengeFlag) + "Dot" + bit(p.param.challengeDotBefore);
+    });
 
 TEST_F(GlobalCanvasTest, OpeningADialogClearsItsRedDot) {
   Data().SetBoolValue(Key::ShowSkinStoreRedPoint, true);

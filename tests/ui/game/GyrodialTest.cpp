@@ -18,8 +18,11 @@
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
 #include "ui/game/Gyrodial.h"
+#include "CaseName.h"
 
 namespace {
+using hookline_tests::CaseName;
+using hookline_tests::NumberName;
 
 using engine::GameObject;
 using Wheel = Gyrodial::Gyrodial;
@@ -162,7 +165,10 @@ TEST_P(GyrodialStops, OnTheDrawnSegmentTwoToThreeTurnsAfterTheBrake) {
 INSTANTIATE_TEST_SUITE_P(Segments, GyrodialStops,
                          ::testing::Values(StopCase{0.0f, 0}, StopCase{0.0f, 1}, StopCase{0.0f, 3}, StopCase{0.0f, 5},
                                            StopCase{30.0f, 0}, StopCase{30.0f, 2}, StopCase{30.0f, 4},
-                                           StopCase{-45.0f, 3}, StopCase{400.0f, 1}));
+                                           StopCase{-45.0f, 3}, StopCase{400.0f, 1}),
+    [](const auto& p) {
+      return "offset_" + NumberName(p.param.offest) + "_segment_" + std::to_string(p.param.segment);
+    });
 
 TEST_F(GyrodialTest, RunsHalfASecondAtTopSpeedBeforeBraking) {
   Build(0.0f);
