@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
   clang libclang-rt-14-dev  # the fuzz targets (scripts/fuzz.sh): libFuzzer and the sanitizers
+  clang-format clang-tidy  # the style and fault checks (scripts/lint.sh)
   tiled  # the level designers' map editor; the tests prove its saved maps load like ours
   # the package check (scripts/package_check.sh): the .deb's dependencies, the desktop entry,
   # the metainfo and the man page

@@ -41,6 +41,7 @@ std::vector<TableProblem> GlyphProblems() {
 std::vector<std::string> ContentCheck::Problems() {
   std::vector<std::string> lines;
   const auto tableProblems = TableValidator().CheckResources();
+  lines.reserve(tableProblems.size());
   for (const auto& problem : tableProblems) lines.push_back(TableValidator::Format(problem));
 
   // The loaders log what they find as they go; the check reports each problem once.

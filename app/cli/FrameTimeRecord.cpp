@@ -5,7 +5,7 @@
 
 namespace {
 // An hour of frames at 60 Hz before the record has to grow.
-constexpr std::size_t kReservedFrames = 60 * 60 * 60;
+constexpr std::size_t kReservedFrames = std::size_t{60} * 60 * 60;
 }  // namespace
 
 FrameTimeRecord::~FrameTimeRecord() {

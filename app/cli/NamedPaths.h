@@ -13,8 +13,8 @@
 class NamedPaths {
  public:
   // Far more lines than any test or tester writes; small enough to read at once.
-  static constexpr std::uintmax_t kScriptLimit = 1024 * 1024;
-  static constexpr std::uintmax_t kReplayLimit = 512u * 1024 * 1024;  // hours of a window's play
+  static constexpr std::uintmax_t kScriptLimit = std::uintmax_t{1024} * 1024;
+  static constexpr std::uintmax_t kReplayLimit = std::uintmax_t{512} * 1024 * 1024;  // hours of a window's play
 
   // An existing regular file of at most `limit` bytes.
   static std::string ReadableFile(const std::filesystem::path& path, std::string_view option, std::uintmax_t limit);

@@ -18,9 +18,9 @@ class Input {
   static constexpr int kKeyboardFinger = 99;  // the space key's tap
   static constexpr int kGamepadFinger = 98;   // the gamepad's south button's tap
 
-  // Window events. `pixelsPerPointX/Y` convert window points to renderer pixels (high DPI);
+  // Window events. `sx`, `sy` convert window points to renderer pixels (high DPI);
   // `outputW/H` is the renderer's size in pixels, for SDL's normalised finger positions.
-  static void HandleEvent(const SDL_Event& event, float pixelsPerPointX, float pixelsPerPointY, int outputW, int outputH);
+  static void HandleEvent(const SDL_Event& e, float sx, float sy, int outputW, int outputH);
 
   // Scripted input: a finger goes down now and up one frame later.
   static void Tap(Vec2 position);

@@ -19,7 +19,8 @@ std::uintptr_t ToUserData(T* pointer) {
 }
 template <class T>
 T* FromUserData(std::uintptr_t data) {
-  return reinterpret_cast<T*>(data);
+  // Box2D keeps user data as an integer; it only ever holds a pointer put there by ToUserData.
+  return reinterpret_cast<T*>(data);  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace engine

@@ -10,9 +10,9 @@ namespace engine {
 
 class ConvexHull {
  public:
-  // The hull of the points, counter-clockwise, without repeated or collinear vertices.
+  // The hull of the input points, counter-clockwise, without repeated or collinear vertices.
   // Fewer than three vertices when the points are all on one line (or fewer than three).
-  static std::vector<Vec2> Of(std::span<const Vec2> points);
+  static std::vector<Vec2> Of(std::span<const Vec2> input);
 
   // Area (positive for counter-clockwise) and centre of area of a simple polygon.
   static double Area(std::span<const Vec2> polygon);

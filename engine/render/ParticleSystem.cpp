@@ -27,14 +27,14 @@ std::shared_ptr<const Image> MakeDisc(float softness) {
   auto image = std::make_shared<Image>();
   image->width = image->height = kDiscPixels;
   image->path = "particle disc";
-  image->rgba.resize(static_cast<std::size_t>(kDiscPixels * kDiscPixels * 4));
+  image->rgba.resize(static_cast<std::size_t>(kDiscPixels) * kDiscPixels * 4);
   const float half = static_cast<float>(kDiscPixels) * 0.5f;
   const float fade = std::max(softness, 2.0f / static_cast<float>(kDiscPixels));
   for (int y = 0; y < kDiscPixels; ++y) {
     for (int x = 0; x < kDiscPixels; ++x) {
       const Vec2 offset{static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half};
       const float alpha = std::clamp((1.0f - offset.Length() / half) / fade, 0.0f, 1.0f);
-      const auto at = static_cast<std::size_t>((y * kDiscPixels + x) * 4);
+      const std::size_t at = (static_cast<std::size_t>(y) * kDiscPixels + static_cast<std::size_t>(x)) * 4;
       image->rgba[at] = image->rgba[at + 1] = image->rgba[at + 2] = 255;
       image->rgba[at + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
     }

@@ -18,6 +18,8 @@ PixelRect Clip(PixelRect rect, const Image& image) {
 
 }  // namespace
 
+// The copy is kept: the whole-picture rectangle reads `image` in the same call.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 Sprite::Sprite(std::shared_ptr<const Image> image, float pixelsPerUnit, Vec2 pivot)
     : Sprite(image, image ? PixelRect{0, 0, image->width, image->height} : PixelRect{}, pixelsPerUnit, pivot) {}
 

@@ -13,6 +13,8 @@ class LifeToken {
  public:
   LifeToken() : alive_(std::make_shared<bool>(true)) {}
   LifeToken(const LifeToken& /*other*/) : LifeToken() {}
+  // A token belongs to its owner: assigning another's changes nothing, itself included.
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
   LifeToken& operator=(const LifeToken& /*other*/) { return *this; }
 
   // fn, made to do nothing once this token is gone.

@@ -65,7 +65,7 @@ bool RunInMemory(const std::string& why) {
   return false;
 }
 
-SqliteStore::OpenResult OpenSettingAside(const fs::path& file, SqliteStore::OpenResult result) {
+SqliteStore::OpenResult OpenSettingAside(const fs::path& file, const SqliteStore::OpenResult& result) {
   State& state = TheState();
   fs::path movedTo;
   if (!SetAside(file, movedTo)) {

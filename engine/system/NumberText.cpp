@@ -88,7 +88,8 @@ std::string Fixed(double magnitude, const std::string& digits, int exponent) {
     std::snprintf(whole, sizeof whole, "%.0f", magnitude);
     return whole;
   }
-  return digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." + digits.substr(static_cast<std::size_t>(exponent + 1));
+  const std::size_t point = static_cast<std::size_t>(exponent) + 1;
+  return digits.substr(0, point) + "." + digits.substr(point);
 }
 
 std::string Scientific(const std::string& digits, int exponent) {

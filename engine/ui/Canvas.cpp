@@ -62,14 +62,14 @@ Vec2 Canvas::Size() {
   return {kReferenceWidth, static_cast<float>(Screen::height()) / ScaleFactor()};
 }
 
-Vec2 Canvas::CanvasToScreen(Vec2 p) {
+Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) {
   const float s = ScaleFactor();
-  return {p.x * s, static_cast<float>(Screen::height()) - p.y * s};
+  return {canvasPoint.x * s, static_cast<float>(Screen::height()) - canvasPoint.y * s};
 }
 
-Vec2 Canvas::ScreenToCanvas(Vec2 p) {
+Vec2 Canvas::ScreenToCanvas(Vec2 screenPoint) {
   const float s = ScaleFactor();
-  return {p.x / s, (static_cast<float>(Screen::height()) - p.y) / s};
+  return {screenPoint.x / s, (static_cast<float>(Screen::height()) - screenPoint.y) / s};
 }
 
 void Canvas::SetSafeAreaInsets(SafeAreaInsets insets) { C().insets = insets; }

@@ -72,7 +72,7 @@ std::array<UIRect, 9> ImageGeometry::Slices(const UIRect& rect, SliceBorders b) 
   std::array<UIRect, 9> parts;
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
-      parts[static_cast<std::size_t>(row * 3 + col)] = {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+      parts[static_cast<std::size_t>(row) * 3 + static_cast<std::size_t>(col)] = {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
     }
   }
   return parts;

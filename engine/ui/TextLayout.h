@@ -32,15 +32,15 @@ struct TextMeasure {
 
 class TextLayout {
  public:
-  // maxWidth <= 0: no width limit (and no wrapping); maxHeight <= 0: no height limit.
-  static TextMeasure Measure(TTF_Font* font, std::string_view utf8, int maxWidth, int maxHeight, bool wrap);
+  // `text` is UTF-8. maxWidth <= 0: no width limit (and no wrapping); maxHeight <= 0: no height limit.
+  static TextMeasure Measure(TTF_Font* font, std::string_view text, int maxWidth, int maxHeight, bool wrap);
   // The same with a font by family or file and pixel size; the fallback family is used when the
   // font lacks a character of the text, as labels do.
-  static TextMeasure Measure(std::string_view familyOrFile, int pixelSize, std::string_view utf8, int maxWidth,
+  static TextMeasure Measure(std::string_view familyOrFile, int pixelSize, std::string_view text, int maxWidth,
                              int maxHeight, bool wrap);
   // The font a label uses for this text: the one asked for, or the fallback family when it lacks
   // a character the fallback has.
-  static TTF_Font* FontFor(std::string_view familyOrFile, int pixelSize, std::string_view utf8);
+  static TTF_Font* FontFor(std::string_view familyOrFile, int pixelSize, std::string_view text);
 };
 
 }  // namespace engine::ui

@@ -37,10 +37,10 @@ SDL_Texture* UIPainter::TextureOf(const Sprite& sprite) {
   return draw_->textures().Get(sprite.image());
 }
 
-bool UIPainter::ScreenRect(const UIRect& r, SDL_Rect& out) const {
+bool UIPainter::ScreenRect(const UIRect& local, SDL_Rect& out) const {
   if (matrix_.ax.y != 0.0f || matrix_.ay.x != 0.0f || !(matrix_.ax.x > 0.0f) || !(matrix_.ay.y < 0.0f)) return false;
-  const Vec2 topLeft = matrix_.Apply({r.x, r.yMax()});
-  const Vec2 bottomRight = matrix_.Apply({r.xMax(), r.y});
+  const Vec2 topLeft = matrix_.Apply({local.x, local.yMax()});
+  const Vec2 bottomRight = matrix_.Apply({local.xMax(), local.y});
   // Beyond this a rectangle is a broken value, not a picture: the triangles refuse it as well.
   constexpr float kFar = 1.0e7f;
   for (const float v : {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}) {
@@ -52,9 +52,9 @@ bool UIPainter::ScreenRect(const UIRect& r, SDL_Rect& out) const {
   return true;
 }
 
-bool UIPainter::CopyRect(SDL_Texture* texture, const Sprite& sprite, const UIRect& r, Color color, const UIRect& uv) {
+bool UIPainter::CopyRect(SDL_Texture* texture, const Sprite& sprite, const UIRect& local, Color color, const UIRect& uv) {
   SDL_Rect target;
-  if (!ScreenRect(r, target)) return false;
+  if (!ScreenRect(local, target)) return false;
   if (target.w <= 0 || target.h <= 0) return true;
   const PixelRect& px = sprite.rect();
   const auto column = [&](float u) {
@@ -75,9 +75,9 @@ void UIPainter::Flush(SDL_Texture* texture) {
   indices_.clear();
 }
 
-void UIPainter::FillRect(const UIRect& r, Color color) {
+void UIPainter::FillRect(const UIRect& local, Color color) {
   SDL_Rect target;
-  if (ScreenRect(r, target)) {
+  if (ScreenRect(local, target)) {
     if (target.w <= 0 || target.h <= 0) return;
     const SDL_Color c = Draw::ToSdl(color);
     SDL_SetRenderDrawColor(draw_->sdl(), c.r, c.g, c.b, c.a);
@@ -86,30 +86,30 @@ void UIPainter::FillRect(const UIRect& r, Color color) {
   }
   vertices_.clear();
   indices_.clear();
-  vertices_.push_back(Vertex({r.x, r.y}, color, {}));
-  vertices_.push_back(Vertex({r.xMax(), r.y}, color, {}));
-  vertices_.push_back(Vertex({r.xMax(), r.yMax()}, color, {}));
-  vertices_.push_back(Vertex({r.x, r.yMax()}, color, {}));
+  vertices_.push_back(Vertex({local.x, local.y}, color, {}));
+  vertices_.push_back(Vertex({local.xMax(), local.y}, color, {}));
+  vertices_.push_back(Vertex({local.xMax(), local.yMax()}, color, {}));
+  vertices_.push_back(Vertex({local.x, local.yMax()}, color, {}));
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(i);
   Flush(nullptr);
 }
 
-void UIPainter::FillRoundedRect(const UIRect& r, float radius, Color color) {
+void UIPainter::FillRoundedRect(const UIRect& local, float radius, Color color) {
   const float s = scale();
   if (s <= 0.0f) return;
   // Draw's shapes work in a y-up space; make that space this object's canvas units.
-  const Vec2 centre = matrix_.Apply(r.centre());
+  const Vec2 centre = matrix_.Apply(local.centre());
   const float degrees = std::atan2(-matrix_.ax.y, matrix_.ax.x) * kRadToDeg;
   const ScreenMapping before = draw_->mapping();
   draw_->SetMapping({{0.0f, 0.0f}, centre, s, true});
-  draw_->RoundedRect({0.0f, 0.0f}, r.size(), radius, color, degrees);
+  draw_->RoundedRect({0.0f, 0.0f}, local.size(), radius, color, degrees);
   draw_->SetMapping(before);
 }
 
-void UIPainter::DrawSprite(const Sprite& sprite, const UIRect& r, Color color, const UIRect& uv) {
-  if (!sprite || r.width <= 0.0f || r.height <= 0.0f) return;
+void UIPainter::DrawSprite(const Sprite& sprite, const UIRect& local, Color color, const UIRect& uv) {
+  if (!sprite || local.width <= 0.0f || local.height <= 0.0f) return;
   // The copy fetches the picture's texture only when it needs one (not for a stretched copy).
-  if (CopyRect(nullptr, sprite, r, color, uv)) return;
+  if (CopyRect(nullptr, sprite, local, color, uv)) return;
   SDL_Texture* texture = TextureOf(sprite);
   if (texture == nullptr) return;
   const auto& image = *sprite.image();
@@ -123,10 +123,10 @@ void UIPainter::DrawSprite(const Sprite& sprite, const UIRect& r, Color color, c
   };
   vertices_.clear();
   indices_.clear();
-  vertices_.push_back(Vertex({r.x, r.y}, color, texel(uv.x, uv.y)));
-  vertices_.push_back(Vertex({r.xMax(), r.y}, color, texel(uv.xMax(), uv.y)));
-  vertices_.push_back(Vertex({r.xMax(), r.yMax()}, color, texel(uv.xMax(), uv.yMax())));
-  vertices_.push_back(Vertex({r.x, r.yMax()}, color, texel(uv.x, uv.yMax())));
+  vertices_.push_back(Vertex({local.x, local.y}, color, texel(uv.x, uv.y)));
+  vertices_.push_back(Vertex({local.xMax(), local.y}, color, texel(uv.xMax(), uv.y)));
+  vertices_.push_back(Vertex({local.xMax(), local.yMax()}, color, texel(uv.xMax(), uv.yMax())));
+  vertices_.push_back(Vertex({local.x, local.yMax()}, color, texel(uv.x, uv.yMax())));
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(i);
   Flush(texture);
 }

@@ -8,7 +8,7 @@
 namespace {
 
 // nlohmann's messages start with an internal tag ("[json.exception.parse_error.101] ").
-std::string WithoutTag(std::string message) {
+std::string WithoutTag(const std::string& message) {
   const std::size_t close = message.find("] ");
   return close == std::string::npos ? message : message.substr(close + 2);
 }

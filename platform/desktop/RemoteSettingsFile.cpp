@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "core/Log.h"
 
@@ -31,7 +32,9 @@ std::vector<std::string> RemoteSettingsFile::MessagesFromJson(std::string_view t
       Log::e(std::string(where) + ": remote setting \"" + key + "\" must be a text, a bool or a number; skipped");
       continue;
     }
-    messages.push_back("RemoteConfig.Update" + key + "Cfg," + payload);
+    std::string message = "RemoteConfig.Update";
+    message.append(key).append("Cfg,").append(payload);
+    messages.push_back(std::move(message));
   }
   return messages;
 }

@@ -1,6 +1,7 @@
 #include "scenes/boot/BootScene.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/host/HostChannel.h"
 #include "engine/render/Display.h"
@@ -48,7 +49,7 @@ LoadingCanvasBuilder::Built BuildCrossSceneObjects() {
 void BootScene::SetVideoOverlay(std::optional<bool> shown) { OverlayChoice() = shown; }
 
 void BootScene::Register(std::string nextScene, bool skipProgressBar, std::function<void()> onBooted) {
-  engine::SceneManager::Register(kName, [nextScene, skipProgressBar, onBooted] {
+  engine::SceneManager::Register(kName, [nextScene = std::move(nextScene), skipProgressBar, onBooted = std::move(onBooted)] {
     auto& camera = engine::GameObject::Create("Main Camera");
     camera.AddComponent<engine::Camera>().SetBackgroundColor({0.16f, 0.24f, 0.42f, 1.0f});
 

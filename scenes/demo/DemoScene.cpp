@@ -17,8 +17,10 @@ void Build() {
   camera.transform().SetPosition({0.0f, 1.5f});
 
   // A zig-zag column of nodes, one every 2.2 units, climbing out of view.
+  constexpr int kNodes = 12;
   std::vector<engine::Vec2> nodes;
-  for (int i = 0; i < 12; ++i) nodes.push_back({i % 2 == 0 ? -0.9f : 0.9f, 1.0f + 2.2f * static_cast<float>(i)});
+  nodes.reserve(kNodes);
+  for (int i = 0; i < kNodes; ++i) nodes.push_back({i % 2 == 0 ? -0.9f : 0.9f, 1.0f + 2.2f * static_cast<float>(i)});
   engine::GameObject::Create("Ball").AddComponent<DemoSwing>(nodes);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 
 #include "core/EventManager.h"
@@ -29,7 +30,7 @@ void Main::Start() {
   const auto began = std::chrono::steady_clock::now();
   Boot();
   const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - began;
-  Log::i("Main: the boot's own work took " + std::to_string(static_cast<int>(spent.count() + 0.5)) + " ms");
+  Log::i("Main: the boot's own work took " + std::to_string(std::lround(spent.count())) + " ms");
   if (OnBooted) OnBooted();
   if (SkipProgressBar) EnterNextScene();
 }

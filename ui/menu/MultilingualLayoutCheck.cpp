@@ -11,7 +11,7 @@
 namespace {
 
 std::string Size(float width, float height) {
-  return std::to_string(static_cast<int>(width + 0.5f)) + " x " + std::to_string(static_cast<int>(height + 0.5f));
+  return std::to_string(std::lround(width)) + " x " + std::to_string(std::lround(height));
 }
 
 std::string Heading(const MultilingualBoundLabel& bound, engine::SystemLanguage language) {
