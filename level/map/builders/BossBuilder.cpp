@@ -97,7 +97,10 @@ void BossBuilder::AddTrim(GameObject& drawn, Vec2 size, const Style& style, cons
   if (layout.upright) trim.transform().SetLocalRotation(90.0f);
   const float edge = layout.length / 2.0f - style.trimSize * layout.thickness;
   const Vec2 each{style.trimSize * layout.thickness, style.trimSize * layout.thickness};
-  for (float x = style.trimSpacing / 2.0f; x <= edge; x += style.trimSpacing) {
+  // Counted, not stepped: a float counter would drift a little with every step.
+  for (int i = 0;; ++i) {
+    const float x = style.trimSpacing * (static_cast<float>(i) + 0.5f);
+    if (x > edge) break;
     if (x < style.trimClear) continue;
     for (const float side : {-1.0f, 1.0f}) {
       engine::SpriteRenderer& piece = PictureChild::AddFitted(trim, "Piece", style.trim, each, looks.layer, looks.blockOrder + 1);
