@@ -24,7 +24,10 @@ class Cloneable : public Base {
   // check of the copy's pointers sees no stale values.
   std::unique_ptr<Component> CloneComponent() const override {
     void* memory = ::operator new(sizeof(Derived));
-    std::memset(memory, 0, sizeof(Derived));
+    // Called through a volatile pointer: an optimiser may drop plain stores made just before a
+    // constructor runs (gcc's lifetime dead-store elimination), and the zeros would be lost.
+    static void* (*volatile const zero)(void*, int, std::size_t) = std::memset;
+    zero(memory, 0, sizeof(Derived));
     try {
       return std::unique_ptr<Component>(new (memory) Derived(static_cast<const Derived&>(*this)));
     } catch (...) {

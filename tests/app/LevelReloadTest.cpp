@@ -2,6 +2,7 @@
 // part changed on disk starts the level again on it within half a second, a broken one
 // leaves the running level alone, in the log and on a toast, until it is mended, and the
 // level tables are read again too.
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +73,11 @@ class LevelReload : public ::testing::TestWithParam<const char*> {
     engine::log::SetCapture(false);
   }
 
+  // A new level's rules may be allocated where the old ones were: the serial tells them apart.
+  static std::uint64_t RulesSerial() {
+    const GameController* rules = Rules();
+    return rules != nullptr ? rules->serial() : 0;
+  }
   static const GameController* Rules() {
     if (engine::SceneManager::GetActiveSceneName() != "Game") return nullptr;
     for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
@@ -121,18 +127,18 @@ TEST_P(LevelReload, AChangedPartRestartsTheLevelAndABrokenOneLeavesItRunning) {
   EXPECT_GT(reloader_->WatchedCount(), 100u) << "the parts, tables and pictures of both folders";
   Frames(60);
   ASSERT_TRUE(HookAt(1.0f)) << ::testing::PrintToString(HookXs());
-  const GameController* first = Rules();
+  const std::uint64_t first = RulesSerial();
   engine::log::TakeCaptured();
 
   WritePart(PartWithHookAt(-1.5));
   Frames(31);  // half a second and one frame for the scene to load
-  ASSERT_NE(Rules(), first) << "the level did not start again";
+  ASSERT_NE(RulesSerial(), first) << "the level did not start again";
   EXPECT_TRUE(HookAt(-1.5f) && !HookAt(1.0f)) << ::testing::PrintToString(HookXs());
-  const GameController* second = Rules();
+  const std::uint64_t second = RulesSerial();
 
   WritePart("{\"type\": \"map\", \"width\": 5,");
   Frames(60);
-  EXPECT_EQ(Rules(), second) << "a broken part stopped the level";
+  EXPECT_EQ(RulesSerial(), second) << "a broken part stopped the level";
   EXPECT_TRUE(HookAt(-1.5f));
   const std::vector<std::string> warnings = Warnings();
   EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
@@ -145,7 +151,7 @@ TEST_P(LevelReload, AChangedPartRestartsTheLevelAndABrokenOneLeavesItRunning) {
 
   WritePart(PartWithHookAt(0.5));
   Frames(31);
-  EXPECT_NE(Rules(), second) << "the mended part was not taken";
+  EXPECT_NE(RulesSerial(), second) << "the mended part was not taken";
   EXPECT_TRUE(HookAt(0.5f) && !HookAt(-1.5f)) << ::testing::PrintToString(HookXs());
 
   // A new part, and the tables naming it instead: both read again.
