@@ -29,7 +29,8 @@ const EventName& NameFor(int handlers) {
 
 void Register(int handlers) {
   auto& bus = EventManager::instance();
-  for (int i = 0; i < handlers; ++i) bus.register_(NameFor(handlers), EventHandler::Of<&Counter::OnEvent>(&Receivers()[i]));
+  for (int i = 0; i < handlers; ++i)
+    bus.register_(NameFor(handlers), EventHandler::Of<&Counter::OnEvent>(&Receivers()[i]));
 }
 
 void BM_Notify(benchmark::State& state) {

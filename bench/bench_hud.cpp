@@ -14,7 +14,8 @@ namespace {
 
 int Rasterisations() {
   int total = 0;
-  for (engine::ui::Label* label : engine::FindObjectsOfType<engine::ui::Label>(true)) total += label->rasterizationCount();
+  for (engine::ui::Label* label : engine::FindObjectsOfType<engine::ui::Label>(true))
+    total += label->rasterizationCount();
   return total;
 }
 
@@ -43,8 +44,7 @@ void BM_GameFrameWithHud(benchmark::State& state) {
     run.Frame();
     run.Render();
   }
-  state.counters["text_rasters"] =
-      benchmark::Counter(Rasterisations() - before, benchmark::Counter::kAvgIterations);
+  state.counters["text_rasters"] = benchmark::Counter(Rasterisations() - before, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GameFrameWithHud)->ArgName("view")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -102,7 +102,8 @@ void BM_BareBox2DStep(benchmark::State& state) {
   BuildLevel();
   b2World& world = engine::PhysicsWorld::Instance().world();
   std::vector<b2Body*> moving;
-  for (GameObject* o : MovingObstacles()) moving.push_back(o->GetComponent<engine::BoxCollider2D>()->fixture()->GetBody());
+  for (GameObject* o : MovingObstacles())
+    moving.push_back(o->GetComponent<engine::BoxCollider2D>()->fixture()->GetBody());
   int frame = 0;
   for (auto _ : state) {
     const float x = SlideX(frame++);

@@ -14,8 +14,7 @@ namespace {
 
 class StoreFolder {
  public:
-  StoreFolder()
-      : path_(std::filesystem::temp_directory_path() / ("hookline-bench-" + std::to_string(::getpid()))) {
+  StoreFolder() : path_(std::filesystem::temp_directory_path() / ("hookline-bench-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
     engine::log::SetConsole(false);

@@ -91,8 +91,8 @@ constexpr int kLevelFrames = 7200;
 // The bot on one level for `frames` frames, seed 1.
 void BotPlays(benchmark::State& state, const char* level, int frames) {
   Report(state,
-         {"--headless", "--level", level, "--autoplay", "--seed", "1", "--start-time", "2026-12-23T09:30:00", "--frames",
-          std::to_string(frames)},
+         {"--headless", "--level", level, "--autoplay", "--seed", "1", "--start-time", "2026-12-23T09:30:00",
+          "--frames", std::to_string(frames)},
          frames);
 }
 void BM_BotPlaysLevel1(benchmark::State& state) { BotPlays(state, "1", kLevelFrames); }

@@ -6,7 +6,6 @@
 // bytes per minute of play at 60 frames a second with no input (inputs add a line each: a
 // tap is two lines of about 30 bytes).
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -32,7 +31,8 @@ void BM_RecordingPerFrame(benchmark::State& state) {
   bench::GameSceneRun run(kBusyLevel);
   run.PressPlay();
   run.Frames(kSettleFrames, false);
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("hookline-bench-" + std::to_string(::getpid()) + ".hlrun");
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("hookline-bench-" + std::to_string(::getpid()) + ".hlrun");
   RunHeader header;
   header.version = "bench";
   header.width = 450;

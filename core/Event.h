@@ -21,9 +21,9 @@ namespace event_payload {
 
 template <class P>
 struct Traits {
-  using Value = P;  // what the message carries
+  using Value = P;                                  // what the message carries
   static constexpr bool kNone = std::is_void_v<P>;  // published without a message
-  static constexpr bool kOptional = false;  // published with or without a value
+  static constexpr bool kOptional = false;          // published with or without a value
 };
 template <class T>
 struct Traits<OptionalPayload<T>> {
@@ -53,7 +53,8 @@ struct Method<void (R::*)() const> : Method<void (R::*)()> {};
 // A handler of an Event<P> takes P by value or by const reference, or nothing (it then cannot
 // misread the payload); a handler of Event<> or of an optional payload takes nothing.
 template <class P, class A>
-constexpr bool kHandles = std::is_void_v<A> || (!Traits<P>::kNone && !Traits<P>::kOptional &&
-                                                (std::is_same_v<A, P> || std::is_same_v<A, std::add_lvalue_reference_t<const P>>));
+constexpr bool kHandles = std::is_void_v<A> ||
+                          (!Traits<P>::kNone && !Traits<P>::kOptional &&
+                           (std::is_same_v<A, P> || std::is_same_v<A, std::add_lvalue_reference_t<const P>>));
 
 }  // namespace event_payload

@@ -33,7 +33,8 @@ class EventManager {
   void register_(const EventName& eventName, EventHandler action);
   void unregister(const EventName& eventName, EventHandler action);
   void notify(const EventName& eventName, const EventMessage* msg = nullptr) {
-    if (observer_) [[unlikely]] observer_(eventName.str(), msg);
+    if (observer_) [[unlikely]]
+      observer_(eventName.str(), msg);
     if (EventEntry* entry = eventName.entry_ ? eventName.entry_ : Find(eventName)) Dispatch(*entry, msg);
   }
   void notify(const EventName& eventName, const EventMessage& msg) { notify(eventName, &msg); }
@@ -64,8 +65,9 @@ class EventManager {
   void notify(const Event<P>& event, V&& payload) {
     using Value = typename event_payload::Traits<P>::Value;
     static_assert(!event_payload::Traits<P>::kNone, "this event is published without a payload");
-    static_assert(std::is_convertible_v<V&&, Value> && requires { Value{std::declval<V&&>()}; },
-                  "the payload is not of the event's type (or narrows to it)");
+    static_assert(
+        std::is_convertible_v<V&&, Value> && requires { Value{std::declval<V&&>()}; },
+        "the payload is not of the event's type (or narrows to it)");
     const EventMessage msg{Value(std::forward<V>(payload))};
     notify(static_cast<const EventName&>(event), &msg);
   }

@@ -8,12 +8,12 @@ struct EventEntry;
 
 class EventName {
  public:
-  constexpr EventName(const char* text) : text_(text) {}         // NOLINT: names convert implicitly
-  constexpr EventName(std::string_view text) : text_(text) {}    // NOLINT
-  EventName(const std::string& text) : text_(text) {}            // NOLINT
+  constexpr EventName(const char* text) : text_(text) {}       // NOLINT: names convert implicitly
+  constexpr EventName(std::string_view text) : text_(text) {}  // NOLINT
+  EventName(const std::string& text) : text_(text) {}          // NOLINT
 
   constexpr std::string_view str() const { return text_; }
-  operator std::string_view() const { return text_; }            // NOLINT
+  operator std::string_view() const { return text_; }  // NOLINT
   bool operator==(std::string_view other) const { return text_ == other; }
 
  private:

@@ -4,9 +4,8 @@
 // as numbers.
 #include <any>
 #include <functional>
-#include <typeindex>
-
 #include <nlohmann/json.hpp>
+#include <typeindex>
 
 class EventMessage;
 

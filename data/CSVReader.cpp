@@ -11,9 +11,7 @@
 
 namespace {
 
-bool IsBlankOrComment(std::string_view line) {
-  return line == "\n" || line.starts_with("\n//");
-}
+bool IsBlankOrComment(std::string_view line) { return line == "\n" || line.starts_with("\n//"); }
 
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kSpace = " \t\r\n";

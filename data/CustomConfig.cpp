@@ -64,9 +64,7 @@ void CustomConfig::OnGameFinish() {
   Log::i("OnGameFinish Current AdjustedValue:" + FloatText(AdjustedValue));
 }
 
-void CustomConfig::AddCurrentLevelStartCount() {
-  Data().AddIntValue(Key::CurrentLevelStartCount, 1);
-}
+void CustomConfig::AddCurrentLevelStartCount() { Data().AddIntValue(Key::CurrentLevelStartCount, 1); }
 
 float CustomConfig::GetDesignWinPercentage() const {
   const int totalStarts = Data().GetIntValue(Key::LevelStartCount);
@@ -74,13 +72,15 @@ float CustomConfig::GetDesignWinPercentage() const {
   // NextLevel is one past the last level won, so the levels won after the newcomer stretch
   // are NextLevel - (NewPlayerLevelCount + 1).
   const int wonAfterNewcomer = SaturatingInt::Add(Data().GetIntValue(Key::NextLevel), -(NewPlayerLevelCount + 1));
-  const float overall = totalStarts >= 1 ? static_cast<float>(wonAfterNewcomer) / static_cast<float>(totalStarts) : -1.0f;
+  const float overall =
+      totalStarts >= 1 ? static_cast<float>(wonAfterNewcomer) / static_cast<float>(totalStarts) : -1.0f;
   // Integer quotient on purpose: won at the first start (1) or not (0).
   const float current = levelStarts <= 0 ? -1.0f : static_cast<float>(1 / levelStarts);
   if (overall < 0.0f && current < 0.0f) return 1.0f;
   if (overall < 0.0f && current > 0.0f) return current;
   if (overall > 0.0f && current < 0.0f) return overall;
-  if (overall > 0.0f && current > 0.0f) return current * CurrentLevelDataWeights + overall * (1.0f - CurrentLevelDataWeights);
+  if (overall > 0.0f && current > 0.0f)
+    return current * CurrentLevelDataWeights + overall * (1.0f - CurrentLevelDataWeights);
   return 0.0f;
 }
 
@@ -100,6 +100,4 @@ float CustomConfig::GetNodeForce(int nodeSize, GameMode mode) const {
   return base + (4.0f * base - base) * hardness;
 }
 
-std::string CustomConfig::FloatText(float value) {
-  return engine::NumberText::Format(value);
-}
+std::string CustomConfig::FloatText(float value) { return engine::NumberText::Format(value); }

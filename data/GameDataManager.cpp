@@ -1,9 +1,9 @@
 #include "data/GameDataManager.h"
 
 #include "core/SaturatingInt.h"
+#include "data/GlobalConfig.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/system/SystemLanguage.h"
-#include "data/GlobalConfig.h"
 
 using engine::PlayerPrefs;
 

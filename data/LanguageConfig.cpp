@@ -20,7 +20,8 @@ void LanguageConfig::AddRowTexts(int row) {
   const bool seen = std::any_of(LanguageConfigs.begin(), LanguageConfigs.end(),
                                 [&id](const auto& table) { return table.second.contains(id); });
   if (seen) {
-    Log::e(Name() + ":" + std::to_string(LineOfRow(row)) + ": text id \"" + id + "\" appears twice; the first row is kept");
+    Log::e(Name() + ":" + std::to_string(LineOfRow(row)) + ": text id \"" + id +
+           "\" appears twice; the first row is kept");
     return;
   }
   for (const auto& [language, column] : Columns) {

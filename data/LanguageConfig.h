@@ -99,8 +99,10 @@ class LanguageConfig : public CSVReader {
     static constexpr const char* skip = "skip";
     static constexpr const char* perfecttap_text_1 = "perfecttap_text_1";
     static constexpr const char* perfecttap_text_2 = "perfecttap_text_2";
-    static constexpr const char* guidanceline_des_in_selectpropsdialogtutorial = "guidanceline_des_in_selectpropsdialogtutorial";
-    static constexpr const char* slowdown_des_in_selectpropsdialogtutorial = "slowdown_des_in_selectpropsdialogtutorial";
+    static constexpr const char* guidanceline_des_in_selectpropsdialogtutorial =
+        "guidanceline_des_in_selectpropsdialogtutorial";
+    static constexpr const char* slowdown_des_in_selectpropsdialogtutorial =
+        "slowdown_des_in_selectpropsdialogtutorial";
     static constexpr const char* des_in_selectpropsdialogtutorial = "des_in_selectpropsdialogtutorial";
     static constexpr const char* slowdown_tutorial_text = "slowdown_tutorial_text";
     static constexpr const char* help_throw_des_1 = "help_throw_des_1";

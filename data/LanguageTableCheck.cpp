@@ -28,7 +28,8 @@ void LanguageTableCheck::Run(const CSVReader& table, const TableRules& rules, Ta
       report.At(0, "text id \"" + id + "\" is missing");
       continue;
     }
-    const bool isFormat = std::find(rules.formatTextIds.begin(), rules.formatTextIds.end(), id) != rules.formatTextIds.end();
+    const bool isFormat =
+        std::find(rules.formatTextIds.begin(), rules.formatTextIds.end(), id) != rules.formatTextIds.end();
     NeededText(table, it->second, id, isFormat, report);
   }
 }

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kLevelKinds{"0", CommonLevelConfig::RewardLevel,
-                                                      CommonLevelConfig::BossLevel, CommonLevelConfig::KeysLevel};
+constexpr std::array<std::string_view, 4> kLevelKinds{"0", CommonLevelConfig::RewardLevel, CommonLevelConfig::BossLevel,
+                                                      CommonLevelConfig::KeysLevel};
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -47,8 +47,9 @@ void LevelTableCheck::Challenge(const CSVReader& table, TableReport& report) {
     if (index && index->empty()) report.At(line, "empty level_index");
     if (index && !index->empty()) {
       const auto [it, added] = firstLine.emplace(*index, line);
-      if (!added) report.At(line, "level_index " + Quoted(*index) + " appears twice (first on line " +
-                                      std::to_string(it->second) + ")");
+      if (!added)
+        report.At(line, "level_index " + Quoted(*index) + " appears twice (first on line " +
+                            std::to_string(it->second) + ")");
     }
     MapParts(table, row, report);
   }

@@ -23,7 +23,8 @@ void SkinTableCheck::Run(const CSVReader& table, const TableRules& rules, TableR
     if (const auto id = table.Peek(row, A::ID)) {
       if (const auto number = CSVReader::ParseInt(*id)) {
         const auto [it, added] = firstLine.emplace(std::to_string(*number), line);
-        if (!added) report.At(line, "skin id " + it->first + " appears twice (first on line " + std::to_string(it->second) + ")");
+        if (!added)
+          report.At(line, "skin id " + it->first + " appears twice (first on line " + std::to_string(it->second) + ")");
       } else {
         report.At(line, "skin id " + Quoted(*id) + " is not a whole number");
       }

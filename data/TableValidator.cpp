@@ -15,8 +15,9 @@
 
 namespace {
 
-constexpr std::array<TableValidator::Table, 4> kTables{TableValidator::Table::LevelMode, TableValidator::Table::Challenge,
-                                                       TableValidator::Table::BallSkin, TableValidator::Table::Languages};
+constexpr std::array<TableValidator::Table, 4> kTables{
+    TableValidator::Table::LevelMode, TableValidator::Table::Challenge, TableValidator::Table::BallSkin,
+    TableValidator::Table::Languages};
 
 std::initializer_list<const char*> RequiredColumns(TableValidator::Table table) {
   using T = TableValidator::Table;
@@ -33,8 +34,8 @@ std::initializer_list<const char*> RequiredColumns(TableValidator::Table table) 
     }
     case T::BallSkin: {
       using A = BallSkinConfig::Attribute;
-      static const std::initializer_list<const char*> columns{A::ID,    A::FileName, A::TrailColor,       A::JointAnchor,
-                                                              A::Price, A::Scale,    A::BallEffectOffsetY};
+      static const std::initializer_list<const char*> columns{
+          A::ID, A::FileName, A::TrailColor, A::JointAnchor, A::Price, A::Scale, A::BallEffectOffsetY};
       return columns;
     }
     case T::Languages: {
@@ -56,10 +57,14 @@ TableValidator::TableValidator(TableRules rules) : rules_(std::move(rules)) {}
 
 const char* TableValidator::ResourcePathOf(Table table) {
   switch (table) {
-    case Table::LevelMode: return CommonLevelConfig::ResourcePath;
-    case Table::Challenge: return ChallengeLevelConfig::ResourcePath;
-    case Table::BallSkin: return BallSkinConfig::ResourcePath;
-    case Table::Languages: return LanguageConfig::ResourcePath;
+    case Table::LevelMode:
+      return CommonLevelConfig::ResourcePath;
+    case Table::Challenge:
+      return ChallengeLevelConfig::ResourcePath;
+    case Table::BallSkin:
+      return BallSkinConfig::ResourcePath;
+    case Table::Languages:
+      return LanguageConfig::ResourcePath;
   }
   return "";
 }
@@ -88,17 +93,26 @@ std::vector<TableProblem> TableValidator::CheckText(Table table, std::string_vie
   return problems;
 }
 
-void TableValidator::CheckTable(Table table, const CSVReader& reader, std::string_view text, TableReport& report) const {
+void TableValidator::CheckTable(Table table, const CSVReader& reader, std::string_view text,
+                                TableReport& report) const {
   CheckLineEnds(text, report);
   for (const int line : reader.UnpairedQuoteLines()) report.At(line, "a double quote that no second quote closes");
   if (!CheckColumns(table, reader, report)) return;
   if (reader.RowCount() < 2) report.At(0, "the table has no data rows");
   CheckRowWidths(reader, report);
   switch (table) {
-    case Table::LevelMode: LevelTableCheck::LevelMode(reader, report); break;
-    case Table::Challenge: LevelTableCheck::Challenge(reader, report); break;
-    case Table::BallSkin: SkinTableCheck::Run(reader, rules_, report); break;
-    case Table::Languages: LanguageTableCheck::Run(reader, rules_, report); break;
+    case Table::LevelMode:
+      LevelTableCheck::LevelMode(reader, report);
+      break;
+    case Table::Challenge:
+      LevelTableCheck::Challenge(reader, report);
+      break;
+    case Table::BallSkin:
+      SkinTableCheck::Run(reader, rules_, report);
+      break;
+    case Table::Languages:
+      LanguageTableCheck::Run(reader, rules_, report);
+      break;
   }
 }
 

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Frames only go on, and every input is one the game can take.
     if (e.frame < frame) std::abort();
     frame = e.frame;
-    if (e.kind == RunEntry::Kind::Touch && (e.b < 0 || e.b > 4 || !std::isfinite(e.x) || !std::isfinite(e.y))) std::abort();
+    if (e.kind == RunEntry::Kind::Touch && (e.b < 0 || e.b > 4 || !std::isfinite(e.x) || !std::isfinite(e.y)))
+      std::abort();
     if (e.kind == RunEntry::Kind::Pad && (e.a < 0 || e.a > 6)) std::abort();
     if (e.kind == RunEntry::Kind::Time && !(e.seconds > 0.0 && std::isfinite(e.seconds))) std::abort();
   }

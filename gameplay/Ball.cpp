@@ -306,9 +306,7 @@ void Ball::ReplaceCollider(const engine::Sprite& sprite) {
 
 // ---- floating texts ----------------------------------------------------------------------
 
-void Ball::GenerateRewardTextOnBall(const std::string& text) {
-  GenerateTextOnBall(text, engine::Color::White());
-}
+void Ball::GenerateRewardTextOnBall(const std::string& text) { GenerateTextOnBall(text, engine::Color::White()); }
 
 void Ball::GenerateTextOnBall(const std::string& str, engine::Color color) {
   if (RewardTextTemplate == nullptr) return;
@@ -336,7 +334,8 @@ Vec2 Ball::RewardTextPlace(const engine::GameObject& text) const {
   if (camera == nullptr || mesh == nullptr) return at;
   // Measured, not drawn: a run without a window draws only the frames it saves.
   float width = mesh->MeasuredSize().x;
-  if (width <= 0.0f) width = kTune.guessedCharacterWidth * mesh->characterSize() * static_cast<float>(mesh->text().size());
+  if (width <= 0.0f)
+    width = kTune.guessedCharacterWidth * mesh->characterSize() * static_cast<float>(mesh->text().size());
   const float half = width * 0.5f * kTune.rewardTextPeakScale + kTune.rewardTextSideMargin;
   const engine::WorldRect view = camera->ViewRect();
   if (view.min.x + half <= view.max.x - half) at.x = std::clamp(at.x, view.min.x + half, view.max.x - half);

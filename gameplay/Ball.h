@@ -42,14 +42,14 @@ class Ball : public engine::Cloneable<Ball, MessageSystemBehaviour> {
   engine::TrailRenderer* SpareTrail = nullptr;
   // A template with a child "Text" (text mesh) and an AniEvent whose end mark ends its life.
   engine::GameObject* RewardTextTemplate = nullptr;
-  float RewardTextRise = 0.5f;  // how far the template's animation lifts its text
-  bool IsPerfecting = false;  // the perfect-release boost runs (the reward rules set it)
-  bool BeAccelerated = false;  // a speed area pushed the ball since its last hook
-  engine::GameObject* GuideCircle = nullptr;  // the guidance sector, placed on the hooked node
+  float RewardTextRise = 0.5f;                            // how far the template's animation lifts its text
+  bool IsPerfecting = false;                              // the perfect-release boost runs (the reward rules set it)
+  bool BeAccelerated = false;                             // a speed area pushed the ball since its last hook
+  engine::GameObject* GuideCircle = nullptr;              // the guidance sector, placed on the hooked node
   std::vector<engine::GameObject*> RewardTextOnBallObjs;  // floating texts alive now
-  engine::Rigidbody2D* BallRigidbody = nullptr;         // looked up on creation
-  engine::DistanceJoint2D* DistanceJoint = nullptr;     // looked up on creation
-  bool PreparingAcce = false;  // a speed area will push the ball after its delay
+  engine::Rigidbody2D* BallRigidbody = nullptr;           // looked up on creation
+  engine::DistanceJoint2D* DistanceJoint = nullptr;       // looked up on creation
+  bool PreparingAcce = false;                             // a speed area will push the ball after its delay
   engine::Vec2 GuideCircleScale{1.0f, 1.0f};
   float GravityScale = 1.0f;  // saved at the hook, given back at the release
   std::optional<BallSkin> BallSkinRef;
@@ -120,7 +120,7 @@ class Ball : public engine::Cloneable<Ball, MessageSystemBehaviour> {
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&Ball::Line, &Ball::BallDisplay, &Ball::Trail,
-      &Ball::SpareTrail, &Ball::RewardTextTemplate, &Ball::GuideCircle, &Ball::BallRigidbody, &Ball::DistanceJoint,
-      &Ball::RewardTextOnBallObjs);
+  static constexpr auto kReferences =
+      engine::References(&Ball::Line, &Ball::BallDisplay, &Ball::Trail, &Ball::SpareTrail, &Ball::RewardTextTemplate,
+                         &Ball::GuideCircle, &Ball::BallRigidbody, &Ball::DistanceJoint, &Ball::RewardTextOnBallObjs);
 };

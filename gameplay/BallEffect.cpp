@@ -88,8 +88,8 @@ void BallEffect::SetMaskTrigger(const char* trigger) {
 engine::Routine BallEffect::AutoStopPowerMask() {
   for (;;) {
     co_await engine::NextFrame();
-    const bool spent = BallRef == nullptr || BallRef->BallRigidbody == nullptr ||
-                       BallRef->BallRigidbody->velocity().y <= MaskUpSpeed;
+    const bool spent =
+        BallRef == nullptr || BallRef->BallRigidbody == nullptr || BallRef->BallRigidbody->velocity().y <= MaskUpSpeed;
     if (spent) break;
   }
   SetMaskTrigger("Hide");

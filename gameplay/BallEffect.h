@@ -24,8 +24,8 @@ class BallEffect : public engine::Cloneable<BallEffect, MessageSystemBehaviour> 
   static constexpr float StormScale = 1.5f;
 
   // Fields, in declaration order; set in the scene unless noted.
-  engine::Animator* FireRayAnic = nullptr;  // "StartFire", "StopFire"; its parent's x scale is the width
-  engine::GameObject* PowerStorm = nullptr;  // shown while the ray burns
+  engine::Animator* FireRayAnic = nullptr;     // "StartFire", "StopFire"; its parent's x scale is the width
+  engine::GameObject* PowerStorm = nullptr;    // shown while the ray burns
   engine::ParticleSystem* FireWave = nullptr;  // copied and played at every boost
   engine::GameObject* PowerMask = nullptr;     // with an animator: "Show", "Hide"
   Ball* BallRef = nullptr;                     // from "Ball.RegisterBall"
@@ -52,6 +52,7 @@ class BallEffect : public engine::Cloneable<BallEffect, MessageSystemBehaviour> 
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&BallEffect::FireRayAnic, &BallEffect::PowerStorm,
-      &BallEffect::FireWave, &BallEffect::PowerMask, &BallEffect::BallRef);
+  static constexpr auto kReferences =
+      engine::References(&BallEffect::FireRayAnic, &BallEffect::PowerStorm, &BallEffect::FireWave,
+                         &BallEffect::PowerMask, &BallEffect::BallRef);
 };

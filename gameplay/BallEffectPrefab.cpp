@@ -101,8 +101,8 @@ BallEffect& BallEffectPrefab::Build(const Settings& settings, engine::Transform*
 engine::Animator& BallEffectPrefab::AddFireRay(GameObject& effect, const Settings& settings) {
   GameObject& holder = GameObject::Create("FireRayHolder", &effect.transform());
   GameObject& ray = GameObject::Create("FireRay", &holder.transform());
-  engine::SpriteRenderer& flame =
-      PictureChild::AddFitted(ray, "Flame", settings.fireRay, settings.fireRaySize, settings.backLayer, settings.backOrder);
+  engine::SpriteRenderer& flame = PictureChild::AddFitted(ray, "Flame", settings.fireRay, settings.fireRaySize,
+                                                          settings.backLayer, settings.backOrder);
   flame.transform().SetLocalPosition({0.0f, settings.fireRayTop - settings.fireRaySize.y / 2.0f});
   flame.SetColor(settings.fireRayTint);
   StartClear(flame);
@@ -122,11 +122,11 @@ engine::Animator& BallEffectPrefab::AddFireRay(GameObject& effect, const Setting
 GameObject& BallEffectPrefab::AddPowerStorm(GameObject& effect, const Settings& settings) {
   GameObject& storm = GameObject::Create("PowerStorm", &effect.transform());
   const float size = settings.powerStormSize;
-  PictureChild::AddFitted(storm, "Swirl", settings.powerStorm, {size, size}, settings.backLayer, settings.backOrder + 1);
+  PictureChild::AddFitted(storm, "Swirl", settings.powerStorm, {size, size}, settings.backLayer,
+                          settings.backOrder + 1);
   auto& animator = storm.AddComponent<engine::Animator>();
-  animator.AddClip("Spin", AnimationClip("Spin")
-                               .Rotation({{0, 0.0f}, {settings.powerStormTurnSeconds, -360.0f}}, "Swirl")
-                               .Loop());
+  animator.AddClip(
+      "Spin", AnimationClip("Spin").Rotation({{0, 0.0f}, {settings.powerStormTurnSeconds, -360.0f}}, "Swirl").Loop());
   animator.SetDefaultTrigger("Spin");
   storm.SetActive(false);
   return storm;
@@ -154,9 +154,9 @@ GameObject& BallEffectPrefab::AddPowerMask(GameObject& effect, const Settings& s
   animator.AddClip("Show", AnimationClip("Show")
                                .Scale({{0, {0.6f, 0.6f}}, {show, {1.12f, 1.12f}}, {show * 1.5f, {1.0f, 1.0f}}})
                                .Alpha({{0, 0.0f}, {show, a}}, "Glow"));
-  animator.AddClip("Hide", AnimationClip("Hide")
-                               .Scale({{0, {1.0f, 1.0f}}, {hide, {1.35f, 1.35f}}})
-                               .Alpha({{0, a}, {hide, 0.0f}}, "Glow"));
+  animator.AddClip(
+      "Hide",
+      AnimationClip("Hide").Scale({{0, {1.0f, 1.0f}}, {hide, {1.35f, 1.35f}}}).Alpha({{0, a}, {hide, 0.0f}}, "Glow"));
   return mask;
 }
 

@@ -25,7 +25,7 @@ class BallHitSparks : public engine::Cloneable<BallHitSparks> {
   engine::ParticleSystem* Sparks = nullptr;  // world space; its direction is set per strike
   engine::ParticleSystem* Flash = nullptr;   // one glint a strike; may be left out
   int SparksPerStrike = 12;
-  float MinStrikeSpeed = 1.5f;   // units a second into the block
+  float MinStrikeSpeed = 1.5f;  // units a second into the block
   float CooldownSeconds = 0.1f;
 
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;

@@ -13,7 +13,8 @@
 using engine::Vec2;
 
 void BallLine::Awake() {
-  RegisterEvent(MessageSystemEvents::Ball::SetBallLineMaxLength, EventHandler::Of<&BallLine::SetBallLineMaxLength>(this));
+  RegisterEvent(MessageSystemEvents::Ball::SetBallLineMaxLength,
+                EventHandler::Of<&BallLine::SetBallLineMaxLength>(this));
 }
 
 void BallLine::Start() { ResizeCircleDottedLine(); }

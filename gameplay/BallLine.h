@@ -23,8 +23,8 @@ class BallLine : public engine::Cloneable<BallLine, MessageSystemBehaviour> {
  public:
   enum class LineStatus : int { StanBy = 0, Extending = 1, Shrinking = 2, Hooked = 3 };
 
-  Ball* BallRef = nullptr;                  // set in the scene
-  engine::LineRenderer* Line = nullptr;     // two points: 0 the ball end, 1 the far end
+  Ball* BallRef = nullptr;               // set in the scene
+  engine::LineRenderer* Line = nullptr;  // two points: 0 the ball end, 1 the far end
   LineStatus Status = LineStatus::StanBy;
   engine::GameObject* CircleDottedLine = nullptr;  // a circle one unit across, scaled to the reach
   float MaxLength = GlobalConfig::DefaultBallLineMaxLength;
@@ -56,6 +56,6 @@ class BallLine : public engine::Cloneable<BallLine, MessageSystemBehaviour> {
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&BallLine::BallRef, &BallLine::Line,
-      &BallLine::CircleDottedLine, &BallLine::LinkTarget);
+  static constexpr auto kReferences =
+      engine::References(&BallLine::BallRef, &BallLine::Line, &BallLine::CircleDottedLine, &BallLine::LinkTarget);
 };

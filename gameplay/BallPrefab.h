@@ -43,7 +43,7 @@ class BallPrefab {
     // The line and its reach.
     float lineWidth = 0.04f;
     engine::Color lineColor;
-    std::string reachSprite;           // a circle one world unit across
+    std::string reachSprite;  // a circle one world unit across
     float reachPixelsPerUnit = 100.0f;
     engine::Color reachColor;
     // The guidance sectors, widest last; the first is the perfect one.

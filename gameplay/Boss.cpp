@@ -16,7 +16,8 @@
 
 void Boss::Start() {
   if (HpProgressRefs != nullptr) HpProgressFull = HpProgressRefs->localScale().x;
-  if (TotalHp <= 0) Log::e("Boss " + gameObject().Path() + " has TotalHp " + std::to_string(TotalHp) + ": beaten at once");
+  if (TotalHp <= 0)
+    Log::e("Boss " + gameObject().Path() + " has TotalHp " + std::to_string(TotalHp) + ": beaten at once");
   CurrentHp = TotalHp;
   Refresh();
   if (AcceLineRef != nullptr && !DidBossFail) AcceLineRef->SetActive(false);

@@ -30,12 +30,12 @@ class Boss : public engine::Cloneable<Boss> {
   int CurrentHp = 0;
   engine::Transform* HpProgressRefs = nullptr;  // the bar: its x scale shows the points left
   engine::TextMesh* HpText = nullptr;
-  float HpProgressFull = 1.0f;  // the bar's x scale at full health, read when it starts
+  float HpProgressFull = 1.0f;                // the bar's x scale at full health, read when it starts
   engine::GameObject* HitEffect = nullptr;    // copied beside itself on every hit
   engine::GameObject* AcceLineRef = nullptr;  // hidden while the boss lives
-  BossReaction* Reaction = nullptr;  // the blink, wince, cracks and break it shows; may be empty
-  std::int64_t LastHitTime = 0;  // ms since 1970 UTC of the last hit that passed the spacing
-  bool DidBossFail = false;      // beaten
+  BossReaction* Reaction = nullptr;           // the blink, wince, cracks and break it shows; may be empty
+  std::int64_t LastHitTime = 0;               // ms since 1970 UTC of the last hit that passed the spacing
+  bool DidBossFail = false;                   // beaten
 
   // Called by BossCollision on the first contact and every physics step of a contact.
   void HitByBall();
@@ -50,6 +50,6 @@ class Boss : public engine::Cloneable<Boss> {
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&Boss::HpProgressRefs, &Boss::HpText, &Boss::HitEffect,
-      &Boss::AcceLineRef, &Boss::Reaction);
+  static constexpr auto kReferences =
+      engine::References(&Boss::HpProgressRefs, &Boss::HpText, &Boss::HitEffect, &Boss::AcceLineRef, &Boss::Reaction);
 };

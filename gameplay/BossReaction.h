@@ -25,14 +25,14 @@ class BossReaction : public engine::Cloneable<BossReaction> {
   float WinceSeconds = 0.4f;
   float KnockHeight = 0.07f;  // world units, the first swing of the wobble
   float KnockSeconds = 0.25f;
-  SlicedSprite* Flash = nullptr;            // the body's white silhouette, clear between hits
+  SlicedSprite* Flash = nullptr;  // the body's white silhouette, clear between hits
   engine::SpriteRenderer* Face = nullptr;
   engine::Sprite FaceSprite;
   engine::Sprite WinceSprite;
   engine::GameObject* FirstCrack = nullptr;
   engine::GameObject* SecondCrack = nullptr;
-  engine::GameObject* Drawn = nullptr;      // everything of the boss the player sees, but the burst
-  engine::GameObject* Burst = nullptr;      // inactive; copied beside the boss when it breaks
+  engine::GameObject* Drawn = nullptr;  // everything of the boss the player sees, but the burst
+  engine::GameObject* Burst = nullptr;  // inactive; copied beside the boss when it breaks
 
   // After a counted hit, with the points left.
   void Hit(int hpLeft, int totalHp);
@@ -52,6 +52,7 @@ class BossReaction : public engine::Cloneable<BossReaction> {
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&BossReaction::Flash, &BossReaction::Face,
-      &BossReaction::FirstCrack, &BossReaction::SecondCrack, &BossReaction::Drawn, &BossReaction::Burst);
+  static constexpr auto kReferences =
+      engine::References(&BossReaction::Flash, &BossReaction::Face, &BossReaction::FirstCrack,
+                         &BossReaction::SecondCrack, &BossReaction::Drawn, &BossReaction::Burst);
 };

@@ -22,9 +22,9 @@ class CollectableObj : public engine::Cloneable<CollectableObj, MessageSystemBeh
   std::function<void()> OnOnArriveAction;
   float MoveSpeed = 0.1f;  // units per second towards the ball. Set in the template.
   CollectType Type = CollectType::PositionY;
-  float Range = 1.0f;  // pick-up distance of a Range pickup. Set in the template.
+  float Range = 1.0f;                    // pick-up distance of a Range pickup. Set in the template.
   engine::Vec2 OriginScale{1.0f, 1.0f};  // its scale on creation
-  bool IsFollowing = false;  // collected and flying to the ball
+  bool IsFollowing = false;              // collected and flying to the ball
 
   // Bus handler of "Ball.UpdatePosition".
   void CheckBallPosition(Ball* ball);

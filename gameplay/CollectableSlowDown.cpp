@@ -16,9 +16,7 @@ void CollectableSlowDown::Start() {
   pickup->OnOnArriveAction = [this] { OnCollect(); };
 }
 
-void CollectableSlowDown::RemapReferences(const engine::CloneMap& map) {
-  engine::RemapReferencesOf(map, *this);
-}
+void CollectableSlowDown::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void CollectableSlowDown::OnCollect() {
   EventManager::instance().notify(MessageSystemEvents::Game::CollectSlowDown);

@@ -83,9 +83,7 @@ void Node::ShowKindDecoration() {
   if (decoration != nullptr) decoration->SetActive(true);
 }
 
-void Node::NameAfterKind() {
-  gameObject().SetName("Node-Size" + std::to_string(NodeSize) + "-" + TypeName(Type));
-}
+void Node::NameAfterKind() { gameObject().SetName("Node-Size" + std::to_string(NodeSize) + "-" + TypeName(Type)); }
 
 void Node::SetHighLight(bool visible) {
   if (HighLight != nullptr) HighLight->SetActive(visible);

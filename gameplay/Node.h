@@ -37,15 +37,15 @@ class Node : public engine::Cloneable<Node, MessageSystemBehaviour> {
   static constexpr std::string_view kTeeter = "Teeter";
 
   // Fields, set in the template unless noted.
-  engine::Animator* NodeAnic = nullptr;           // triggers "Shake", "StopShake" and "Teeter"
+  engine::Animator* NodeAnic = nullptr;               // triggers "Shake", "StopShake" and "Teeter"
   std::vector<engine::GameObject*> UnstablesDisplay;  // one per size
   std::vector<engine::GameObject*> SnipesDisplay;     // one per size
   NodeType Type = NodeType::Common;
   NodeEffectOnConnect* NodeEffectOnConnectPref = nullptr;  // the hook flash (a template)
   int NodeSize = 1;
-  float Force = 0.0f;                              // computed on creation
-  engine::GameObject* HighLight = nullptr;         // found on creation
-  engine::Rigidbody2D* NodeRigidbody = nullptr;    // looked up on creation
+  float Force = 0.0f;                            // computed on creation
+  engine::GameObject* HighLight = nullptr;       // found on creation
+  engine::Rigidbody2D* NodeRigidbody = nullptr;  // looked up on creation
   bool IsSlowStatus = false;
   float ConsumeAngel = 0.0f;
   engine::Vec2 BallDirCache{};
@@ -89,7 +89,7 @@ class Node : public engine::Cloneable<Node, MessageSystemBehaviour> {
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&Node::NodeAnic, &Node::UnstablesDisplay,
-      &Node::SnipesDisplay, &Node::NodeEffectOnConnectPref, &Node::HighLight, &Node::CurrentConnectBall,
-      &Node::NodeRigidbody);
+  static constexpr auto kReferences =
+      engine::References(&Node::NodeAnic, &Node::UnstablesDisplay, &Node::SnipesDisplay, &Node::NodeEffectOnConnectPref,
+                         &Node::HighLight, &Node::CurrentConnectBall, &Node::NodeRigidbody);
 };

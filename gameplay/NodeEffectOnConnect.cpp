@@ -18,6 +18,4 @@ void NodeEffectOnConnect::OnAnimationMark(std::string_view mark) {
   if (mark == kDestroyMark) Destroy();
 }
 
-void NodeEffectOnConnect::RemapReferences(const engine::CloneMap& map) {
-  engine::RemapReferencesOf(map, *this);
-}
+void NodeEffectOnConnect::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }

@@ -29,8 +29,8 @@ engine::SpriteRenderer& AddPicture(GameObject& parent, const std::string& name, 
 NodeEffectOnConnect& NodePrefab::BuildFlash(const Settings& settings, engine::Transform* parent) {
   GameObject& flash = GameObject::CreateTemplate("NodeEffectOnConnect", parent);
   auto& effect = flash.AddComponent<NodeEffectOnConnect>();
-  effect.SpriteRendererRef = &AddPicture(flash, "Ring", settings.flashSprite, settings.flashPixelsPerUnit,
-                                         settings.effectLayer, 0);
+  effect.SpriteRendererRef =
+      &AddPicture(flash, "Ring", settings.flashSprite, settings.flashPixelsPerUnit, settings.effectLayer, 0);
   const float t = settings.flashSeconds;
   auto& animator = flash.AddComponent<engine::Animator>();
   animator.AddClip("Play", engine::AnimationClip("Play")
@@ -69,8 +69,11 @@ void NodePrefab::AddLooks(Node& node, const Settings& settings) {
     engine::SpriteRenderer& style = AddPicture(display, "Style-" + n, settings.stylePrefix + n, ppu, settings.layer, 0);
     // Only the first look is on in the template; the node picks its own when it wakes.
     style.gameObject().SetActive(size == 1);
-    AddPicture(style.gameObject(), "Outline", settings.outlinePrefix + n, ppu, settings.layer, 3).gameObject().SetActive(false);
-    engine::SpriteRenderer& unstable = AddPicture(display, "Unstable-" + n, settings.unstablePrefix + n, ppu, settings.layer, 1);
+    AddPicture(style.gameObject(), "Outline", settings.outlinePrefix + n, ppu, settings.layer, 3)
+        .gameObject()
+        .SetActive(false);
+    engine::SpriteRenderer& unstable =
+        AddPicture(display, "Unstable-" + n, settings.unstablePrefix + n, ppu, settings.layer, 1);
     unstable.gameObject().SetActive(false);
     node.UnstablesDisplay.push_back(&unstable.gameObject());
     engine::SpriteRenderer& snipe = AddPicture(display, "Snipe-" + n, settings.snipePrefix + n, ppu, settings.layer, 1);
@@ -83,9 +86,9 @@ void NodePrefab::AddAnimator(GameObject& node, const Settings& settings) {
   auto& animator = node.AddComponent<engine::Animator>();
   const float a = settings.shakeDegrees;
   const float t = settings.shakeSeconds;
-  animator.AddClip("Shake", engine::AnimationClip("Shake")
-                                .Rotation({{0, 0}, {0.25f * t, a}, {0.75f * t, -a}, {t, 0}}, "Display")
-                                .Loop());
+  animator.AddClip(
+      "Shake",
+      engine::AnimationClip("Shake").Rotation({{0, 0}, {0.25f * t, a}, {0.75f * t, -a}, {t, 0}}, "Display").Loop());
   animator.AddClip("StopShake", engine::AnimationClip("StopShake").Rotation({{0, 0}}, "Display"));
   const float b = settings.teeterDegrees;
   const float u = settings.teeterSeconds;

@@ -19,8 +19,8 @@ class NodeEffectOnConnect;
 class NodePrefab {
  public:
   struct Settings {
-    std::array<float, 3> radius{};     // the shape's radius by size, world units
-    bool trigger = true;                // the ball flies through nodes it is not hooked to
+    std::array<float, 3> radius{};  // the shape's radius by size, world units
+    bool trigger = true;            // the ball flies through nodes it is not hooked to
     // Pictures by size: <prefix><size>, at pixelsPerUnit.
     std::string stylePrefix;
     std::string outlinePrefix;
@@ -43,8 +43,8 @@ class NodePrefab {
   // The flash a hook plays (a template: nothing in it wakes). One serves every node.
   static NodeEffectOnConnect& BuildFlash(const Settings& settings, engine::Transform* parent = nullptr);
   // A node of a kind and size at `position`; as a template when `asTemplate`.
-  static Node& Build(const Settings& settings, NodeType type, int size, engine::Vec2 position, NodeEffectOnConnect* flash,
-                     engine::Transform* parent = nullptr, bool asTemplate = false);
+  static Node& Build(const Settings& settings, NodeType type, int size, engine::Vec2 position,
+                     NodeEffectOnConnect* flash, engine::Transform* parent = nullptr, bool asTemplate = false);
 
  private:
   static void AddLooks(Node& node, const Settings& settings);

@@ -24,8 +24,8 @@ class Obstacle : public engine::Cloneable<Obstacle, MessageSystemBehaviour> {
   static constexpr float SmashSlowdown = 5.0f;
 
   // Fields, set in the template unless noted.
-  float MoveVelocity = 0.0f;  // units per second, + to the right; 0 stands
-  engine::Vec2 MoveEdge{};     // left (x) and right (y) limit of the local x
+  float MoveVelocity = 0.0f;                    // units per second, + to the right; 0 stands
+  engine::Vec2 MoveEdge{};                      // left (x) and right (y) limit of the local x
   engine::Rigidbody2D* RigidbodyRef = nullptr;  // looked up when it starts; static until it falls
 
   // Drops the block under gravity. A fallen block stays fallen and stops sliding.

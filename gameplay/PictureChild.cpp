@@ -7,7 +7,8 @@
 engine::SpriteRenderer& PictureChild::Add(engine::GameObject& parent, const std::string& name, const Picture& picture,
                                           const std::string& layer, int order) {
   engine::GameObject& object = engine::GameObject::Create(name, &parent.transform());
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>(engine::Sprite::Load(picture.sprite, picture.pixelsPerUnit));
+  auto& renderer =
+      object.AddComponent<engine::SpriteRenderer>(engine::Sprite::Load(picture.sprite, picture.pixelsPerUnit));
   renderer.SetSortingLayerName(layer);
   renderer.SetSortingOrder(order);
   return renderer;

@@ -19,8 +19,9 @@ SlicedSprite& SlicedBlock::Build(engine::GameObject& parent, const Pictures& pic
   const Layout layout = LayoutOf(size);
   engine::GameObject& display = engine::GameObject::Create("Display", &parent.transform());
   if (layout.upright) display.transform().SetLocalRotation(90.0f);
-  auto& block = display.AddComponent<SlicedSprite>(engine::Sprite::Load(pictures.cap.sprite, pictures.cap.pixelsPerUnit),
-                                                   engine::Sprite::Load(pictures.middle.sprite, pictures.middle.pixelsPerUnit));
+  auto& block =
+      display.AddComponent<SlicedSprite>(engine::Sprite::Load(pictures.cap.sprite, pictures.cap.pixelsPerUnit),
+                                         engine::Sprite::Load(pictures.middle.sprite, pictures.middle.pixelsPerUnit));
   block.SetSize({layout.length, layout.thickness});
   block.SetColor(tint);
   block.SetSortingLayerName(layer);

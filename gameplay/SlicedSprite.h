@@ -7,10 +7,10 @@
 // Each piece is a fan of four triangles round its centre: SDL's software renderer turns two
 // triangles that make an upright rectangle into a plain copy and loses a quarter turn of the
 // picture on the way (a block stood on end).
+#include <SDL.h>
+
 #include <array>
 #include <utility>
-
-#include <SDL.h>
 
 #include "engine/anim/Tintable.h"
 #include "engine/render/Renderable.h"
@@ -48,6 +48,5 @@ class SlicedSprite : public engine::Cloneable<SlicedSprite, engine::Renderable>,
   engine::Color color_ = engine::Color::White();
   static constexpr std::size_t kQuadVertices = 5;  // four corners and the centre
   std::array<SDL_Vertex, 2 * kQuadVertices> vertices_{};
-  static constexpr std::array<int, 24> kTwoFans{0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4,
-                                                5, 6, 9, 6, 7, 9, 7, 8, 9, 8, 5, 9};
+  static constexpr std::array<int, 24> kTwoFans{0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4, 5, 6, 9, 6, 7, 9, 7, 8, 9, 8, 5, 9};
 };

@@ -1,10 +1,9 @@
 #include "level/BackgroundArt.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "core/Log.h"
 #include "data/HexColor.h"
@@ -86,8 +85,8 @@ void BackgroundArt::ReadTiles(const json& catalogue, std::string_view where) {
         entry.get_ref<const std::string&>().find_first_of("/\\") == std::string::npos) {
       tileNames.push_back(entry.get<std::string>());
     } else {
-      problems.push_back(place + ": " + Entry("tiles", i) + " " + entry.dump() +
-                         " is not a picture name in " + std::string(kFolder) + "; left out");
+      problems.push_back(place + ": " + Entry("tiles", i) + " " + entry.dump() + " is not a picture name in " +
+                         std::string(kFolder) + "; left out");
     }
   }
 }

@@ -8,11 +8,10 @@
 // level without a random pick shows.
 //
 // Broken entries are reported (file and entry) and left out; the rest is kept.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/render/Sprite.h"
 #include "engine/system/Math.h"

@@ -23,7 +23,7 @@ class ChallengeGhost : public engine::Cloneable<ChallengeGhost> {
   // Set in the scene.
   GameController* Rules = nullptr;
   engine::SpriteRenderer* GhostBall = nullptr;  // on an object of its own, inactive until flown
-  engine::Color Tint{1.0f, 1.0f, 1.0f, 0.5f};  // over the ball's own look
+  engine::Color Tint{1.0f, 1.0f, 1.0f, 0.5f};   // over the ball's own look
 
   void Start() override;
   void LateUpdate() override;

@@ -109,7 +109,8 @@ class FeedbackEffects : public engine::Cloneable<FeedbackEffects, MessageSystemB
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&FeedbackEffects::CoinSparkles, &FeedbackEffects::HookPop,
-      &FeedbackEffects::PlusOnes, &FeedbackEffects::PerfectSparks, &FeedbackEffects::WinBurst,
-      &FeedbackEffects::FallSplash, &FeedbackEffects::ScreenFlash, &FeedbackEffects::ball_);
+  static constexpr auto kReferences =
+      engine::References(&FeedbackEffects::CoinSparkles, &FeedbackEffects::HookPop, &FeedbackEffects::PlusOnes,
+                         &FeedbackEffects::PerfectSparks, &FeedbackEffects::WinBurst, &FeedbackEffects::FallSplash,
+                         &FeedbackEffects::ScreenFlash, &FeedbackEffects::ball_);
 };

@@ -19,8 +19,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Cloneable.h"
-#include "engine/scene/References.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/References.h"
 #include "engine/system/Math.h"
 
 namespace engine {
@@ -62,6 +62,6 @@ class GameBackgroundController : public engine::Cloneable<GameBackgroundControll
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&GameBackgroundController::BgTextureContainer,
-      &GameBackgroundController::BgTextureContainers);
+  static constexpr auto kReferences =
+      engine::References(&GameBackgroundController::BgTextureContainer, &GameBackgroundController::BgTextureContainers);
 };

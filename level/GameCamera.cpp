@@ -6,8 +6,7 @@
 #include "engine/tween/Tween.h"
 
 GameCamera::GameCamera(const GameCamera& other)
-    : engine::Cloneable<GameCamera, MessageSystemBehaviour>(other),
-      FollowTargetPosition(other.FollowTargetPosition) {
+    : engine::Cloneable<GameCamera, MessageSystemBehaviour>(other), FollowTargetPosition(other.FollowTargetPosition) {
   engine::CopyReferences(*this, other);
 }
 

@@ -7,8 +7,8 @@
 // target must outlive the camera or be cleared (both live for one game scene).
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
-#include "engine/scene/References.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/References.h"
 #include "engine/tween/TweenHandle.h"
 
 class GameCamera : public engine::Cloneable<GameCamera, MessageSystemBehaviour> {

@@ -107,7 +107,8 @@ void GameController::Start() {
   InitBallSkin();
   CurrentGameStatus = GameStatus::Playing;
   InitPopupDialogs();
-  StartRoutine(CoroutineHelper::CoroutineDelay(kTune.firstHookDelay, [] { Publish(Events::Ball::FindAndConnectTarget); }));
+  StartRoutine(
+      CoroutineHelper::CoroutineDelay(kTune.firstHookDelay, [] { Publish(Events::Ball::FindAndConnectTarget); }));
   Publish(Events::Ads::LevelBegin);
   Publish(Events::Game::RegisterGameController, this);
 }
@@ -181,7 +182,8 @@ void GameController::InitBallSkin() const {
   if (id.empty()) return;
   const BallSkin* skin = GameSkinManager::Instance().BallSkins.FindSkin(id);
   if (skin == nullptr) {
-    Log::e(std::string(Key::CurrentBallSkin) + " names " + engine::log::Quoted(id) + ", which the skin table lacks; the ball keeps its look");
+    Log::e(std::string(Key::CurrentBallSkin) + " names " + engine::log::Quoted(id) +
+           ", which the skin table lacks; the ball keeps its look");
     return;
   }
   Publish(Events::Ball::InitSkin, skin);
@@ -208,7 +210,8 @@ void GameController::OnMapInitFinish(const Map& built) {
 void GameController::InitConfetti() const {
   const engine::Camera* camera = engine::Camera::main();
   if (camera == nullptr || Destination == nullptr) return;
-  const float w = LevelStart::HalfViewWidth(camera->orthographicSize(), engine::Screen::width(), engine::Screen::height());
+  const float w =
+      LevelStart::HalfViewWidth(camera->orthographicSize(), engine::Screen::width(), engine::Screen::height());
   const float y = Destination->transform().position().y;
   if (ConfettiLeft != nullptr) ConfettiLeft->transform().SetPosition({-w, y});
   if (ConfettiRight != nullptr) ConfettiRight->transform().SetPosition({w, y});

@@ -36,8 +36,8 @@ class GameController : public engine::Cloneable<GameController, MessageSystemBeh
   // Set in the scene.
   engine::GameObject* LeftEdge = nullptr;
   engine::GameObject* RightEdge = nullptr;
-  engine::GameObject* BottomEdge = nullptr;  // a child of the camera
-  engine::GameObject* Destination = nullptr;  // inactive until the map is built
+  engine::GameObject* BottomEdge = nullptr;    // a child of the camera
+  engine::GameObject* Destination = nullptr;   // inactive until the map is built
   engine::GameObject* ConfettiLeft = nullptr;  // inactive until a win
   engine::GameObject* ConfettiRight = nullptr;
   GuideCircle* GuideCircleRef = nullptr;
@@ -150,7 +150,7 @@ class GameController : public engine::Cloneable<GameController, MessageSystemBeh
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&GameController::LeftEdge, &GameController::RightEdge,
-      &GameController::BottomEdge, &GameController::Destination, &GameController::ConfettiLeft,
-      &GameController::ConfettiRight, &GameController::GuideCircleRef);
+  static constexpr auto kReferences = engine::References(
+      &GameController::LeftEdge, &GameController::RightEdge, &GameController::BottomEdge, &GameController::Destination,
+      &GameController::ConfettiLeft, &GameController::ConfettiRight, &GameController::GuideCircleRef);
 };

@@ -17,18 +17,18 @@
 
 using Events = MessageSystemEvents;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void GameRewardManager::Awake() {
   RegisterEvent(Events::Ball::OnReleaseConnectedTarget,
                 EventHandler::Of<&GameRewardManager::OnBallReleaseConnectedTarget>(this));
   RegisterEvent(Events::Ball::RegisterBall, EventHandler::Of<&GameRewardManager::RegisterBall>(this));
-  RegisterEvent(Events::Game::RegisterGameController, EventHandler::Of<&GameRewardManager::RegisterGameController>(this));
+  RegisterEvent(Events::Game::RegisterGameController,
+                EventHandler::Of<&GameRewardManager::RegisterGameController>(this));
   RegisterEvent(Events::Game::SetPerfectAngleStatus, EventHandler::Of<&GameRewardManager::SetPerfectAngleStatus>(this));
   RegisterEvent(Events::Game::PreparePerfectTap, EventHandler::Of<&GameRewardManager::PreparePerfectTap>(this));
-  RegisterEvent(Events::Ball::OnFindAndConnectTarget, EventHandler::Of<&GameRewardManager::OnFindAndConnectTarget>(this));
+  RegisterEvent(Events::Ball::OnFindAndConnectTarget,
+                EventHandler::Of<&GameRewardManager::OnFindAndConnectTarget>(this));
   RegisterEvent(Events::Ball::StopFireRay, EventHandler::Of<&GameRewardManager::StopFireRay>(this));
 }
 
@@ -39,9 +39,7 @@ void GameRewardManager::FixedUpdate() {
 
 void GameRewardManager::RegisterBall(Ball* ball) { BallRef = ball; }
 
-void GameRewardManager::RegisterGameController(GameController* controller) {
-  GameControllerRef = controller;
-}
+void GameRewardManager::RegisterGameController(GameController* controller) { GameControllerRef = controller; }
 
 void GameRewardManager::SetPerfectAngleStatus(bool on) { EnablePerfect = on; }
 

@@ -26,7 +26,8 @@ class GameRewardManager : public engine::Cloneable<GameRewardManager, MessageSys
 
   GameRewardManager() = default;
   // A copy starts its own level: no streak, no boost, no references yet.
-  GameRewardManager(const GameRewardManager& other) : engine::Cloneable<GameRewardManager, MessageSystemBehaviour>(other) {}
+  GameRewardManager(const GameRewardManager& other)
+      : engine::Cloneable<GameRewardManager, MessageSystemBehaviour>(other) {}
 
   void Awake() override;
   void FixedUpdate() override;

@@ -87,7 +87,8 @@ std::optional<std::string> FromBase64(std::string_view text) {
 }
 
 std::int32_t Quantise(float units) {
-  return static_cast<std::int32_t>(std::lround(std::clamp(units / GhostPath::kUnitsPerStep, -kLimitSteps, kLimitSteps)));
+  return static_cast<std::int32_t>(
+      std::lround(std::clamp(units / GhostPath::kUnitsPerStep, -kLimitSteps, kLimitSteps)));
 }
 
 engine::Vec2 Position(GhostPath::Step step) {
@@ -211,7 +212,8 @@ GhostPath::Decoded GhostPath::Decode(std::string_view text) {
     if (!GetVarint(*payload, at, dx) || !GetVarint(*payload, at, dy)) break;
     x += dx;
     y += dy;
-    if (std::abs(x) > static_cast<std::int64_t>(kLimitSteps) || std::abs(y) > static_cast<std::int64_t>(kLimitSteps)) break;
+    if (std::abs(x) > static_cast<std::int64_t>(kLimitSteps) || std::abs(y) > static_cast<std::int64_t>(kLimitSteps))
+      break;
     path.steps_.push_back({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)});
   }
   if (path.steps_.size() != *count || at != payload->size()) {

@@ -30,9 +30,7 @@ void LevelModeHighlight::Awake() {
                 EventHandler::Of<&LevelModeHighlight::ShowLevelContentHighlight>(this));
 }
 
-void LevelModeHighlight::RemapReferences(const engine::CloneMap& map) {
-  engine::RemapReferencesOf(map, *this);
-}
+void LevelModeHighlight::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 const std::string& LevelModeHighlight::GetTextByTextID(std::string_view id) {
   return GameLanguagesManager::Instance().GetTextByTextID(id);

@@ -40,7 +40,8 @@ class LevelModeHighlight : public engine::Cloneable<LevelModeHighlight, MessageS
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&LevelModeHighlight::InputObstacle,
-      &LevelModeHighlight::BossLevelHighlight, &LevelModeHighlight::RewardLevelHighlight,
-      &LevelModeHighlight::KeysLevelHighlight, &LevelModeHighlight::DesInKeysLevelHighlight);
+  static constexpr auto kReferences =
+      engine::References(&LevelModeHighlight::InputObstacle, &LevelModeHighlight::BossLevelHighlight,
+                         &LevelModeHighlight::RewardLevelHighlight, &LevelModeHighlight::KeysLevelHighlight,
+                         &LevelModeHighlight::DesInKeysLevelHighlight);
 };

@@ -35,10 +35,10 @@ class MapManager : public engine::Cloneable<MapManager, MessageSystemBehaviour> 
   engine::Transform* Map = nullptr;
   GameMode Mode = GameMode::LevelMode;
   bool DidMapInitFinish = false;
-  float BaseDrawY = 0.0f;                 // container-space y of the next part
-  std::vector<MapPart*> LevelMapParts;    // the parts made so far, bottom first
-  MapPart* Approach = nullptr;            // under the map; null until built, or when it is missing
-  bool LayApproach = true;                // off only where a test measures the level's own parts
+  float BaseDrawY = 0.0f;               // container-space y of the next part
+  std::vector<MapPart*> LevelMapParts;  // the parts made so far, bottom first
+  MapPart* Approach = nullptr;          // under the map; null until built, or when it is missing
+  bool LayApproach = true;              // off only where a test measures the level's own parts
 
   static constexpr std::string_view kApproachId = "Approach";
 
@@ -61,6 +61,6 @@ class MapManager : public engine::Cloneable<MapManager, MessageSystemBehaviour> 
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&MapManager::Map, &MapManager::LevelMapParts,
-      &MapManager::Approach);
+  static constexpr auto kReferences =
+      engine::References(&MapManager::Map, &MapManager::LevelMapParts, &MapManager::Approach);
 };

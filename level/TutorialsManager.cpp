@@ -33,7 +33,8 @@ void TutorialsManager::Awake() {
   using T = TutorialsManager;
   RegisterEvent(Events::Game::InitTutorials, EventHandler::Of<&T::InitTutorials>(this));
   RegisterEvent(Events::Game::WaitPerfectTap, EventHandler::Of<&T::WaitPerfectTap>(this));
-  RegisterEvent(Events::Game::ShowTutorialForLineRangeDialog, EventHandler::Of<&T::ShowTutorialForLineRangeDialog>(this));
+  RegisterEvent(Events::Game::ShowTutorialForLineRangeDialog,
+                EventHandler::Of<&T::ShowTutorialForLineRangeDialog>(this));
   RegisterEvent(Events::Game::SetTutorialForSkinsStatus, EventHandler::Of<&T::SetTutorialForSkinsStatus>(this));
   RegisterEvent(Events::Ball::OnReleaseConnectedTarget, EventHandler::Of<&T::OnBallRelease>(this));
   RegisterEvent(Events::Game::Win, EventHandler::Of<&T::OnGameWin>(this));
@@ -99,7 +100,7 @@ void TutorialsManager::OnGameWin() {
 }
 
 std::array<engine::GameObject*, 9> TutorialsManager::WorldHints() const {
-  return {TutorialForDiffrentSizeNode, TutorialForUnstableNode, TutorialForSnipeNode,
+  return {TutorialForDiffrentSizeNode, TutorialForUnstableNode,   TutorialForSnipeNode,
           TutorialForObstacle,         TutorialForAccelerateLine, TutorialForAccelerateBall,
           TutorialForDecelerateLine,   TutorialForKeyLevel,       PerfectTapText};
 }

@@ -75,12 +75,12 @@ class TutorialsManager : public engine::Cloneable<TutorialsManager, MessageSyste
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&TutorialsManager::TutorialTextForNewPlayer,
-      &TutorialsManager::TutorialForLineRange, &TutorialsManager::TutorialForPerfect,
-      &TutorialsManager::TutorialForDiffrentSizeNode, &TutorialsManager::TutorialForUnstableNode,
-      &TutorialsManager::TutorialForSnipeNode, &TutorialsManager::TutorialForObstacle,
-      &TutorialsManager::TutorialForAccelerateLine, &TutorialsManager::TutorialForAccelerateBall,
-      &TutorialsManager::TutorialForDecelerateLine, &TutorialsManager::PerfectTapText,
-      &TutorialsManager::TutorialForSlowDown, &TutorialsManager::TutorialForSkins,
-      &TutorialsManager::TutorialForKeyLevel);
+  static constexpr auto kReferences =
+      engine::References(&TutorialsManager::TutorialTextForNewPlayer, &TutorialsManager::TutorialForLineRange,
+                         &TutorialsManager::TutorialForPerfect, &TutorialsManager::TutorialForDiffrentSizeNode,
+                         &TutorialsManager::TutorialForUnstableNode, &TutorialsManager::TutorialForSnipeNode,
+                         &TutorialsManager::TutorialForObstacle, &TutorialsManager::TutorialForAccelerateLine,
+                         &TutorialsManager::TutorialForAccelerateBall, &TutorialsManager::TutorialForDecelerateLine,
+                         &TutorialsManager::PerfectTapText, &TutorialsManager::TutorialForSlowDown,
+                         &TutorialsManager::TutorialForSkins, &TutorialsManager::TutorialForKeyLevel);
 };

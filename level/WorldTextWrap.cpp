@@ -37,8 +37,8 @@ void WorldTextWrap::LateUpdate() {
 std::string WorldTextWrap::Wrap(std::string_view text, int maxColumns) {
   std::string out;
   out.reserve(text.size() + 8);
-  int columns = 0;                               // on the current line
-  std::size_t lastSpace = std::string::npos;     // in `out`, on the current line
+  int columns = 0;                            // on the current line
+  std::size_t lastSpace = std::string::npos;  // in `out`, on the current line
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
     const std::string_view letter = text.substr(i, length);

@@ -22,7 +22,8 @@ std::function<void()> Callback(const PayloadTable& table, const char* key) {
     return {};
   }
   if (const auto* callback = std::any_cast<std::function<void()>>(&found->second)) return *callback;
-  Log::e(std::string("Ads.PlayRewardVideo: \"") + key + "\" is not a callback without arguments; that outcome will do nothing");
+  Log::e(std::string("Ads.PlayRewardVideo: \"") + key +
+         "\" is not a callback without arguments; that outcome will do nothing");
   return {};
 }
 

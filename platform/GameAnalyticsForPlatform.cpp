@@ -43,9 +43,15 @@ void GameAnalyticsForPlatform::Init() {
   bus.register_(Events::CommonEvent, EventHandler::Of<&GameAnalyticsForPlatform::CommonEvent>(this));
 }
 
-void GameAnalyticsForPlatform::OnLevelStart(const std::string& levelId) { Forward(HostMessageKeys::Analytics::LevelStart, levelId); }
-void GameAnalyticsForPlatform::OnLevelFail(const std::string& levelId) { Forward(HostMessageKeys::Analytics::LevelFail, levelId); }
+void GameAnalyticsForPlatform::OnLevelStart(const std::string& levelId) {
+  Forward(HostMessageKeys::Analytics::LevelStart, levelId);
+}
+void GameAnalyticsForPlatform::OnLevelFail(const std::string& levelId) {
+  Forward(HostMessageKeys::Analytics::LevelFail, levelId);
+}
 void GameAnalyticsForPlatform::OnLevelComplete(const std::string& levelId) {
   Forward(HostMessageKeys::Analytics::LevelComplete, levelId);
 }
-void GameAnalyticsForPlatform::CommonEvent(const std::string& name) { Forward(HostMessageKeys::Analytics::CommonEvent, name); }
+void GameAnalyticsForPlatform::CommonEvent(const std::string& name) {
+  Forward(HostMessageKeys::Analytics::CommonEvent, name);
+}

@@ -1,7 +1,6 @@
 #include "platform/HostSettings.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <utility>
 

@@ -115,10 +115,10 @@ class Parser {
         return i + 1;
       }
     }
-    static constexpr std::string_view kWithValue[] = {"--frames", "--every", "--seed", "--until", "--data-dir",
-                                                      "--resources", "--script", "--start-time", "--trace", "--frame-times",
-                                                      "--screenshots", "--lang", "--level", "--challenge", "--size",
-                                                      "--record", "--replay"};
+    static constexpr std::string_view kWithValue[] = {
+        "--frames", "--every",      "--seed",  "--until",       "--data-dir",    "--resources",
+        "--script", "--start-time", "--trace", "--frame-times", "--screenshots", "--lang",
+        "--level",  "--challenge",  "--size",  "--record",      "--replay"};
     if (std::find(std::begin(kWithValue), std::end(kWithValue), name) == std::end(kWithValue)) {
       error = "unknown option '" + name + "' (hookline --help lists the options)";
       return i + 1;
@@ -160,9 +160,11 @@ class Parser {
       o.screenshotDir = v;
     } else if (name == "--size") {
       o.headlessSize = ParseSize(v);
-      if (!o.headlessSize) error = "--size takes WIDTHxHEIGHT in pixels, each from 200 to 4096, like 1080x1920, not '" + v + "'";
+      if (!o.headlessSize)
+        error = "--size takes WIDTHxHEIGHT in pixels, each from 200 to 4096, like 1080x1920, not '" + v + "'";
     } else if (name == "--lang") {
-      if (v != "English" && v != "Chinese" && v != "Portuguese") error = "--lang takes English, Chinese or Portuguese, not '" + v + "'";
+      if (v != "English" && v != "Chinese" && v != "Portuguese")
+        error = "--lang takes English, Chinese or Portuguese, not '" + v + "'";
       o.language = v;
     }
     return i + 2;
@@ -184,9 +186,10 @@ class Parser {
   // A replay's inputs, seed, clock, language, screen and first scene come from its file.
   static std::string ReplayCombination(const CommandLine& o, int scenes) {
     const std::pair<bool, const char*> fromFile[] = {
-        {o.script.has_value(), "--script"}, {o.autoplay, "--autoplay"},         {o.record.has_value(), "--record"},
-        {o.seed.has_value(), "--seed"},     {o.startTime.has_value(), "--start-time"}, {o.language.has_value(), "--lang"},
-        {o.headlessSize.has_value(), "--size"}, {scenes > 0, "--level, --challenge, --demo or --playground"}};
+        {o.script.has_value(), "--script"},        {o.autoplay, "--autoplay"},
+        {o.record.has_value(), "--record"},        {o.seed.has_value(), "--seed"},
+        {o.startTime.has_value(), "--start-time"}, {o.language.has_value(), "--lang"},
+        {o.headlessSize.has_value(), "--size"},    {scenes > 0, "--level, --challenge, --demo or --playground"}};
     for (const auto& [given, name] : fromFile) {
       if (given) return std::string("--replay plays the recorded run as it was: leave out ") + name;
     }

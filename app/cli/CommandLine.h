@@ -20,8 +20,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> script;
   std::optional<std::string> startTime;
   std::optional<std::filesystem::path> trace;
-  std::optional<std::filesystem::path> record;  // --record FILE: every input of the run
-  std::optional<std::filesystem::path> replay;  // --replay FILE: a recorded run played back
+  std::optional<std::filesystem::path> record;      // --record FILE: every input of the run
+  std::optional<std::filesystem::path> replay;      // --replay FILE: a recorded run played back
   std::optional<std::filesystem::path> frameTimes;  // --frame-times FILE: each frame's work time
   bool drawEveryFrame = false;                      // --draw-every-frame: headless, draw as a window does
   std::optional<std::filesystem::path> screenshotDir;
@@ -32,8 +32,8 @@ struct CommandLine {
   std::optional<std::string> language;
   bool demo = false;
   bool playground = false;
-  bool autoplay = false;  // --autoplay: the bot plays
-  bool watch = false;     // --watch: the level starts again when its files change
+  bool autoplay = false;         // --autoplay: the bot plays
+  bool watch = false;            // --watch: the level starts again when its files change
   std::optional<int> level;      // --level N: straight into level-mode level N
   std::optional<int> challenge;  // --challenge N: straight into challenge level N
   std::string storeKey;

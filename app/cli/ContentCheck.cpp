@@ -2,12 +2,11 @@
 
 #include "app/cli/PictureCheck.h"
 #include "app/cli/TextGlyphCheck.h"
-#include "data/LanguageConfig.h"
-#include "engine/resources/Resources.h"
-
 #include "data/ChallengeLevelConfig.h"
 #include "data/CommonLevelConfig.h"
+#include "data/LanguageConfig.h"
 #include "data/TableValidator.h"
+#include "engine/resources/Resources.h"
 #include "engine/system/Log.h"
 #include "level/BackgroundArt.h"
 #include "level/map/MapPartValidator.h"

@@ -13,8 +13,10 @@ void Band(SDL_Renderer* renderer, const engine::ui::UIRect& box, int gap, int th
   const int y = static_cast<int>(box.y) - gap - thickness;
   const int w = static_cast<int>(box.width) + 2 * (gap + thickness);
   const int h = static_cast<int>(box.height) + 2 * (gap + thickness);
-  const SDL_Rect bars[] = {{x, y, w, thickness}, {x, y + h - thickness, w, thickness},
-                           {x, y, thickness, h}, {x + w - thickness, y, thickness, h}};
+  const SDL_Rect bars[] = {{x, y, w, thickness},
+                           {x, y + h - thickness, w, thickness},
+                           {x, y, thickness, h},
+                           {x + w - thickness, y, thickness, h}};
   SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
   SDL_RenderFillRects(renderer, bars, 4);
 }

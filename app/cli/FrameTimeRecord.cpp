@@ -31,7 +31,8 @@ void FrameTimeRecord::Add(long long frame, double seconds) {
 bool FrameTimeRecord::Close(std::string& error) {
   if (file_ == nullptr) return true;
   bool ok = std::fputs("frame,work_ms\n", file_) >= 0;
-  for (const Entry& e : entries_) ok = ok && std::fprintf(file_, "%lld,%.4f\n", e.frame, static_cast<double>(e.milliseconds)) > 0;
+  for (const Entry& e : entries_)
+    ok = ok && std::fprintf(file_, "%lld,%.4f\n", e.frame, static_cast<double>(e.milliseconds)) > 0;
   ok = std::fclose(file_) == 0 && ok;
   file_ = nullptr;
   entries_.clear();

@@ -15,24 +15,29 @@ constexpr std::string_view kResumeButton = "Canvas/PauseDialog/ResumeButton";
 // Lessons first (they lie over everything), then dialogs over panels, then the panels and
 // the menu. Within an order, free choices before video offers, and leaving for the menu last.
 constexpr std::string_view kLessons[] = {
-    "Canvas/TutorialTextForNewPlayer/OKButton", "Canvas/TutorialForPerfect/OKButton",
-    "Canvas/TutorialForLineRange/OKButton",     "Canvas/TutorialForSlowDown/OKButton",
+    "Canvas/TutorialTextForNewPlayer/OKButton",
+    "Canvas/TutorialForPerfect/OKButton",
+    "Canvas/TutorialForLineRange/OKButton",
+    "Canvas/TutorialForSlowDown/OKButton",
 };
 constexpr std::string_view kMenuDialogs[] = {
-    "StartCanvas/EvaluationDialog/Star4",     "StartCanvas/EvaluationDialog/SubmitButton",
-    "StartCanvas/EvaluationDialog/CloseButton", "StartCanvas/ExpectMoreLevels/OkButton",
-    "StartCanvas/ExpectMoreLevels/CloseButton", "StartCanvas/SettingsDialog/SoundButton",
+    "StartCanvas/EvaluationDialog/Star4",        "StartCanvas/EvaluationDialog/SubmitButton",
+    "StartCanvas/EvaluationDialog/CloseButton",  "StartCanvas/ExpectMoreLevels/OkButton",
+    "StartCanvas/ExpectMoreLevels/CloseButton",  "StartCanvas/SettingsDialog/SoundButton",
     "StartCanvas/SettingsDialog/VibratorButton", "StartCanvas/SettingsDialog/CloseButton",
 };
 constexpr std::string_view kStoreDialogs[] = {
-    "GlobalCanvas/BuyBallStyleDialog/Panel/YesButton",      "GlobalCanvas/BuyBallStyleDialog/Panel/NoButton",
-    "GlobalCanvas/NotEnoughCoinsDialog/Panel/CloseButton",  "GlobalCanvas/NotEnoughCoinsDialog/Panel/AdsButton",
-    "GlobalCanvas/BallSkinStoreDialog/Panel/CloseButton",   "GlobalCanvas/BallSkinStoreDialog/Panel/FreeCoinsButton",
+    "GlobalCanvas/BuyBallStyleDialog/Panel/YesButton",     "GlobalCanvas/BuyBallStyleDialog/Panel/NoButton",
+    "GlobalCanvas/NotEnoughCoinsDialog/Panel/CloseButton", "GlobalCanvas/NotEnoughCoinsDialog/Panel/AdsButton",
+    "GlobalCanvas/BallSkinStoreDialog/Panel/CloseButton",  "GlobalCanvas/BallSkinStoreDialog/Panel/FreeCoinsButton",
     "GlobalCanvas/ChallengeDialog/Panel/CloseButton",
 };
 constexpr std::string_view kStartMenu[] = {
-    "StartCanvas/PlayButton",          "StartCanvas/RateButton",           "StartCanvas/SettingsButton",
-    "GlobalCanvas/Safe/BallSkinStoreButton", "GlobalCanvas/Safe/ChallengeButton",
+    "StartCanvas/PlayButton",
+    "StartCanvas/RateButton",
+    "StartCanvas/SettingsButton",
+    "GlobalCanvas/Safe/BallSkinStoreButton",
+    "GlobalCanvas/Safe/ChallengeButton",
 };
 constexpr std::string_view kPause[] = {
     kResumeButton,
@@ -40,15 +45,22 @@ constexpr std::string_view kPause[] = {
     "Canvas/PauseDialog/QuitButton",
 };
 constexpr std::string_view kGameDialogs[] = {
-    "Canvas/EvaluationDialog/Star4",          "Canvas/EvaluationDialog/SubmitButton",
-    "Canvas/EvaluationDialog/CloseButton",    "Canvas/CoinsResultDialogForSkin/ClaimButton",
-    "Canvas/CoinsResultDialogForSkin/ClaimWithAdsButton", "Canvas/SpinResultDialogForSkin/ActiveButton",
-    "Canvas/SpinResultDialogForSkin/CloseButton", "Canvas/NewSkinDialog/TryNewSkinFreeBtnInNewSkinDialog",
-    "Canvas/NewSkinDialog/NoTryNewSkinBtnInNewSkinDialog", "Canvas/NewSkinDialog/TryNewSkinByCoinsBtnInNewSkinDialog",
+    "Canvas/EvaluationDialog/Star4",
+    "Canvas/EvaluationDialog/SubmitButton",
+    "Canvas/EvaluationDialog/CloseButton",
+    "Canvas/CoinsResultDialogForSkin/ClaimButton",
+    "Canvas/CoinsResultDialogForSkin/ClaimWithAdsButton",
+    "Canvas/SpinResultDialogForSkin/ActiveButton",
+    "Canvas/SpinResultDialogForSkin/CloseButton",
+    "Canvas/NewSkinDialog/TryNewSkinFreeBtnInNewSkinDialog",
+    "Canvas/NewSkinDialog/NoTryNewSkinBtnInNewSkinDialog",
+    "Canvas/NewSkinDialog/TryNewSkinByCoinsBtnInNewSkinDialog",
 };
 constexpr std::string_view kPropsDialog[] = {
-    "Canvas/SelectPropsDialog/Tutorial/OKButton", "Canvas/SelectPropsDialog/PlayButton",
-    "Canvas/SelectPropsDialog/GuideItem/ActiveButton", "Canvas/SelectPropsDialog/SlowItem/ActiveButton",
+    "Canvas/SelectPropsDialog/Tutorial/OKButton",
+    "Canvas/SelectPropsDialog/PlayButton",
+    "Canvas/SelectPropsDialog/GuideItem/ActiveButton",
+    "Canvas/SelectPropsDialog/SlowItem/ActiveButton",
     "Canvas/SelectPropsDialog/SlowItem/SwitchOff/AdsButton",
 };
 constexpr std::string_view kChest[] = {"Canvas/GameChest/ContinueText", "Canvas/GameChest/OpenButton"};
@@ -75,7 +87,7 @@ constexpr std::string_view kFailPanel[] = {
 };
 
 const GamepadControls::FocusOrder kOrders[] = {
-    kLessons, kMenuDialogs, kStoreDialogs, kPause,    kGameDialogs,  kPropsDialog,
+    kLessons, kMenuDialogs, kStoreDialogs, kPause,     kGameDialogs, kPropsDialog,
     kChest,   kWinPanel,    kChallengeWin, kFailPanel, kStartMenu,
 };
 

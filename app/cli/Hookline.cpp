@@ -21,6 +21,7 @@
 #include "data/GameSceneConfig.h"
 #include "data/LevelsManager.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/host/HostChannel.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/FolderLock.h"
 #include "engine/store/PlayerPrefs.h"
@@ -29,7 +30,6 @@
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "engine/system/SystemLanguage.h"
-#include "engine/host/HostChannel.h"
 #include "platform/desktop/DesktopHost.h"
 #include "scenes/boot/BootScene.h"
 #include "scenes/demo/DemoScene.h"
@@ -38,7 +38,6 @@
 #include "scenes/start/StartScene.h"
 
 namespace {
-
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "hookline: %s\n", message.c_str());
@@ -77,7 +76,7 @@ bool SetUpServices(const CommandLine& o, std::string& error) {
     engine::Clock::SetVirtual(true);
     engine::Application::SetOpenUrlBySystem(false);  // links are logged, no browser opens
     engine::Application::AddUrlObserver([](const std::string& url) { engine::log::Info("open link " + url); });
-    engine::AudioDevice::SetEnabled(false);           // bot runs in parallel stay silent
+    engine::AudioDevice::SetEnabled(false);  // bot runs in parallel stay silent
   }
   if (o.language) engine::Application::SetSystemLanguage(engine::SystemLanguageFromName(*o.language));
   return true;
@@ -104,8 +103,10 @@ int Store(const CommandLine& o) {
   const auto folder = engine::Application::PersistentDataPath();
   const engine::FolderLock lock = engine::FolderLock::Take(folder);
   if (lock.state() == engine::FolderLock::State::Busy) {
-    if (o.command == CommandLine::Command::StoreSet) return Fail("store set: " + lock.BusyText(folder) + "; close that game first");
-    std::fprintf(stderr, "hookline: store dump: %s; this shows what it has saved so far\n", lock.BusyText(folder).c_str());
+    if (o.command == CommandLine::Command::StoreSet)
+      return Fail("store set: " + lock.BusyText(folder) + "; close that game first");
+    std::fprintf(stderr, "hookline: store dump: %s; this shows what it has saved so far\n",
+                 lock.BusyText(folder).c_str());
   }
   const auto file = folder / "prefs.db";
   engine::PlayerPrefs::Open(file);
@@ -138,11 +139,14 @@ bool ContentIsSound() {
 bool LevelIsInTable(const CommandLine& o, std::string& error) {
   if (o.level) {
     const auto count = CommonLevelConfig(CommonLevelConfig::ResourcePath, 1).LevelsConfigs.size();
-    if (static_cast<std::size_t>(*o.level) > count) error = "--level " + std::to_string(*o.level) + ": the level table has " + std::to_string(count) + " levels";
+    if (static_cast<std::size_t>(*o.level) > count)
+      error = "--level " + std::to_string(*o.level) + ": the level table has " + std::to_string(count) + " levels";
   }
   if (o.challenge) {
     const auto count = ChallengeLevelConfig(ChallengeLevelConfig::ResourcePath, 1).LevelsConfigs.size();
-    if (static_cast<std::size_t>(*o.challenge) > count) error = "--challenge " + std::to_string(*o.challenge) + ": the challenge table has " + std::to_string(count) + " levels";
+    if (static_cast<std::size_t>(*o.challenge) > count)
+      error = "--challenge " + std::to_string(*o.challenge) + ": the challenge table has " + std::to_string(count) +
+              " levels";
   }
   return error.empty();
 }
@@ -168,8 +172,8 @@ bool TakeDataFolder(const CommandLine& o, engine::FolderLock& lock) {
   const std::string message = lock.BusyText(folder) + "; close that game first, or give another --data-dir";
   std::fprintf(stderr, "hookline: %s\n", message.c_str());
   if (!o.headless) {
-    const std::string text = "Hookline is already running with this data folder:\n" + folder.string() +
-                             "\n\nClose that game first.";
+    const std::string text =
+        "Hookline is already running with this data folder:\n" + folder.string() + "\n\nClose that game first.";
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hookline", text.c_str(), nullptr);
   }
   return false;
@@ -242,7 +246,8 @@ int Hookline::Main(const std::vector<std::string>& args) {
   if (options.replay && !ReplaySetup::Load(options, recorded, madeFolder, error)) return Fail(error);
   if (madeFolder) replayFolder.path = *options.dataDir;
   if (!SetUpServices(options, error)) return Fail(error);
-  const bool readsResources = options.command == CommandLine::Command::Validate || options.command == CommandLine::Command::Play;
+  const bool readsResources =
+      options.command == CommandLine::Command::Validate || options.command == CommandLine::Command::Play;
   if (readsResources && !ResourcesFound(options, error)) return Fail(error);
   if (options.replay && !ReplaySetup::CheckServices(options, recorded, error)) return Fail(error);
   switch (options.command) {
@@ -269,13 +274,12 @@ std::string Hookline::FirstScene(const CommandLine& o) {
 
 std::unique_ptr<LevelReloader> Hookline::WatchLevel(const CommandLine& o) {
   if (!o.watch) return nullptr;
-  auto reloader = std::make_unique<LevelReloader>(LevelReloader::Level{
-      [&o] {
-        std::string error;
-        LevelIsInTable(o, error);
-        return error;
-      },
-      [&o] { ChooseLevel(o); }});
+  auto reloader = std::make_unique<LevelReloader>(LevelReloader::Level{[&o] {
+                                                                         std::string error;
+                                                                         LevelIsInTable(o, error);
+                                                                         return error;
+                                                                       },
+                                                                       [&o] { ChooseLevel(o); }});
   reloader->Attach();
   return reloader;
 }

@@ -26,11 +26,12 @@ constexpr std::string_view kCut = "...";
 // Every file under `root` that makes a level, relative to it.
 void AddLevelFiles(const fs::path& root, std::set<fs::path>& files) {
   std::error_code ec;
-  for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end; !ec && it != end;
-       it.increment(ec)) {
+  for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
     const fs::path relative = it->path().lexically_relative(root);
-    const bool part = relative.parent_path() == fs::path(MapPartFile::Folder).parent_path() && relative.extension() == ".json";
+    const bool part =
+        relative.parent_path() == fs::path(MapPartFile::Folder).parent_path() && relative.extension() == ".json";
     if (part || relative.extension() == ".png") files.insert(relative);
   }
 }
@@ -39,7 +40,8 @@ void AddLevelFiles(const fs::path& root, std::set<fs::path>& files) {
 std::string InFolder(std::string text) {
   for (const fs::path& root : engine::Resources::Roots()) {
     const std::string prefix = (root / "").string();
-    for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at)) text.erase(at, prefix.size());
+    for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at))
+      text.erase(at, prefix.size());
   }
   return text;
 }
@@ -47,7 +49,8 @@ std::string InFolder(std::string text) {
 // The text, cut after a word and marked so when the label cannot show it whole (the log has it all).
 std::string FitText(const engine::ui::Label& label, std::string text) {
   if (label.Fits(text)) return text;
-  for (std::size_t space = text.rfind(' '); space != std::string::npos && space > 0; space = text.rfind(' ', space - 1)) {
+  for (std::size_t space = text.rfind(' '); space != std::string::npos && space > 0;
+       space = text.rfind(' ', space - 1)) {
     std::string cut = text.substr(0, space) + std::string(kCut);
     if (label.Fits(cut)) return cut;
   }
@@ -117,7 +120,9 @@ void LevelReloader::Report(const std::vector<std::string>& problems) {
   for (const std::string& problem : problems) engine::log::Warn("--watch: " + problem);
   engine::log::Warn("--watch: the level goes on as it was; " + std::to_string(problems.size()) + " problem(s) above");
   if (ToastCanvas::Instance == nullptr || ToastCanvas::Instance->ToastText == nullptr) return;
-  const std::string count = problems.size() > 1 ? " (" + std::to_string(problems.size()) + " problems, see the log)" : "";
-  ToastCanvas::Instance->Show(FitText(*ToastCanvas::Instance->ToastText, "Not reloaded" + count + ": " + InFolder(problems.front())),
-                              kToastSeconds);
+  const std::string count =
+      problems.size() > 1 ? " (" + std::to_string(problems.size()) + " problems, see the log)" : "";
+  ToastCanvas::Instance->Show(
+      FitText(*ToastCanvas::Instance->ToastText, "Not reloaded" + count + ": " + InFolder(problems.front())),
+      kToastSeconds);
 }

@@ -141,7 +141,8 @@ bool PlayRun::Start(std::string& error) {
   }
   if (!StartTape(error)) return false;
   if (tape_.recording() || tape_.replaying()) {
-    source = std::make_unique<engine::TappedFrameSource>(std::move(source), [this](double seconds) { return tape_.FrameLength(seconds); });
+    source = std::make_unique<engine::TappedFrameSource>(std::move(source),
+                                                         [this](double seconds) { return tape_.FrameLength(seconds); });
   }
   loop_ = std::make_unique<engine::MainLoop>(std::move(source));
   if (options_.frameTimes) {
@@ -173,7 +174,8 @@ bool PlayRun::StartTape(std::string& error) {
   if (options_.record) return tape_.Record(*options_.record, header, !options_.headless, error);
   std::string problem;
   const std::filesystem::path file = RecentRuns::Next(engine::Application::PersistentDataPath(), problem);
-  if (file.empty() || !tape_.Record(file, header, true, problem)) engine::log::Warn("this run is not kept for a bug report: " + problem);
+  if (file.empty() || !tape_.Record(file, header, true, problem))
+    engine::log::Warn("this run is not kept for a bug report: " + problem);
   return true;
 }
 
@@ -305,7 +307,8 @@ void PlayRun::RenderFrame() {
   const auto before = std::chrono::steady_clock::now();
   display_->Present();
   // In a window the present waits for the display; that is not the frame's work.
-  if (!display_->Headless()) presentSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+  if (!display_->Headless())
+    presentSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
 }
 
 void PlayRun::EndFrame() {
@@ -410,11 +413,20 @@ void PlayRun::ReplayEntry(const RunEntry& e) {
     case RunEntry::Kind::Key:
       if (!AnswerKey(e.a)) engine::Input::PressKey(e.a);
       break;
-    case RunEntry::Kind::Focus: OnLeaving(); break;
-    case RunEntry::Kind::Pointer: gamepad_.Hide(); break;
-    case RunEntry::Kind::Pad: engine::Gamepad::Press(static_cast<engine::GamepadButton>(e.a)); break;
-    case RunEntry::Kind::Size: display_->FixSize(e.a, e.b); break;
-    default: break;
+    case RunEntry::Kind::Focus:
+      OnLeaving();
+      break;
+    case RunEntry::Kind::Pointer:
+      gamepad_.Hide();
+      break;
+    case RunEntry::Kind::Pad:
+      engine::Gamepad::Press(static_cast<engine::GamepadButton>(e.a));
+      break;
+    case RunEntry::Kind::Size:
+      display_->FixSize(e.a, e.b);
+      break;
+    default:
+      break;
   }
 }
 
@@ -424,15 +436,20 @@ int PlayRun::ReplayVerdict() const {
   if (replay == nullptr) return 0;
   const std::string file = options_.replay->string();
   if (const auto frame = tape_.divergedAt()) {
-    std::fprintf(stderr, "hookline: %s: the replay stops matching the recording at frame %lld (the game's state differs from the recorded one there)\n",
+    std::fprintf(stderr,
+                 "hookline: %s: the replay stops matching the recording at frame %lld (the game's state differs from "
+                 "the recorded one there)\n",
                  file.c_str(), *frame);
     return 3;
   }
   if (!replay->ended()) {
-    engine::log::Warn(file + ": the recording has no end line (the run was killed or crashed); it played up to its last line, frame " +
-                      std::to_string(replay->lastFrame()));
+    engine::log::Warn(
+        file +
+        ": the recording has no end line (the run was killed or crashed); it played up to its last line, frame " +
+        std::to_string(replay->lastFrame()));
   } else if (engine::Time::frameCount() >= replay->lastFrame()) {
-    engine::log::Info(file + ": replayed to its end, frame " + std::to_string(replay->lastFrame()) + "; every check matched");
+    engine::log::Info(file + ": replayed to its end, frame " + std::to_string(replay->lastFrame()) +
+                      "; every check matched");
   }
   return 0;
 }

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "app/cli/CommandLine.h"
+#include "app/cli/FrameTimeRecord.h"
 #include "app/cli/GamepadControls.h"
 #include "app/cli/PadScript.h"
+#include "app/cli/RunTape.h"
+#include "app/cli/ScriptRunner.h"
+#include "app/cli/TraceWriter.h"
 #include "app/cli/WindowPlacement.h"
 #include "app/cli/autoplay/AutoPlayer.h"
 #include "app/cli/autoplay/MenuPresser.h"
-#include "app/cli/ScriptRunner.h"
-#include "app/cli/FrameTimeRecord.h"
-#include "app/cli/RunTape.h"
-#include "app/cli/TraceWriter.h"
 
 namespace engine {
 class Display;
@@ -79,7 +79,7 @@ class PlayRun : public ScriptRunner::Target, public RunReplayer::Target {
   FrameTimeRecord frameTimes_;
   RunTape tape_;
   std::unique_ptr<RunReplayer> replay_;  // until the tape takes it
-  double presentSeconds_ = 0.0;  // this frame's wait in the window's present (vsync), not work
+  double presentSeconds_ = 0.0;          // this frame's wait in the window's present (vsync), not work
   bool untilSeen_ = false;
   bool quitAtFrameEnd_ = false;
 };

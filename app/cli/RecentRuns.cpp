@@ -23,11 +23,13 @@ fs::path RecentRuns::Next(const fs::path& dataFolder, std::string& problem) {
   std::vector<fs::path> kept;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (it->is_regular_file(ec) && name.rfind("run-", 0) == 0 && it->path().extension() == kExtension) kept.push_back(it->path());
+    if (it->is_regular_file(ec) && name.rfind("run-", 0) == 0 && it->path().extension() == kExtension)
+      kept.push_back(it->path());
   }
   std::sort(kept.begin(), kept.end());
   for (std::size_t i = 0; i + kKept <= kept.size(); ++i) {
-    if (!fs::remove(kept[i], ec)) engine::log::Warn(kept[i].string() + ": an old run cannot be removed: " + ec.message());
+    if (!fs::remove(kept[i], ec))
+      engine::log::Warn(kept[i].string() + ": an old run cannot be removed: " + ec.message());
   }
   return folder / ("run-" + stamp + kExtension);
 }

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <charconv>
-
 #include <nlohmann/json.hpp>
 
 #include "app/cli/CommandLine.h"
@@ -60,7 +59,9 @@ bool ReplaySetup::Load(CommandLine& o, RunRecording& run, bool& madeFolder, std:
   engine::Application::SetOpenUrlBySystem(false);
   if (o.dataDir) {
     if (fs::exists(*o.dataDir / "prefs.db")) {
-      error = o.dataDir->string() + ": --data-dir holds saved data; a replay begins from the saved values it recorded, so give it a new or empty folder";
+      error = o.dataDir->string() +
+              ": --data-dir holds saved data; a replay begins from the saved values it recorded, so give it a new or "
+              "empty folder";
       return false;
     }
     return true;
@@ -75,7 +76,8 @@ bool ReplaySetup::Load(CommandLine& o, RunRecording& run, bool& madeFolder, std:
 bool ReplaySetup::CheckServices(const CommandLine& o, const RunRecording& run, std::string& error) {
   engine::Clock::SetVirtualNow(run.header.startUtcNs);
   engine::Clock::SetVirtual(true);
-  const std::string differ = engine::ResourceDigest::Differences(run.header.resources, engine::ResourceDigest::OfRoots());
+  const std::string differ =
+      engine::ResourceDigest::Differences(run.header.resources, engine::ResourceDigest::OfRoots());
   if (differ.empty()) return true;
   error = o.replay->string() + ": recorded with other resources (they differ in " + differ +
           "); give the --resources folders the run was recorded with";

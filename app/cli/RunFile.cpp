@@ -32,10 +32,14 @@ std::string Escape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (const char c : text) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else out += c;
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out += c;
   }
   return out;
 }
@@ -48,10 +52,14 @@ bool Unescape(std::string_view text, std::string& out) {
       continue;
     }
     if (++i == text.size()) return false;
-    if (text[i] == '\\') out += '\\';
-    else if (text[i] == 'n') out += '\n';
-    else if (text[i] == 'r') out += '\r';
-    else return false;
+    if (text[i] == '\\')
+      out += '\\';
+    else if (text[i] == 'n')
+      out += '\n';
+    else if (text[i] == 'r')
+      out += '\r';
+    else
+      return false;
   }
   return true;
 }
@@ -122,8 +130,10 @@ class Parser {
   bool Line(std::string_view line) {
     if (line_ == 1) {
       if (line != RunFile::kMagic) {
-        Fail(line.rfind("hookline-run ", 0) == 0 ? "a recorded run of another format ('" + std::string(line) + "'); this game reads '" + std::string(RunFile::kMagic) + "'"
-                                                  : "not a recorded run (it does not begin with '" + std::string(RunFile::kMagic) + "')");
+        Fail(line.rfind("hookline-run ", 0) == 0
+                 ? "a recorded run of another format ('" + std::string(line) + "'); this game reads '" +
+                       std::string(RunFile::kMagic) + "'"
+                 : "not a recorded run (it does not begin with '" + std::string(RunFile::kMagic) + "')");
       }
       return false;
     }
@@ -145,7 +155,8 @@ class Parser {
   }
 
   void HeaderMissing() {
-    static constexpr std::string_view kNeeded[] = {"version", "seed", "start", "lang", "size", "display", "scene", "resources", "prefs"};
+    static constexpr std::string_view kNeeded[] = {"version", "seed",  "start",     "lang", "size",
+                                                   "display", "scene", "resources", "prefs"};
     for (const std::string_view name : kNeeded) {
       if (seen_.find(std::string(name) + " ") == std::string::npos) {
         Fail("the header has no '" + std::string(name) + "' line");
@@ -173,7 +184,8 @@ class Parser {
       h.language = value;
     } else if (key == "size") {
       const auto words = Words(value, 2);
-      good = words.size() == 2 && Number(words[0], h.width) && Number(words[1], h.height) && h.width > 0 && h.height > 0;
+      good =
+          words.size() == 2 && Number(words[0], h.width) && Number(words[1], h.height) && h.width > 0 && h.height > 0;
     } else if (key == "display") {
       h.window = value == "window";
       good = h.window || value == "headless";
@@ -204,7 +216,8 @@ class Parser {
       return false;
     }
     if (e.frame < lastFrame_) {
-      Fail("frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(lastFrame_) + ": the lines are out of order");
+      Fail("frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(lastFrame_) +
+           ": the lines are out of order");
       return false;
     }
     lastFrame_ = e.frame;
@@ -234,8 +247,8 @@ class Parser {
       good = Unescape(rest, e.text);
     } else if (kind == "t") {
       e.kind = RunEntry::Kind::Time;
-      good = args.size() == 2 && Number(args[0], e.seconds) && e.seconds > 0.0 && Number(args[1], e.clockNs) && e.clockNs >= -kClockStepLimit &&
-             e.clockNs <= kClockStepLimit;
+      good = args.size() == 2 && Number(args[0], e.seconds) && e.seconds > 0.0 && Number(args[1], e.clockNs) &&
+             e.clockNs >= -kClockStepLimit && e.clockNs <= kClockStepLimit;
     } else if (kind == "size") {
       e.kind = RunEntry::Kind::Size;
       good = args.size() == 2 && Number(args[0], e.a) && Number(args[1], e.b) && e.a > 0 && e.b > 0;
@@ -245,7 +258,8 @@ class Parser {
       checks = good;
       if (good && e.bytes != bytes_) {
         Fail("lines " + std::to_string(checkedLine_ + 1) + " to " + std::to_string(line_ - 1) +
-             " were changed after the run was written (the digest on this line does not match them): the file is damaged");
+             " were changed after the run was written (the digest on this line does not match them): the file is "
+             "damaged");
         return true;
       }
       checkedLine_ = line_;
@@ -302,25 +316,38 @@ std::size_t RunFile::EntryLine(const RunEntry& e, char* out) {
   int n = 0;
   switch (e.kind) {
     case RunEntry::Kind::Touch:
-      n = std::snprintf(out, kMaxLine, "%lld touch %d %s %.9g %.9g%s\n", e.frame, e.a, kPhases[e.b].data(), static_cast<double>(e.x),
-                        static_cast<double>(e.y), e.late ? " late" : "");
+      n = std::snprintf(out, kMaxLine, "%lld touch %d %s %.9g %.9g%s\n", e.frame, e.a, kPhases[e.b].data(),
+                        static_cast<double>(e.x), static_cast<double>(e.y), e.late ? " late" : "");
       break;
-    case RunEntry::Kind::Key: n = std::snprintf(out, kMaxLine, "%lld key %d\n", e.frame, e.a); break;
-    case RunEntry::Kind::Focus: n = std::snprintf(out, kMaxLine, "%lld focus-lost\n", e.frame); break;
-    case RunEntry::Kind::Pointer: n = std::snprintf(out, kMaxLine, "%lld pointer-down\n", e.frame); break;
-    case RunEntry::Kind::Pad: n = std::snprintf(out, kMaxLine, "%lld pad %s\n", e.frame, kPads[e.a].data()); break;
+    case RunEntry::Kind::Key:
+      n = std::snprintf(out, kMaxLine, "%lld key %d\n", e.frame, e.a);
+      break;
+    case RunEntry::Kind::Focus:
+      n = std::snprintf(out, kMaxLine, "%lld focus-lost\n", e.frame);
+      break;
+    case RunEntry::Kind::Pointer:
+      n = std::snprintf(out, kMaxLine, "%lld pointer-down\n", e.frame);
+      break;
+    case RunEntry::Kind::Pad:
+      n = std::snprintf(out, kMaxLine, "%lld pad %s\n", e.frame, kPads[e.a].data());
+      break;
     case RunEntry::Kind::Time:
       // The shortest text that reads back as the same double (a frame's few digits stay in the
       // string's own buffer: no allocation a frame).
-      n = std::snprintf(out, kMaxLine, "%lld t %s %" PRId64 "\n", e.frame, engine::NumberText::Format(e.seconds).c_str(), e.clockNs);
+      n = std::snprintf(out, kMaxLine, "%lld t %s %" PRId64 "\n", e.frame,
+                        engine::NumberText::Format(e.seconds).c_str(), e.clockNs);
       break;
-    case RunEntry::Kind::Size: n = std::snprintf(out, kMaxLine, "%lld size %d %d\n", e.frame, e.a, e.b); break;
+    case RunEntry::Kind::Size:
+      n = std::snprintf(out, kMaxLine, "%lld size %d %d\n", e.frame, e.a, e.b);
+      break;
     case RunEntry::Kind::Check:
     case RunEntry::Kind::End:
       n = std::snprintf(out, kMaxLine, "%lld %s %016" PRIx64 " %016" PRIx64 "\n", e.frame,
                         e.kind == RunEntry::Kind::Check ? "check" : "end", e.digest, e.bytes);
       break;
-    case RunEntry::Kind::Host: n = 0; break;
+    case RunEntry::Kind::Host:
+      n = 0;
+      break;
   }
   return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
@@ -335,7 +362,9 @@ std::uint64_t RunFile::AddBytes(std::uint64_t digest, std::string_view bytes) {
   return hash.value();
 }
 
-RunFile::ReadResult RunFile::Parse(std::string_view text, const std::string& fileName) { return Parser(text, fileName).Run(); }
+RunFile::ReadResult RunFile::Parse(std::string_view text, const std::string& fileName) {
+  return Parser(text, fileName).Run();
+}
 
 RunFile::ReadResult RunFile::Read(const std::filesystem::path& file) {
   std::error_code ec;

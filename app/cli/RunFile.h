@@ -42,7 +42,7 @@ struct RunHeader {
   int width = 0;
   int height = 0;
   bool window = false;  // played in a window (else without one)
-  std::string scene;  // menu | level N | challenge N | demo | playground
+  std::string scene;    // menu | level N | challenge N | demo | playground
   engine::ResourceDigest::Folders resources;
   std::string prefs;  // the saved values at the start, one JSON object
 };
@@ -55,7 +55,7 @@ struct RunEntry {
   int b = 0;  // touch: the phase; size: the height
   float x = 0.0f;
   float y = 0.0f;
-  bool late = false;  // touch: queued after the frame took its input (it counts in the next)
+  bool late = false;         // touch: queued after the frame took its input (it counts in the next)
   double seconds = 0.0;      // time: the frame's length
   std::int64_t clockNs = 0;  // time: how far the clock the game read moved since the last time line
   std::uint64_t digest = 0;  // check, end: the state digest

@@ -81,10 +81,12 @@ void RunRecorder::Flush() {
     buffer_.clear();
     return;
   }
-  const bool written = std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size() && std::fflush(file_) == 0;
+  const bool written =
+      std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size() && std::fflush(file_) == 0;
   buffer_.clear();
   if (!written) {
     failed_ = true;
-    engine::log::Warn(path_.string() + ": the recorded run stops here, the file takes no more lines: " + std::strerror(errno));
+    engine::log::Warn(path_.string() +
+                      ": the recorded run stops here, the file takes no more lines: " + std::strerror(errno));
   }
 }

@@ -13,8 +13,9 @@ void RunReplayer::Seek(long long frame) {
 
 void RunReplayer::Feed(long long frame, bool late, Target& target) {
   ForEach(frame, [&](const RunEntry& e) {
-    const bool input = e.kind == RunEntry::Kind::Touch || e.kind == RunEntry::Kind::Key || e.kind == RunEntry::Kind::Focus ||
-                       e.kind == RunEntry::Kind::Pointer || e.kind == RunEntry::Kind::Pad || e.kind == RunEntry::Kind::Size;
+    const bool input = e.kind == RunEntry::Kind::Touch || e.kind == RunEntry::Kind::Key ||
+                       e.kind == RunEntry::Kind::Focus || e.kind == RunEntry::Kind::Pointer ||
+                       e.kind == RunEntry::Kind::Pad || e.kind == RunEntry::Kind::Size;
     if (input && e.late == late) target.ReplayEntry(e);
   });
 }

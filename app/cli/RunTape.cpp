@@ -61,7 +61,8 @@ bool RunTape::Record(const std::filesystem::path& file, const RunHeader& header,
     engine::Clock::SetVirtualNow(clockNs_);
     engine::Clock::SetVirtual(true);
   }
-  engine::Input::SetQueueObserver([this](int finger, engine::TouchPhase phase, engine::Vec2 p) { Touch(finger, phase, p); });
+  engine::Input::SetQueueObserver(
+      [this](int finger, engine::TouchPhase phase, engine::Vec2 p) { Touch(finger, phase, p); });
   engine::HostChannel::Current().SetDeliveryFilter([this](std::vector<std::string>& messages) {
     for (const std::string& message : messages) recorder_.AddHost(Frame(), message);
   });
@@ -75,7 +76,8 @@ void RunTape::Replay(std::unique_ptr<RunReplayer> replay) {
   height_ = replay_->header().height;
   engine::Clock::SetVirtualNow(clockNs_);
   engine::Clock::SetVirtual(true);
-  engine::HostChannel::Current().SetDeliveryFilter([this](std::vector<std::string>& messages) { replay_->Host(Frame(), messages); });
+  engine::HostChannel::Current().SetDeliveryFilter(
+      [this](std::vector<std::string>& messages) { replay_->Host(Frame(), messages); });
 }
 
 double RunTape::FrameLength(double seconds) {
@@ -85,7 +87,8 @@ double RunTape::FrameLength(double seconds) {
     const RunEntry* recorded = replay_->Time(frame);
     if (recorded == nullptr) return seconds;
     // Wrapping, not overflowing, on a file that makes the clock run off.
-    clockNs_ = static_cast<std::int64_t>(static_cast<std::uint64_t>(clockNs_) + static_cast<std::uint64_t>(recorded->clockNs));
+    clockNs_ =
+        static_cast<std::int64_t>(static_cast<std::uint64_t>(clockNs_) + static_cast<std::uint64_t>(recorded->clockNs));
     engine::Clock::SetVirtualNow(clockNs_);
     return recorded->seconds;
   }

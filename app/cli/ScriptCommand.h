@@ -15,9 +15,9 @@ struct ScriptCommand {
   Kind kind = Kind::Quit;
   std::optional<float> x;  // tap position in screen pixels; none: the screen's centre
   std::optional<float> y;
-  std::string argument;    // click: the object path; host: the message text; key: the key name;
-                           // pad: what the virtual gamepad does
-  int line = 0;            // line in the script file, for messages
+  std::string argument;  // click: the object path; host: the message text; key: the key name;
+                         // pad: what the virtual gamepad does
+  int line = 0;          // line in the script file, for messages
 
   bool AnchoredToEvent() const { return !event.empty(); }
 };

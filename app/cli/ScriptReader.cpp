@@ -45,11 +45,13 @@ std::string ParseLine(std::string_view line, ScriptCommand& cmd) {
     cmd.event = std::string(when.substr(1));
     if (cmd.event.empty()) return "an event name must follow @";
     if (line.size() > 1 && line.front() == '-' && line[1] >= '0' && line[1] <= '9') {
-      return "the offset " + std::string(TakeWord(line)) + " cannot be negative: a command runs +N frames after the event";
+      return "the offset " + std::string(TakeWord(line)) +
+             " cannot be negative: a command runs +N frames after the event";
     }
     if (!line.empty() && line.front() == '+') {
       std::string_view offset = TakeWord(line).substr(1);
-      if (!ToNumber(offset, cmd.offset) || cmd.offset < 0) return "+N needs a whole number of frames, not '+" + std::string(offset) + "'";
+      if (!ToNumber(offset, cmd.offset) || cmd.offset < 0)
+        return "+N needs a whole number of frames, not '+" + std::string(offset) + "'";
     }
   } else if (!ToNumber(when, cmd.frame) || cmd.frame < 0) {
     return "a line starts with a frame number or @event, not '" + std::string(when) + "'";

@@ -19,8 +19,8 @@ class ScriptRunner {
     virtual void Tap(std::optional<float> x, std::optional<float> y) = 0;
     virtual bool Click(std::string_view objectPath) = 0;  // false: nothing clickable there
     virtual void Host(std::string_view message) = 0;
-    virtual bool Key(std::string_view keyName) = 0;       // false: unknown key name
-    virtual bool Pad(std::string_view action) = 0;        // false: unknown action, or no pad
+    virtual bool Key(std::string_view keyName) = 0;  // false: unknown key name
+    virtual bool Pad(std::string_view action) = 0;   // false: unknown action, or no pad
     virtual void Quit() = 0;
   };
 

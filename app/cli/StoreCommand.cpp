@@ -1,7 +1,6 @@
 #include "app/cli/StoreCommand.h"
 
 #include <charconv>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/store/PlayerPrefs.h"

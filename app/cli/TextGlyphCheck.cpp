@@ -67,8 +67,9 @@ std::vector<TableProblem> TextGlyphCheck::Check(const CSVReader& table, std::str
     const std::string_view family = MultilingualFont::FamilyFor(language);
     TTF_Font* font = engine::FontLibrary::Get(family, kProbeSize);
     if (font == nullptr) {
-      problems.push_back({std::string(file), 0, "the font " + std::string(family) + " of the " + column +
-                                                    " texts cannot be opened; install it (scripts/setup.sh)"});
+      problems.push_back({std::string(file), 0,
+                          "the font " + std::string(family) + " of the " + column +
+                              " texts cannot be opened; install it (scripts/setup.sh)"});
       continue;
     }
     for (int row = 1; row < table.RowCount(); ++row) {

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-
 #include <nlohmann/json.hpp>
 
 #include "core/PayloadJson.h"
@@ -21,7 +20,8 @@ bool TraceWriter::Open(const std::filesystem::path& file, std::string& error) {
 
 void TraceWriter::Write(long long frame, double gameTime, std::string_view eventName, const EventMessage* msg) {
   if (!file_) return;
-  nlohmann::ordered_json line = {{"frame", frame}, {"time", gameTime}, {"event", eventName}, {"payload", PayloadJson::ToJson(msg)}};
+  nlohmann::ordered_json line = {
+      {"frame", frame}, {"time", gameTime}, {"event", eventName}, {"payload", PayloadJson::ToJson(msg)}};
   const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (std::fputs(text.c_str(), file_) < 0 || std::fputc('\n', file_) == EOF) NoteFailure();
 }

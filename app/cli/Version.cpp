@@ -2,4 +2,6 @@
 
 #include "app/BuildVersion.h"
 
-std::string Version::Text() { return std::string("hookline ") + HOOKLINE_VERSION + " (commit " + HOOKLINE_COMMIT + ")"; }
+std::string Version::Text() {
+  return std::string("hookline ") + HOOKLINE_VERSION + " (commit " + HOOKLINE_COMMIT + ")";
+}

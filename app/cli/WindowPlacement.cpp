@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <system_error>
-
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 namespace {
 
@@ -28,13 +27,16 @@ std::optional<WindowPlacement> WindowPlacement::Read(const std::filesystem::path
   if (!std::filesystem::exists(file, error)) return std::nullopt;
   std::ifstream in(file);
   const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
-  const auto number = [&](const char* key) { return saved.is_object() && saved.contains(key) && saved[key].is_number_integer(); };
+  const auto number = [&](const char* key) {
+    return saved.is_object() && saved.contains(key) && saved[key].is_number_integer();
+  };
   if (!number("x") || !number("y") || !number("width") || !number("height")) {
     problem = file.string() + ": not a window placement (x, y, width, height); the window opens at its first size";
     return std::nullopt;
   }
   WindowPlacement placement;
-  placement.area = {saved["x"].get<int>(), saved["y"].get<int>(), saved["width"].get<int>(), saved["height"].get<int>()};
+  placement.area = {saved["x"].get<int>(), saved["y"].get<int>(), saved["width"].get<int>(),
+                    saved["height"].get<int>()};
   placement.maximized = saved.value("maximized", false);
   if (placement.area.width <= 0 || placement.area.height <= 0) {
     problem = file.string() + ": the window's size must be above 0; the window opens at its first size";
@@ -44,8 +46,8 @@ std::optional<WindowPlacement> WindowPlacement::Read(const std::filesystem::path
 }
 
 bool WindowPlacement::Write(const std::filesystem::path& file, std::string& problem) const {
-  const nlohmann::json saved = {{"x", area.x}, {"y", area.y}, {"width", area.width}, {"height", area.height},
-                                {"maximized", maximized}};
+  const nlohmann::json saved = {
+      {"x", area.x}, {"y", area.y}, {"width", area.width}, {"height", area.height}, {"maximized", maximized}};
   // Written aside and renamed over the old one, so a kill while writing leaves the old file.
   const std::filesystem::path aside = file.string() + ".new";
   {

@@ -87,7 +87,8 @@ void WebApp::OnFrame(void* app) {
   auto* self = static_cast<WebApp*>(app);
   const double began = emscripten_get_now();
   const bool more = self->run_->Frame();
-  self->frameMs_[static_cast<std::size_t>(self->frames_++ % kRecentFrames)] = static_cast<float>(emscripten_get_now() - began);
+  self->frameMs_[static_cast<std::size_t>(self->frames_++ % kRecentFrames)] =
+      static_cast<float>(emscripten_get_now() - began);
   if (!more) {
     emscripten_cancel_main_loop();
     const int code = self->run_->Finish();

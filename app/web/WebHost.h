@@ -15,5 +15,6 @@ class WebHost final : public DesktopHost {
   // `simulationFolder`: the simulation's own files (its message logs), kept out of the saves.
   explicit WebHost(const std::filesystem::path& simulationFolder);
 
-  void CallStatic(std::string_view className, std::string_view method, const std::vector<engine::HostArg>& args) override;
+  void CallStatic(std::string_view className, std::string_view method,
+                  const std::vector<engine::HostArg>& args) override;
 };

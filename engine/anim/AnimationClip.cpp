@@ -64,8 +64,8 @@ AnimationClip& AnimationClip::Alpha(const std::vector<Key<float>>& keys, std::st
 AnimationClip& AnimationClip::Mark(float time, std::string name) {
   lastTime_ = std::max(lastTime_, time);
   AnimationMark mark{time, std::move(name)};
-  auto at = std::upper_bound(marks_.begin(), marks_.end(), time,
-                             [](float t, const AnimationMark& m) { return t < m.time; });
+  auto at =
+      std::upper_bound(marks_.begin(), marks_.end(), time, [](float t, const AnimationMark& m) { return t < m.time; });
   marks_.insert(at, std::move(mark));
   return *this;
 }
@@ -80,9 +80,7 @@ AnimationClip& AnimationClip::Length(float seconds) {
   return *this;
 }
 
-float AnimationClip::length() const {
-  return length_ >= 0.0f ? length_ : lastTime_;
-}
+float AnimationClip::length() const { return length_ >= 0.0f ? length_ : lastTime_; }
 
 bool AnimationClip::HasMark(std::string_view mark) const {
   return std::any_of(marks_.begin(), marks_.end(), [&](const AnimationMark& m) { return m.name == mark; });

@@ -45,10 +45,10 @@ class AnimationClip {
  public:
   explicit AnimationClip(std::string name = {}) : name_(std::move(name)) {}
 
-  AnimationClip& Position(const std::vector<Key<Vec2>>& keys, std::string path = {});  // local
-  AnimationClip& Scale(const std::vector<Key<Vec2>>& keys, std::string path = {});     // local
+  AnimationClip& Position(const std::vector<Key<Vec2>>& keys, std::string path = {});   // local
+  AnimationClip& Scale(const std::vector<Key<Vec2>>& keys, std::string path = {});      // local
   AnimationClip& Rotation(const std::vector<Key<float>>& keys, std::string path = {});  // local degrees
-  AnimationClip& Colour(const std::vector<Key<Color>>& keys, std::string path = {});   // r, g, b and a
+  AnimationClip& Colour(const std::vector<Key<Color>>& keys, std::string path = {});    // r, g, b and a
   AnimationClip& Alpha(const std::vector<Key<float>>& keys, std::string path = {});
   AnimationClip& Track(AnimatedProperty property, std::vector<Keyframe> keys, std::string path = {});
   AnimationClip& Mark(float time, std::string name);

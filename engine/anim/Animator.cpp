@@ -41,10 +41,18 @@ void ApplyTint(GameObject& target, AnimatedProperty property, float v) {
     if (tintable == nullptr) continue;
     Color color = tintable->Tint();
     switch (property) {
-      case AnimatedProperty::ColorR: color.r = v; break;
-      case AnimatedProperty::ColorG: color.g = v; break;
-      case AnimatedProperty::ColorB: color.b = v; break;
-      default: color.a = v; break;
+      case AnimatedProperty::ColorR:
+        color.r = v;
+        break;
+      case AnimatedProperty::ColorG:
+        color.g = v;
+        break;
+      case AnimatedProperty::ColorB:
+        color.b = v;
+        break;
+      default:
+        color.a = v;
+        break;
     }
     tintable->SetTint(color);
   }
@@ -53,15 +61,27 @@ void ApplyTint(GameObject& target, AnimatedProperty property, float v) {
 void ApplyProperty(GameObject& target, AnimatedProperty property, float v) {
   Transform& t = target.transform();
   switch (property) {
-    case AnimatedProperty::PositionX: t.SetLocalPosition({v, t.localPosition().y}); break;
-    case AnimatedProperty::PositionY: t.SetLocalPosition({t.localPosition().x, v}); break;
-    case AnimatedProperty::ScaleX: t.SetLocalScale(Vec2{v, t.localScale().y}); break;
-    case AnimatedProperty::ScaleY: t.SetLocalScale(Vec2{t.localScale().x, v}); break;
-    case AnimatedProperty::Rotation: t.SetLocalRotation(v); break;
+    case AnimatedProperty::PositionX:
+      t.SetLocalPosition({v, t.localPosition().y});
+      break;
+    case AnimatedProperty::PositionY:
+      t.SetLocalPosition({t.localPosition().x, v});
+      break;
+    case AnimatedProperty::ScaleX:
+      t.SetLocalScale(Vec2{v, t.localScale().y});
+      break;
+    case AnimatedProperty::ScaleY:
+      t.SetLocalScale(Vec2{t.localScale().x, v});
+      break;
+    case AnimatedProperty::Rotation:
+      t.SetLocalRotation(v);
+      break;
     case AnimatedProperty::ColorR:
     case AnimatedProperty::ColorG:
     case AnimatedProperty::ColorB:
-    case AnimatedProperty::Alpha: ApplyTint(target, property, v); break;
+    case AnimatedProperty::Alpha:
+      ApplyTint(target, property, v);
+      break;
   }
 }
 

@@ -26,7 +26,8 @@ double RealFrameSource::BeginFrame() {
   const bool paced = target > 0;
 #endif
   if (paced) {
-    const auto due = frameStart_ + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / target));
+    const auto due =
+        frameStart_ + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / target));
     if (now < due) {
       std::this_thread::sleep_until(due);
       now = Steady::now();

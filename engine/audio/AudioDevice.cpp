@@ -47,9 +47,7 @@ int ToMixer(float volume) {
 
 bool InRange(int channel) { return channel >= 0 && channel < AudioDevice::kChannels; }
 
-void GoSilent(std::string_view why) {
-  log::Info("Audio: " + std::string(why) + "; the game plays silently");
-}
+void GoSilent(std::string_view why) { log::Info("Audio: " + std::string(why) + "; the game plays silently"); }
 
 bool DummyDriverRequested() {
   const char* driver = SDL_getenv("SDL_AUDIODRIVER");

@@ -35,8 +35,7 @@ class HostChannel {
   // Install before the game sets its receiver; null puts the stand-in back.
   static void Install(std::unique_ptr<HostChannel> channel);
 
-  virtual void CallStatic(std::string_view className, std::string_view method,
-                          const std::vector<HostArg>& args) = 0;
+  virtual void CallStatic(std::string_view className, std::string_view method, const std::vector<HostArg>& args) = 0;
 
   // Where incoming messages go; without a receiver they are dropped at delivery.
   void SetReceiver(Receiver receiver);

@@ -34,14 +34,22 @@ State& S() {
 
 std::optional<GamepadButton> FromButton(Uint8 button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return GamepadButton::South;
-    case SDL_CONTROLLER_BUTTON_B: return GamepadButton::East;
-    case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::Down;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::Right;
-    default: return std::nullopt;
+    case SDL_CONTROLLER_BUTTON_A:
+      return GamepadButton::South;
+    case SDL_CONTROLLER_BUTTON_B:
+      return GamepadButton::East;
+    case SDL_CONTROLLER_BUTTON_START:
+      return GamepadButton::Start;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return GamepadButton::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return GamepadButton::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return GamepadButton::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return GamepadButton::Right;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -124,8 +132,10 @@ bool Gamepad::HandleEvent(const SDL_Event& event) {
     case SDL_CONTROLLERBUTTONUP:
       return true;
     case SDL_CONTROLLERAXISMOTION:
-      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) OnStick(s.stickX, event.caxis.value, GamepadButton::Left, GamepadButton::Right);
-      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) OnStick(s.stickY, event.caxis.value, GamepadButton::Up, GamepadButton::Down);
+      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+        OnStick(s.stickX, event.caxis.value, GamepadButton::Left, GamepadButton::Right);
+      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        OnStick(s.stickY, event.caxis.value, GamepadButton::Up, GamepadButton::Down);
       return true;
     default:
       return false;

@@ -10,8 +10,8 @@ namespace engine {
 
 void BoxCollider2D::SetSize(Vec2 size) {
   if (!(size.x > 0) || !(size.y > 0) || !std::isfinite(size.x) || !std::isfinite(size.y)) {
-    log::Error("BoxCollider2D on '" + gameObject().Path() + "': the size must be positive, not " + std::to_string(size.x) +
-               " x " + std::to_string(size.y));
+    log::Error("BoxCollider2D on '" + gameObject().Path() + "': the size must be positive, not " +
+               std::to_string(size.x) + " x " + std::to_string(size.y));
     return;
   }
   size_ = size;

@@ -27,7 +27,9 @@ constexpr float kFrameTolerance = 1e-5f;
 // Below this a shape is a point: Box2D cannot collide it.
 constexpr float kMinRadius = 1e-4f;
 
-bool Close(Vec2 a, Vec2 b, float tolerance) { return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance; }
+bool Close(Vec2 a, Vec2 b, float tolerance) {
+  return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
+}
 
 }  // namespace
 
@@ -55,7 +57,8 @@ bool Collider2D::MakePolygon(const Frame& frame, std::span<const Vec2> local, b2
   std::transform(local.begin(), local.end(), points.begin(), [&](Vec2 p) { return frame.Apply(p); });
   const std::vector<Vec2> hull = ConvexHull::Of(points);
   // b2PolygonShape::Set quietly turns a degenerate outline into a unit box: check first.
-  if (hull.size() > static_cast<std::size_t>(b2_maxPolygonVertices) || !ConvexHull::IsStrictlyConvex(hull, b2_linearSlop)) {
+  if (hull.size() > static_cast<std::size_t>(b2_maxPolygonVertices) ||
+      !ConvexHull::IsStrictlyConvex(hull, b2_linearSlop)) {
     return false;
   }
   std::vector<b2Vec2> vertices(hull.size());

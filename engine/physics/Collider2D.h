@@ -38,7 +38,7 @@ class Collider2D : public Component, public TransformWatcher {
   Vec2 offset() const { return offset_; }
   void SetOffset(Vec2 offset);
   float friction() const { return friction_; }
-  void SetFriction(float friction);      // 0 or more
+  void SetFriction(float friction);  // 0 or more
   float bounciness() const { return bounciness_; }
   void SetBounciness(float bounciness);  // 0 (no bounce) to 1 (keeps its speed)
 
@@ -85,17 +85,17 @@ class Collider2D : public Component, public TransformWatcher {
   friend class WorldListener;
 
   struct Live {
-    b2Body* body = nullptr;            // the body carrying the fixture
+    b2Body* body = nullptr;  // the body carrying the fixture
     b2Fixture* fixture = nullptr;
     Rigidbody2D* rigidbody = nullptr;  // null: `body` is this collider's own static body
     bool pending = false;              // waits for its Rigidbody2D to wake
     bool shapeDirty = false;
-    bool recreate = false;             // the fixture must be made anew (trigger flag)
+    bool recreate = false;  // the fixture must be made anew (trigger flag)
     ShapeKind kind = ShapeKind::None;
     Frame frame{};
     int layer = 0;
     std::uint64_t layersVersion = 0;
-    Vec2 ownPosition{};                // pose given to the own static body
+    Vec2 ownPosition{};  // pose given to the own static body
     float ownRotation = 0.0f;
   };
 

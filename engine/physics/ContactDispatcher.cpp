@@ -28,11 +28,16 @@ Kind EnterOf(Kind exit) { return exit == Kind::TriggerExit ? Kind::TriggerEnter 
 
 const char* NameOf(Kind kind) {
   switch (kind) {
-    case Kind::TriggerEnter: return "OnTriggerEnter2D";
-    case Kind::TriggerExit: return "OnTriggerExit2D";
-    case Kind::CollisionEnter: return "OnCollisionEnter2D";
-    case Kind::CollisionStay: return "OnCollisionStay2D";
-    default: return "contact";
+    case Kind::TriggerEnter:
+      return "OnTriggerEnter2D";
+    case Kind::TriggerExit:
+      return "OnTriggerExit2D";
+    case Kind::CollisionEnter:
+      return "OnCollisionEnter2D";
+    case Kind::CollisionStay:
+      return "OnCollisionStay2D";
+    default:
+      return "contact";
   }
 }
 
@@ -41,7 +46,8 @@ void Guarded(Component& component, Kind kind, const Fn& fn) {
   try {
     fn();
   } catch (const std::exception& e) {
-    log::Error(std::string(NameOf(kind)) + " of a component on '" + component.gameObject().Path() + "' failed: " + e.what());
+    log::Error(std::string(NameOf(kind)) + " of a component on '" + component.gameObject().Path() +
+               "' failed: " + e.what());
   } catch (...) {
     log::Error(std::string(NameOf(kind)) + " of a component on '" + component.gameObject().Path() + "' failed");
   }
@@ -187,11 +193,20 @@ void ContactDispatcher::SendTo(GameObject& object, Collider2D& receiver, Collide
     if (c.isDestroyed() || !c.isAwake()) continue;
     Guarded(c, e.kind, [&] {
       switch (e.kind) {
-        case Kind::TriggerEnter: c.OnTriggerEnter2D(other); break;
-        case Kind::TriggerExit: c.OnTriggerExit2D(other); break;
-        case Kind::CollisionEnter: c.OnCollisionEnter2D(collision); break;
-        case Kind::CollisionStay: c.OnCollisionStay2D(collision); break;
-        default: break;
+        case Kind::TriggerEnter:
+          c.OnTriggerEnter2D(other);
+          break;
+        case Kind::TriggerExit:
+          c.OnTriggerExit2D(other);
+          break;
+        case Kind::CollisionEnter:
+          c.OnCollisionEnter2D(collision);
+          break;
+        case Kind::CollisionStay:
+          c.OnCollisionStay2D(collision);
+          break;
+        default:
+          break;
       }
     });
   }

@@ -17,7 +17,7 @@ struct ContactEvent {
   Collider2D* b = nullptr;
   Vec2 velocityA{};  // the bodies' velocities when the contact was reported: before Box2D solved it
   Vec2 velocityB{};
-  Vec2 normal{};     // from a towards b
+  Vec2 normal{};  // from a towards b
   int pointCount = 0;
   std::array<Vec2, 2> points{};
   std::array<float, 2> separations{};

@@ -148,7 +148,8 @@ void DistanceJoint2D::Sync() {
   b2Body* a = own != nullptr ? own->body_ : nullptr;
   b2Body* b = connectedBody_ != nullptr ? connectedBody_->body_ : nullptr;
   const Vec2 anchorA = Scaled(anchor_, transform().lossyScale());
-  const Vec2 anchorB = connectedBody_ != nullptr ? Scaled(connectedAnchor_, connectedBody_->transform().lossyScale()) : Vec2{};
+  const Vec2 anchorB =
+      connectedBody_ != nullptr ? Scaled(connectedAnchor_, connectedBody_->transform().lossyScale()) : Vec2{};
   if (joint_ != nullptr && !rebuild_ && a == builtA_ && b == builtB_ && anchorA == builtAnchorA_ &&
       anchorB == builtAnchorB_) {
     return;

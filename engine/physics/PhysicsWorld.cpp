@@ -34,7 +34,8 @@ class CircleQuery final : public b2QueryCallback {
   bool ReportFixture(b2Fixture* fixture) override {
     auto* c = FromUserData<Collider2D>(fixture->GetUserData().pointer);
     if (!Queryable(c) || !InMask(*c, mask_)) return true;
-    if (b2TestOverlap(&circle_, 0, fixture->GetShape(), 0, where_, fixture->GetBody()->GetTransform())) out_->push_back(c);
+    if (b2TestOverlap(&circle_, 0, fixture->GetShape(), 0, where_, fixture->GetBody()->GetTransform()))
+      out_->push_back(c);
     return true;
   }
 
@@ -138,7 +139,8 @@ void PhysicsWorld::SyncQueued() {
   std::sort(syncedColliders_.begin(), syncedColliders_.end(), byOrder);
   for (Rigidbody2D* body : syncedBodies_) body->queued_ = false;
   for (Collider2D* collider : syncedColliders_) collider->queued_ = false;
-  std::erase_if(syncedBodies_, [](const Rigidbody2D* body) { return body->body_ == nullptr || !body->body_->IsEnabled(); });
+  std::erase_if(syncedBodies_,
+                [](const Rigidbody2D* body) { return body->body_ == nullptr || !body->body_->IsEnabled(); });
   syncVisits_ += syncedBodies_.size() + syncedColliders_.size();
   for (Rigidbody2D* body : syncedBodies_) body->SyncFromTransform(false);
   for (Collider2D* collider : syncedColliders_) collider->Sync();
@@ -169,7 +171,8 @@ void PhysicsWorld::FlushGraveyard() {
 
 // ---- queries ----------------------------------------------------------------------------
 
-void PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask, std::vector<Collider2D*>& results) {
+void PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask,
+                                 std::vector<Collider2D*>& results) {
   results.clear();
   if (!IsFinite(center) || !(radius >= 0) || !std::isfinite(radius)) {
     log::Error("Physics2D::OverlapCircleAll: centre and radius must be finite, the radius 0 or more");

@@ -89,9 +89,9 @@ class PhysicsWorld final : public FixedStepper {
   b2World world_;
   ContactDispatcher contacts_;
   WorldListener listener_;
-  std::vector<Rigidbody2D*> bodies_;        // with a Box2D body
-  std::vector<Collider2D*> colliders_;      // enabled
-  std::vector<DistanceJoint2D*> joints_;    // every instance
+  std::vector<Rigidbody2D*> bodies_;      // with a Box2D body
+  std::vector<Collider2D*> colliders_;    // enabled
+  std::vector<DistanceJoint2D*> joints_;  // every instance
   std::vector<DistanceJoint2D*> activeJoints_;
   std::vector<Rigidbody2D*> queuedBodies_;  // to look at in the next sync, and the last sync's
   std::vector<Rigidbody2D*> syncedBodies_;
@@ -99,9 +99,9 @@ class PhysicsWorld final : public FixedStepper {
   std::vector<Collider2D*> syncedColliders_;
   std::uint64_t nextListOrder_ = 1;
   std::uint64_t syncVisits_ = 0;
-  std::uint64_t layersVersion_ = 0;         // the layer settings and changes last looked at
+  std::uint64_t layersVersion_ = 0;  // the layer settings and changes last looked at
   std::uint64_t layerChanges_ = 0;
-  std::vector<b2Body*> deadBodies_;         // destroyed while the world was locked
+  std::vector<b2Body*> deadBodies_;  // destroyed while the world was locked
   std::vector<std::pair<b2Body*, b2Fixture*>> deadFixtures_;
   std::vector<b2Joint*> deadJoints_;
 };

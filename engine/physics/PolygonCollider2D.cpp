@@ -41,13 +41,15 @@ Collider2D::ShapeKind PolygonCollider2D::BuildShape(const Frame& frame, b2Circle
                                                     b2PolygonShape& polygon) const {
   switch (outline_.kind) {
     case OutlineShape::Kind::Circle:
-      return MakeCircle(frame, outline_.center + offset(), outline_.radius, circle) ? ShapeKind::Circle : ShapeKind::None;
+      return MakeCircle(frame, outline_.center + offset(), outline_.radius, circle) ? ShapeKind::Circle
+                                                                                    : ShapeKind::None;
     case OutlineShape::Kind::Polygon: {
       std::vector<Vec2> moved(outline_.vertices);
       for (Vec2& v : moved) v += offset();
       return MakePolygon(frame, moved, polygon) ? ShapeKind::Polygon : ShapeKind::None;
     }
-    case OutlineShape::Kind::None: break;
+    case OutlineShape::Kind::None:
+      break;
   }
   return ShapeKind::None;
 }

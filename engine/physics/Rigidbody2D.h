@@ -112,7 +112,7 @@ class Rigidbody2D : public Cloneable<Rigidbody2D>, public TransformWatcher {
   std::vector<Collider2D*> attached_;
   Vec2 mirroredPosition_{};  // the transform pose the body was last given or wrote back
   float mirroredRotation_ = 0.0f;
-  Vec2 bodyPosition_{};      // the body pose last written back
+  Vec2 bodyPosition_{};  // the body pose last written back
   float bodyAngle_ = 0.0f;
   bool movePending_ = false;
   bool rotatePending_ = false;

@@ -81,7 +81,8 @@ OutlineShape FromHull(std::vector<Vec2> hull, float slackFloor, std::string& pro
     shape.radius = radius;
     return shape;
   }
-  hull = ConvexHull::Simplify(std::move(hull), SpriteOutline::kMaxVertices, slackFloor > 0 ? kNegligiblePixelArea : 0.0);
+  hull =
+      ConvexHull::Simplify(std::move(hull), SpriteOutline::kMaxVertices, slackFloor > 0 ? kNegligiblePixelArea : 0.0);
   KeepArea(hull, area);
   shape.kind = OutlineShape::Kind::Polygon;
   shape.vertices = std::move(hull);

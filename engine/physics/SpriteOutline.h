@@ -16,9 +16,9 @@ namespace engine {
 struct OutlineShape {
   enum class Kind { None, Circle, Polygon };
   Kind kind = Kind::None;
-  Vec2 center{};                // a circle's centre
-  float radius = 0.0f;          // a circle's radius
-  std::vector<Vec2> vertices;   // a polygon's, counter-clockwise
+  Vec2 center{};               // a circle's centre
+  float radius = 0.0f;         // a circle's radius
+  std::vector<Vec2> vertices;  // a polygon's, counter-clockwise
 };
 
 class SpriteOutline {

@@ -50,15 +50,15 @@ float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_
 
 ScreenMapping Camera::MappingFor(int screenWidth, int screenHeight) const {
   const float height = static_cast<float>(std::max(screenHeight, 1));
-  return {transform().position() + drawOffset_, {static_cast<float>(screenWidth) * 0.5f, height * 0.5f},
-          height / (2.0f * orthographicSize_), true};
+  return {transform().position() + drawOffset_,
+          {static_cast<float>(screenWidth) * 0.5f, height * 0.5f},
+          height / (2.0f * orthographicSize_),
+          true};
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec2 world) const { return MappingFor(pixelWidth(), pixelHeight()).ToScreen(world); }
 
-Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
-  return MappingFor(pixelWidth(), pixelHeight()).ToWorld(screen);
-}
+Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const { return MappingFor(pixelWidth(), pixelHeight()).ToWorld(screen); }
 
 WorldRect Camera::ViewRect() const {
   const Vec2 half{orthographicSize_ * aspect(), orthographicSize_};

@@ -123,7 +123,8 @@ int Display::PixelHeight() const {
 
 void Display::FixSize(int width, int height) {
   if (width <= 0 || height <= 0) return;
-  if (SDL_RenderSetLogicalSize(renderer_, width, height) != 0) log::Warn("the screen's size is not fixed: " + SdlError());
+  if (SDL_RenderSetLogicalSize(renderer_, width, height) != 0)
+    log::Warn("the screen's size is not fixed: " + SdlError());
   fixedWidth_ = width;
   fixedHeight_ = height;
 }
@@ -147,7 +148,8 @@ Image Display::Capture() const {
   if (fixedWidth_ > 0) SDL_RenderSetLogicalSize(renderer_, 0, 0);
   SDL_GetRendererOutputSize(renderer_, &image.width, &image.height);
   image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
-  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) == 0;
+  const bool read =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) == 0;
   if (fixedWidth_ > 0) SDL_RenderSetLogicalSize(renderer_, fixedWidth_, fixedHeight_);
   if (!read) {
     log::Error("frame pixels not readable: " + SdlError());

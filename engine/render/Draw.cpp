@@ -48,7 +48,8 @@ void DropClosingDuplicate(std::vector<SDL_FPoint>& out) {
 Draw::Draw(SDL_Renderer* renderer, TextureCache& textures)
     : renderer_(renderer), textures_(textures), scaled_(renderer) {
   SDL_RendererInfo info{};
-  software_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  software_ =
+      renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Draw::CopyRect(const std::shared_ptr<const Image>& image, SDL_Texture* texture, const SDL_Rect& source,
@@ -80,7 +81,8 @@ SDL_Color Draw::ToSdl(Color color) {
 
 void Draw::DrawSprite(const Sprite& sprite, Vec2 position, float rotation, Vec2 scale, Color tint, bool flipX,
                       bool flipY) {
-  if (!sprite || tint.a <= 0.0f || !Usable(std::abs(scale.x)) || !Usable(std::abs(scale.y)) || !std::isfinite(rotation)) {
+  if (!sprite || tint.a <= 0.0f || !Usable(std::abs(scale.x)) || !Usable(std::abs(scale.y)) ||
+      !std::isfinite(rotation)) {
     return;
   }
   const SDL_Color mod = ToSdl(tint);
@@ -127,8 +129,8 @@ void Draw::DrawSprite(const Sprite& sprite, Vec2 position, float rotation, Vec2 
   SDL_SetTextureColorMod(drawn, mod.r, mod.g, mod.b);
   SDL_SetTextureAlphaMod(drawn, mod.a);
   const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, drawn, from, &target, static_cast<double>(degrees),
-                    &turn, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, drawn, from, &target, static_cast<double>(degrees), &turn,
+                    static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureColorMod(drawn, 255, 255, 255);
   SDL_SetTextureAlphaMod(drawn, 255);
 }

@@ -21,8 +21,8 @@ void LineRenderer::SetPositionCount(int count) {
 
 bool LineRenderer::CheckIndex(int index, const char* what) const {
   if (index >= 0 && index < positionCount()) return true;
-  log::Warn("line on '" + gameObject().Path() + "': " + what + " index " + std::to_string(index) +
-            " is outside 0 .. " + std::to_string(positionCount() - 1));
+  log::Warn("line on '" + gameObject().Path() + "': " + what + " index " + std::to_string(index) + " is outside 0 .. " +
+            std::to_string(positionCount() - 1));
   return false;
 }
 

@@ -154,8 +154,8 @@ Vec2 ParticleSystem::ToWorld(Vec2 position) const {
 
 float ParticleSystem::DrawnDegrees(const Particle& particle) const {
   if (!settings_.alignToVelocity) return particle.rotation;
-  const Vec2 flight = settings_.space == ParticleSpace::Local ? transform().TransformDirection(particle.velocity)
-                                                              : particle.velocity;
+  const Vec2 flight =
+      settings_.space == ParticleSpace::Local ? transform().TransformDirection(particle.velocity) : particle.velocity;
   // A particle at rest keeps its own turn.
   if (flight.x == 0.0f && flight.y == 0.0f) return particle.rotation;
   return std::atan2(flight.y, flight.x) * kRadToDeg;
@@ -166,9 +166,7 @@ Vec2 ParticleSystem::ParticlePosition(int index) const {
   return ToWorld(particles_[static_cast<std::size_t>(index)].position);
 }
 
-void ParticleSystem::Update() {
-  Simulate(settings_.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-}
+void ParticleSystem::Update() { Simulate(settings_.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 void ParticleSystem::Simulate(float seconds) {
   if (!(seconds >= 0.0f) || !std::isfinite(seconds)) return;
@@ -217,9 +215,14 @@ void ParticleSystem::FinishIfDone() {
   if (playing_ || !particles_.empty() || !awaitingFinish_) return;
   awaitingFinish_ = false;
   switch (settings_.stopAction) {
-    case ParticleStopAction::None: break;
-    case ParticleStopAction::Disable: gameObject().SetActive(false); break;
-    case ParticleStopAction::Destroy: Destroy(gameObject()); break;
+    case ParticleStopAction::None:
+      break;
+    case ParticleStopAction::Disable:
+      gameObject().SetActive(false);
+      break;
+    case ParticleStopAction::Destroy:
+      Destroy(gameObject());
+      break;
   }
 }
 

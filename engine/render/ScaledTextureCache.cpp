@@ -87,16 +87,17 @@ bool ScaledTextureCache::StretchByHalves(SDL_Surface* from, const SDL_Rect& sour
 }
 
 SDL_Texture* ScaledTextureCache::Make(const Image& image, const SDL_Rect& source, int width, int height) {
-  const bool whole = image.width > 0 && image.height > 0 &&
-                     image.rgba.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+  const bool whole =
+      image.width > 0 && image.height > 0 &&
+      image.rgba.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
   if (!whole || source.x < 0 || source.y < 0 || source.x + source.w > image.width ||
       source.y + source.h > image.height) {
     return nullptr;
   }
   // SDL only reads the pixels through this surface.
   void* pixels = const_cast<std::uint8_t*>(image.rgba.data());
-  SDL_Surface* from =
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4,
+                                                         SDL_PIXELFORMAT_RGBA32);
   SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Texture* texture = nullptr;
   if (from && to && StretchByHalves(from, source, to)) {

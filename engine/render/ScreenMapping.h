@@ -6,10 +6,10 @@
 namespace engine {
 
 struct ScreenMapping {
-  Vec2 worldCentre;          // the world point shown at screenCentre
-  Vec2 screenCentre;         // in pixels
+  Vec2 worldCentre;   // the world point shown at screenCentre
+  Vec2 screenCentre;  // in pixels
   float pixelsPerUnit = 1.0f;
-  bool yUp = true;           // false for spaces already in pixels (y down)
+  bool yUp = true;  // false for spaces already in pixels (y down)
 
   // Pixels as they are: for drawing that is laid out in screen pixels.
   static constexpr ScreenMapping Pixels() { return {{0.0f, 0.0f}, {0.0f, 0.0f}, 1.0f, false}; }

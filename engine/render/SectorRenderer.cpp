@@ -16,12 +16,15 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kFeather = 0.5f;
 constexpr float kCurveTolerance = 0.25f;
 
-SDL_Vertex Vertex(Vec2 at, SDL_Color color) { return SDL_Vertex{SDL_FPoint{at.x, at.y}, color, SDL_FPoint{0.0f, 0.0f}}; }
+SDL_Vertex Vertex(Vec2 at, SDL_Color color) {
+  return SDL_Vertex{SDL_FPoint{at.x, at.y}, color, SDL_FPoint{0.0f, 0.0f}};
+}
 
 SDL_Color Transparent(SDL_Color color) { return {color.r, color.g, color.b, 0}; }
 
 int SegmentsFor(float radiusPixels, float sweepRadians) {
-  const float step = radiusPixels > kCurveTolerance * 2.0f ? 2.0f * std::acos(1.0f - kCurveTolerance / radiusPixels) : 1.0f;
+  const float step =
+      radiusPixels > kCurveTolerance * 2.0f ? 2.0f * std::acos(1.0f - kCurveTolerance / radiusPixels) : 1.0f;
   return static_cast<int>(std::clamp(std::ceil(sweepRadians / std::max(step, 1e-3f)), 2.0f, 256.0f));
 }
 
@@ -92,8 +95,8 @@ void SectorRenderer::AddStraightEdge(Vec2 apex, const Rim& end, Vec2 towardsInsi
   vertices_.push_back(Vertex(apex + push, Transparent(color)));
   vertices_.push_back(Vertex(end.solid + push, Transparent(color)));
   vertices_.push_back(Vertex(end.faded, Transparent(color)));
-  indices_.insert(indices_.end(), {first, first + 1, first + 3, first, first + 3, first + 2, first + 1, first + 4,
-                                   first + 3});
+  indices_.insert(indices_.end(),
+                  {first, first + 1, first + 3, first, first + 3, first + 2, first + 1, first + 4, first + 3});
 }
 
 }  // namespace engine

@@ -37,7 +37,8 @@ void SortingLayers::SetOrder(const std::vector<std::string>& backToFront) {
     }
     order.push_back(name);
   }
-  if (std::find(order.begin(), order.end(), kDefault) == order.end()) order.insert(order.begin(), std::string(kDefault));
+  if (std::find(order.begin(), order.end(), kDefault) == order.end())
+    order.insert(order.begin(), std::string(kDefault));
   for (const auto& known : registry().names) {
     if (std::find(order.begin(), order.end(), known) == order.end()) order.push_back(known);
   }

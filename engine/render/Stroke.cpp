@@ -18,7 +18,9 @@ constexpr float kFeather = 0.5f;
 // Points closer than this (pixels) would give a corner no direction.
 constexpr float kSamePoint = 1e-2f;
 
-SDL_Vertex Vertex(Vec2 at, SDL_Color color) { return SDL_Vertex{SDL_FPoint{at.x, at.y}, color, SDL_FPoint{0.0f, 0.0f}}; }
+SDL_Vertex Vertex(Vec2 at, SDL_Color color) {
+  return SDL_Vertex{SDL_FPoint{at.x, at.y}, color, SDL_FPoint{0.0f, 0.0f}};
+}
 
 SDL_Color Transparent(SDL_Color color) { return {color.r, color.g, color.b, 0}; }
 

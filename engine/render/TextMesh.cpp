@@ -38,7 +38,8 @@ std::shared_ptr<const Image> RenderWhite(TTF_Font* font, const std::string& text
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
     std::memcpy(image->rgba.data() + rowBytes * static_cast<std::size_t>(y),
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes);
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                rowBytes);
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
@@ -47,9 +48,12 @@ std::shared_ptr<const Image> RenderWhite(TTF_Font* font, const std::string& text
 
 int WrappedAlign(TextAlignment alignment) {
   switch (alignment) {
-    case TextAlignment::Left: return TTF_WRAPPED_ALIGN_LEFT;
-    case TextAlignment::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlignment::Center: break;
+    case TextAlignment::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlignment::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlignment::Center:
+      break;
   }
   return TTF_WRAPPED_ALIGN_CENTER;
 }
@@ -164,7 +168,8 @@ Vec2 TextMesh::MeasuredSize() const {
   for (std::size_t start = 0; start <= text_.size(); ++lines) {
     const std::size_t end = std::min(text_.find('\n', start), text_.size());
     int w = 0;
-    if (end > start && TTF_SizeUTF8(font, text_.substr(start, end - start).c_str(), &w, nullptr) == 0) widest = std::max(widest, w);
+    if (end > start && TTF_SizeUTF8(font, text_.substr(start, end - start).c_str(), &w, nullptr) == 0)
+      widest = std::max(widest, w);
     start = end + 1;
   }
   const float unitsPerPixel = characterSize_ / static_cast<float>(kMeasurePixels);
@@ -173,8 +178,8 @@ Vec2 TextMesh::MeasuredSize() const {
 
 void TextMesh::Render(Draw& draw) {
   const float wanted = characterSize_ * draw.mapping().pixelsPerUnit;
-  const int pixels = std::isfinite(wanted) ? std::clamp(static_cast<int>(std::lround(wanted)), kMinPixels, kMaxPixels)
-                                           : kMinPixels;
+  const int pixels =
+      std::isfinite(wanted) ? std::clamp(static_cast<int>(std::lround(wanted)), kMinPixels, kMaxPixels) : kMinPixels;
   if (NeedsRaster(pixels)) Rasterize(pixels);
   if (!fill_ || color_.a <= 0.0f) return;
   const Transform& t = transform();

@@ -157,7 +157,9 @@ std::optional<fs::path> Resources::FindText(std::string_view resourcePath) {
   return FindFile(resourcePath, {"", ".csv", ".txt", ".json"});
 }
 
-std::optional<fs::path> Resources::FindImage(std::string_view resourcePath) { return FindFile(resourcePath, {"", ".png"}); }
+std::optional<fs::path> Resources::FindImage(std::string_view resourcePath) {
+  return FindFile(resourcePath, {"", ".png"});
+}
 
 std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
   const std::optional<fs::path> file = FindText(resourcePath);

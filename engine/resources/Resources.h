@@ -25,7 +25,8 @@ struct Image {
   // A pixel outside the picture is the caller's mistake, caught in debug builds.
   std::uint8_t AlphaAt(int x, int y) const {
     assert(x >= 0 && y >= 0 && x < width && y < height);
-    const std::size_t pixel = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    const std::size_t pixel =
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
     assert(pixel * 4 + 3 < rgba.size());
     return rgba[pixel * 4 + 3];
   }

@@ -30,9 +30,9 @@ namespace engine {
 struct RoutineWait {
   enum class Kind { NextFrame, GameTime, RealTime, Condition };
   Kind kind = Kind::NextFrame;
-  std::int64_t frame = 0;            // the frame in which the wait began
-  double until = 0.0;                // GameTime / RealTime: the clock value to reach
-  std::function<bool()> condition;   // Condition
+  std::int64_t frame = 0;           // the frame in which the wait began
+  double until = 0.0;               // GameTime / RealTime: the clock value to reach
+  std::function<bool()> condition;  // Condition
 };
 
 class Routine {

@@ -21,11 +21,13 @@ struct Entry {
 };
 
 struct State {
-  State() { OwnerCleanup::Add({.componentStopped = &RoutineScheduler::StopOwnedBy, .collect = &RoutineScheduler::Collect}); }
+  State() {
+    OwnerCleanup::Add({.componentStopped = &RoutineScheduler::StopOwnedBy, .collect = &RoutineScheduler::Collect});
+  }
   std::vector<Entry> entries;
   std::uint64_t nextId = 1;
   std::vector<Routine::Handle> dying;  // kept to reuse its capacity
-  int resuming = 0;  // frames may not be destroyed while a routine runs
+  int resuming = 0;                    // frames may not be destroyed while a routine runs
 };
 
 State& S() {

@@ -17,16 +17,16 @@ class CloneMap {
   template <class T>
   T* Map(T* original) const;
   template <class T>
-  void Remap(T*& ref) const { ref = Map(ref); }
+  void Remap(T*& ref) const {
+    ref = Map(ref);
+  }
   template <class T>
   void RemapAll(std::vector<T*>& refs) const {
     for (T*& ref : refs) Remap(ref);
   }
 
   void Add(const GameObject& original, GameObject& copy) { objects_[&original] = &copy; }
-  void Add(const Component& original, Component& copy) {
-    components_[dynamic_cast<const void*>(&original)] = &copy;
-  }
+  void Add(const Component& original, Component& copy) { components_[dynamic_cast<const void*>(&original)] = &copy; }
   bool Contains(const GameObject& original) const { return objects_.count(&original) != 0; }
 
  private:

@@ -106,7 +106,7 @@ class Component {
   friend class SceneRuntime;
 
   GameObject* gameObject_ = nullptr;
-  std::uint64_t order_ = 0;                 // creation sequence: the Update order
+  std::uint64_t order_ = 0;                          // creation sequence: the Update order
   std::size_t slot_ = static_cast<std::size_t>(-1);  // place in the runtime's registry
   bool enabled_ = true;
   bool awake_ = false;

@@ -95,9 +95,15 @@ void FrameHooks::RemoveFixedStepper(FixedStepper& stepper) {
 void FrameHooks::RunFrameBegin() { Run(H().begin); }
 void FrameHooks::RunRender() { Run(H().render); }
 void FrameHooks::RunFrameEnd() { Run(H().end); }
-void FrameHooks::RunBeforeFixedStep() { EachStepper([](FixedStepper& s) { s.BeforeFixedStep(); }); }
-void FrameHooks::RunStep(float dt) { EachStepper([dt](FixedStepper& s) { s.Step(dt); }); }
-void FrameHooks::RunAfterFixedStep() { EachStepper([](FixedStepper& s) { s.AfterFixedStep(); }); }
+void FrameHooks::RunBeforeFixedStep() {
+  EachStepper([](FixedStepper& s) { s.BeforeFixedStep(); });
+}
+void FrameHooks::RunStep(float dt) {
+  EachStepper([dt](FixedStepper& s) { s.Step(dt); });
+}
+void FrameHooks::RunAfterFixedStep() {
+  EachStepper([](FixedStepper& s) { s.AfterFixedStep(); });
+}
 
 void FrameHooks::Clear() {
   H().begin.clear();

@@ -23,7 +23,9 @@ constexpr auto References(Members... members) {
 }
 
 template <class T>
-concept DeclaresReferences = requires { T::kReferences; };
+concept DeclaresReferences = requires {
+  T::kReferences;
+};
 
 template <class T>
 void RemapReferencesOf(const CloneMap& map, T& object);
@@ -48,7 +50,8 @@ void Remap(const CloneMap& map, F& field) {
   } else if constexpr (DeclaresReferences<F>) {
     RemapReferencesOf(map, field);
   } else {
-    static_assert(requires { field.Remap(map); }, "a reference is a pointer, a list of them or a struct that lists its own");
+    static_assert(
+        requires { field.Remap(map); }, "a reference is a pointer, a list of them or a struct that lists its own");
     field.Remap(map);
   }
 }

@@ -13,8 +13,7 @@ bool SceneManager::Has(std::string_view name) { return SceneRuntime::HasBuilder(
 
 void SceneManager::LoadScene(std::string_view name) {
   if (!Has(name)) {
-    log::Error("LoadScene: no scene named \"" + std::string(name) + "\"; staying in \"" +
-               GetActiveSceneName() + "\"");
+    log::Error("LoadScene: no scene named \"" + std::string(name) + "\"; staying in \"" + GetActiveSceneName() + "\"");
     return;
   }
   SceneRuntime::RequestLoad(std::string(name), nullptr);
@@ -22,8 +21,8 @@ void SceneManager::LoadScene(std::string_view name) {
 
 std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(std::string_view name) {
   if (!Has(name)) {
-    log::Error("LoadSceneAsync: no scene named \"" + std::string(name) + "\"; staying in \"" +
-               GetActiveSceneName() + "\"");
+    log::Error("LoadSceneAsync: no scene named \"" + std::string(name) + "\"; staying in \"" + GetActiveSceneName() +
+               "\"");
     return nullptr;
   }
   auto op = std::make_shared<AsyncSceneLoad>(std::string(name));

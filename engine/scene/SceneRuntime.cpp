@@ -30,7 +30,8 @@ struct TickList {
   std::ptrdiff_t cursor = -1;
 };
 enum TickKind : std::size_t { kTickFixed, kTickUpdate, kTickLate, kTickKinds };
-constexpr std::array<unsigned, kTickKinds> kTickBits{Component::kFixedUpdate, Component::kUpdate, Component::kLateUpdate};
+constexpr std::array<unsigned, kTickKinds> kTickBits{Component::kFixedUpdate, Component::kUpdate,
+                                                     Component::kLateUpdate};
 // Room for a busy level's running components, so that joining in steady play does not allocate.
 constexpr std::size_t kTickRoom = 256;
 
@@ -310,7 +311,8 @@ void SceneRuntime::Reparent(GameObject& child, GameObject* parent, bool worldPos
   }
   const bool intoTemplate = parent != nullptr && parent->inert_;
   if (intoTemplate && !child.inert_) {
-    log::Error("SetParent: the live object '" + child.Path() + "' cannot go into the template '" + parent->Path() + "'");
+    log::Error("SetParent: the live object '" + child.Path() + "' cannot go into the template '" + parent->Path() +
+               "'");
     return;
   }
   const Vec2 worldPos = child.transform_.position();

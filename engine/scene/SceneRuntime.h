@@ -78,8 +78,8 @@ class SceneRuntime {
   static std::vector<std::unique_ptr<GameObject>>& Siblings(GameObject& object);
   static std::unique_ptr<GameObject> Detach(GameObject& object);
   static void Adopt(std::unique_ptr<GameObject> object, GameObject* parent, Scene& scene);
-  static GameObject& CopyTree(const GameObject& original, GameObject* parent, Scene& scene, bool root,
-                              CloneMap& map, std::vector<Component*>& copies);
+  static GameObject& CopyTree(const GameObject& original, GameObject* parent, Scene& scene, bool root, CloneMap& map,
+                              std::vector<Component*>& copies);
   static void FreeObject(GameObject& object);
 };
 

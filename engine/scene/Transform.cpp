@@ -22,8 +22,8 @@ bool Same(float a, float b) {
 }  // namespace
 
 Transform::Affine Transform::Affine::Then(const Affine& l) const {
-  return {a * l.a + c * l.b, b * l.a + d * l.b, a * l.c + c * l.d, b * l.c + d * l.d,
-          a * l.tx + c * l.ty + tx, b * l.tx + d * l.ty + ty};
+  return {a * l.a + c * l.b, b * l.a + d * l.b,        a * l.c + c * l.d,
+          b * l.c + d * l.d, a * l.tx + c * l.ty + tx, b * l.tx + d * l.ty + ty};
 }
 
 Transform::Affine Transform::Affine::Inverse() const {
@@ -117,8 +117,8 @@ void Transform::SetLocalScale(Vec2 s) {
 Transform::Affine Transform::LocalMatrix() const {
   const float r = localRotation_ * kDegToRad;
   const float cs = std::cos(r), sn = std::sin(r);
-  return {cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y, localPosition_.x,
-          localPosition_.y};
+  return {cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y,
+          cs * localScale_.y, localPosition_.x,   localPosition_.y};
 }
 
 Transform::Affine Transform::ParentWorld() const {

@@ -54,8 +54,8 @@ class Transform {
 
   Vec2 TransformPoint(Vec2 local) const;
   Vec2 InverseTransformPoint(Vec2 world) const;
-  Vec2 TransformDirection(Vec2 local) const;          // rotation only
-  Vec2 InverseTransformDirection(Vec2 world) const;   // rotation only
+  Vec2 TransformDirection(Vec2 local) const;         // rotation only
+  Vec2 InverseTransformDirection(Vec2 world) const;  // rotation only
   Vec2 right() const { return TransformDirection({1, 0}); }
   Vec2 up() const { return TransformDirection({0, 1}); }
 

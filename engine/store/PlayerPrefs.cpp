@@ -38,8 +38,8 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
 fs::path SetAsideName(const fs::path& file) {
   const LocalDateTime now = Clock::NowLocal();
   char stamp[96];
-  std::snprintf(stamp, sizeof stamp, ".corrupt-%04d%02d%02d-%02d%02d%02d", now.date.year, now.date.month,
-                now.date.day, now.hour, now.minute, now.second);
+  std::snprintf(stamp, sizeof stamp, ".corrupt-%04d%02d%02d-%02d%02d%02d", now.date.year, now.date.month, now.date.day,
+                now.hour, now.minute, now.second);
   fs::path name = WithSuffix(file, stamp);
   std::error_code error;
   for (int n = 2; fs::exists(name, error); ++n) name = WithSuffix(file, stamp + ("-" + std::to_string(n)));
@@ -69,8 +69,8 @@ SqliteStore::OpenResult OpenSettingAside(const fs::path& file, const SqliteStore
   State& state = TheState();
   fs::path movedTo;
   if (!SetAside(file, movedTo)) {
-    return {SqliteStore::Outcome::Unwritable, Quoted(file) + " is not a readable store (" + result.reason +
-                                                  ") and cannot be moved aside"};
+    return {SqliteStore::Outcome::Unwritable,
+            Quoted(file) + " is not a readable store (" + result.reason + ") and cannot be moved aside"};
   }
   log::Error("Saved data: " + Quoted(file) + " is not a readable store (" + result.reason + "); moved it to " +
              Quoted(movedTo) + " and started a fresh store");
@@ -98,9 +98,7 @@ bool PlayerPrefs::Open(const fs::path& file) {
   return RunInMemory(Quoted(file) + " cannot be written (" + result.reason + ")");
 }
 
-void PlayerPrefs::OpenInMemory() {
-  Close();
-}
+void PlayerPrefs::OpenInMemory() { Close(); }
 
 void PlayerPrefs::Close() {
   TheState().store.Close();

@@ -39,7 +39,8 @@ class Statement {
   sqlite3_int64 Int(int column) const { return sqlite3_column_int64(stmt_, column); }
   std::string Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-    return text == nullptr ? std::string{} : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
+    return text == nullptr ? std::string{}
+                           : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
   }
 
  private:
@@ -153,8 +154,9 @@ SqliteStore::OpenResult CheckSchema(sqlite3* db) {
 }
 
 SqliteStore::OpenResult CreateTable(sqlite3* db) {
-  const int code = Exec(db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, "
-                            "str_value TEXT) WITHOUT ROWID");
+  const int code = Exec(db,
+                        "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, "
+                        "str_value TEXT) WITHOUT ROWID");
   return code == SQLITE_OK ? SqliteStore::OpenResult{} : Failure(db, code, "creating the table");
 }
 

@@ -16,9 +16,7 @@ std::string Lower(std::string_view text) {
 
 // A POSIX locale carries a codeset and a modifier ("zh_TW.UTF-8@radical") that say nothing
 // about the language.
-std::string_view StripPosixTail(std::string_view locale) {
-  return locale.substr(0, locale.find_first_of(".@"));
-}
+std::string_view StripPosixTail(std::string_view locale) { return locale.substr(0, locale.find_first_of(".@")); }
 
 // The subtags after the language: a four-letter script, a region, variants.
 bool SaysTraditional(std::string_view rest) {
@@ -43,7 +41,8 @@ SystemLanguage LanguageFromLocale(std::string_view locale) {
   const std::size_t end = locale.find_first_of("-_");
   const std::string language = Lower(locale.substr(0, end));
   const std::string_view rest = end == std::string_view::npos ? std::string_view{} : locale.substr(end + 1);
-  if (language == "zh") return SaysTraditional(rest) ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
+  if (language == "zh")
+    return SaysTraditional(rest) ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
   if (language == "pt") return SystemLanguage::Portuguese;
   if (language == "en") return SystemLanguage::English;
   return SystemLanguage::Unknown;

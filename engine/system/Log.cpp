@@ -3,8 +3,8 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 
@@ -81,9 +81,7 @@ void Write(Level level, std::string_view text) {
   }
 }
 
-void SetLevel(Level level) {
-  TheSinks().level.store(level, std::memory_order_relaxed);
-}
+void SetLevel(Level level) { TheSinks().level.store(level, std::memory_order_relaxed); }
 
 bool SetFile(const std::filesystem::path& file) {
   Sinks& sinks = TheSinks();

@@ -24,7 +24,10 @@ bool SetFile(const std::filesystem::path& file);
 void SetConsole(bool on);
 
 // Tests read what was logged: every line written since the last call, then the capture is empty.
-struct CapturedLine { Level level; std::string text; };
+struct CapturedLine {
+  Level level;
+  std::string text;
+};
 void SetCapture(bool on);
 std::vector<CapturedLine> TakeCaptured();
 }  // namespace engine::log

@@ -66,20 +66,34 @@ float Easing::Evaluate(Ease ease, float t) {
 
 std::string_view Easing::Name(Ease ease) {
   switch (ease) {
-    case Ease::Linear: return "Linear";
-    case Ease::OutExpo: return "OutExpo";
-    case Ease::InExpo: return "InExpo";
-    case Ease::InOutExpo: return "InOutExpo";
-    case Ease::OutElastic: return "OutElastic";
-    case Ease::OutBack: return "OutBack";
-    case Ease::InBack: return "InBack";
-    case Ease::InSine: return "InSine";
-    case Ease::OutSine: return "OutSine";
-    case Ease::InOutSine: return "InOutSine";
-    case Ease::InQuad: return "InQuad";
-    case Ease::OutQuad: return "OutQuad";
-    case Ease::InOutQuad: return "InOutQuad";
-    case Ease::OutBounce: return "OutBounce";
+    case Ease::Linear:
+      return "Linear";
+    case Ease::OutExpo:
+      return "OutExpo";
+    case Ease::InExpo:
+      return "InExpo";
+    case Ease::InOutExpo:
+      return "InOutExpo";
+    case Ease::OutElastic:
+      return "OutElastic";
+    case Ease::OutBack:
+      return "OutBack";
+    case Ease::InBack:
+      return "InBack";
+    case Ease::InSine:
+      return "InSine";
+    case Ease::OutSine:
+      return "OutSine";
+    case Ease::InOutSine:
+      return "InOutSine";
+    case Ease::InQuad:
+      return "InQuad";
+    case Ease::OutQuad:
+      return "OutQuad";
+    case Ease::InOutQuad:
+      return "InOutQuad";
+    case Ease::OutBounce:
+      return "OutBounce";
   }
   return "?";
 }

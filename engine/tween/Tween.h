@@ -16,14 +16,13 @@ namespace engine {
 
 class Tween {
  public:
-  static TweenHandle Move(Transform& target, Vec2 to, float duration);       // world position
-  static TweenHandle MoveLocal(Transform& target, Vec2 to, float duration);  // local position
-  static TweenHandle Scale(Transform& target, Vec2 to, float duration);      // local scale
+  static TweenHandle Move(Transform& target, Vec2 to, float duration);            // world position
+  static TweenHandle MoveLocal(Transform& target, Vec2 to, float duration);       // local position
+  static TweenHandle Scale(Transform& target, Vec2 to, float duration);           // local scale
   static TweenHandle Rotate(Transform& target, float toDegrees, float duration);  // local, no wrap
   static TweenHandle Value(GameObject& owner, float from, float to, float duration,
                            std::function<void(float)> onUpdate);
-  static TweenHandle Value(GameObject& owner, Vec2 from, Vec2 to, float duration,
-                           std::function<void(Vec2)> onUpdate);
+  static TweenHandle Value(GameObject& owner, Vec2 from, Vec2 to, float duration, std::function<void(Vec2)> onUpdate);
 
   // Every tween of this object, without callbacks.
   static void KillAll(const GameObject& owner);

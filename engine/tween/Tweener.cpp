@@ -29,12 +29,21 @@ State& S() {
 void Capture(Tweener::Record& r) {
   Transform& t = r.owner->transform();
   switch (r.kind) {
-    case Tweener::Kind::Move: r.from = t.position(); break;
-    case Tweener::Kind::MoveLocal: r.from = t.localPosition(); break;
-    case Tweener::Kind::Scale: r.from = t.localScale(); break;
-    case Tweener::Kind::Rotate: r.from = {t.localRotation(), 0}; break;
+    case Tweener::Kind::Move:
+      r.from = t.position();
+      break;
+    case Tweener::Kind::MoveLocal:
+      r.from = t.localPosition();
+      break;
+    case Tweener::Kind::Scale:
+      r.from = t.localScale();
+      break;
+    case Tweener::Kind::Rotate:
+      r.from = {t.localRotation(), 0};
+      break;
     case Tweener::Kind::ValueFloat:
-    case Tweener::Kind::ValueVec2: break;
+    case Tweener::Kind::ValueVec2:
+      break;
   }
 }
 
@@ -43,12 +52,21 @@ Vec2 Apply(Tweener::Record& r, float e, bool done) {
   const Vec2 v = done ? r.to : Vec2::Lerp(r.from, r.to, e);
   Transform& t = r.owner->transform();
   switch (r.kind) {
-    case Tweener::Kind::Move: t.SetPosition(v); break;
-    case Tweener::Kind::MoveLocal: t.SetLocalPosition(v); break;
-    case Tweener::Kind::Scale: t.SetLocalScale(v); break;
-    case Tweener::Kind::Rotate: t.SetLocalRotation(v.x); break;
+    case Tweener::Kind::Move:
+      t.SetPosition(v);
+      break;
+    case Tweener::Kind::MoveLocal:
+      t.SetLocalPosition(v);
+      break;
+    case Tweener::Kind::Scale:
+      t.SetLocalScale(v);
+      break;
+    case Tweener::Kind::Rotate:
+      t.SetLocalRotation(v.x);
+      break;
     case Tweener::Kind::ValueFloat:
-    case Tweener::Kind::ValueVec2: break;
+    case Tweener::Kind::ValueVec2:
+      break;
   }
   return v;
 }

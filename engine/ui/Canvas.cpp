@@ -58,9 +58,7 @@ void Canvas::SetSortOrder(int order) {
 
 float Canvas::ScaleFactor() { return static_cast<float>(Screen::width()) / kReferenceWidth; }
 
-Vec2 Canvas::Size() {
-  return {kReferenceWidth, static_cast<float>(Screen::height()) / ScaleFactor()};
-}
+Vec2 Canvas::Size() { return {kReferenceWidth, static_cast<float>(Screen::height()) / ScaleFactor()}; }
 
 Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) {
   const float s = ScaleFactor();

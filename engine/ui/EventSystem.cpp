@@ -22,7 +22,7 @@ namespace {
 struct Pointer {
   int finger = 0;
   bool overUI = false;
-  bool ended = false;     // reported ended this frame; forgotten at the next routing
+  bool ended = false;  // reported ended this frame; forgotten at the next routing
   bool dragging = false;
   Vec2 pressPosition;
   Vec2 lastPosition;

@@ -20,7 +20,8 @@ int GridLayout::ColumnsInUse() const {
 float GridLayout::HeightFor(int count) const {
   const int columns = ColumnsInUse();
   const int rows = (count + columns - 1) / columns;
-  const float cells = rows > 0 ? static_cast<float>(rows) * cellSize_.y + static_cast<float>(rows - 1) * spacing_.y : 0.0f;
+  const float cells =
+      rows > 0 ? static_cast<float>(rows) * cellSize_.y + static_cast<float>(rows - 1) * spacing_.y : 0.0f;
   return padding_.top + padding_.bottom + cells;
 }
 

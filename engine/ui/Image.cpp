@@ -63,10 +63,9 @@ void Image::Paint(UIPainter& painter) {
                               borders_.right * borderScale_, borders_.top * borderScale_};
   const auto parts = ImageGeometry::Slices(rect, onScreen);
   const UIRect unit{0.0f, 0.0f, 1.0f, 1.0f};
-  const SliceBorders inUv{borders_.left / static_cast<float>(sprite_.rect().w),
-                          borders_.bottom / static_cast<float>(sprite_.rect().h),
-                          borders_.right / static_cast<float>(sprite_.rect().w),
-                          borders_.top / static_cast<float>(sprite_.rect().h)};
+  const SliceBorders inUv{
+      borders_.left / static_cast<float>(sprite_.rect().w), borders_.bottom / static_cast<float>(sprite_.rect().h),
+      borders_.right / static_cast<float>(sprite_.rect().w), borders_.top / static_cast<float>(sprite_.rect().h)};
   const auto uvs = ImageGeometry::Slices(unit, inUv);
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (parts[i].width > 0.0f && parts[i].height > 0.0f) painter.DrawSprite(sprite_, parts[i], c, uvs[i]);

@@ -34,10 +34,14 @@ void Quad(FillShape& shape, const UIRect& full, const UIRect& part) {
 
 float StartAngle(FillOrigin origin) {
   switch (origin) {
-    case FillOrigin::Right: return 0.0f;
-    case FillOrigin::Top: return kTwoPi / 4.0f;
-    case FillOrigin::Left: return kTwoPi / 2.0f;
-    case FillOrigin::Bottom: break;
+    case FillOrigin::Right:
+      return 0.0f;
+    case FillOrigin::Top:
+      return kTwoPi / 4.0f;
+    case FillOrigin::Left:
+      return kTwoPi / 2.0f;
+    case FillOrigin::Bottom:
+      break;
   }
   return -kTwoPi / 4.0f;
 }
@@ -72,7 +76,8 @@ std::array<UIRect, 9> ImageGeometry::Slices(const UIRect& rect, SliceBorders b) 
   std::array<UIRect, 9> parts;
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
-      parts[static_cast<std::size_t>(row) * 3 + static_cast<std::size_t>(col)] = {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+      parts[static_cast<std::size_t>(row) * 3 + static_cast<std::size_t>(col)] = {
+          xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
     }
   }
   return parts;

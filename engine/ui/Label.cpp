@@ -17,9 +17,12 @@ namespace {
 
 int LineOffset(HorizontalAlign align, int blockWidth, int lineWidth) {
   switch (align) {
-    case HorizontalAlign::Left: return 0;
-    case HorizontalAlign::Right: return blockWidth - lineWidth;
-    case HorizontalAlign::Center: break;
+    case HorizontalAlign::Left:
+      return 0;
+    case HorizontalAlign::Right:
+      return blockWidth - lineWidth;
+    case HorizontalAlign::Center:
+      break;
   }
   return (blockWidth - lineWidth) / 2;
 }
@@ -36,8 +39,9 @@ void Blit(SDL_Surface* line, engine::Image& into, int x, int y) {
     for (int col = 0; col < rgba->w; ++col) {
       const int tx = x + col;
       if (tx < 0 || tx >= into.width) continue;
-      std::uint8_t* dst = into.rgba.data() + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(into.width) +
-                                              static_cast<std::size_t>(tx)) * 4;
+      std::uint8_t* dst =
+          into.rgba.data() +
+          (static_cast<std::size_t>(ty) * static_cast<std::size_t>(into.width) + static_cast<std::size_t>(tx)) * 4;
       dst[3] = std::max(dst[3], src[col * 4 + 3]);
     }
   }

@@ -14,9 +14,9 @@ namespace engine::ui {
 
 struct PointerEvent {
   int fingerId = 0;
-  Vec2 position;       // screen pixels, top-left origin
-  Vec2 pressPosition;  // where the touch began
-  Vec2 delta;          // since the last event of this touch
+  Vec2 position;                  // screen pixels, top-left origin
+  Vec2 pressPosition;             // where the touch began
+  Vec2 delta;                     // since the last event of this touch
   GameObject* pressed = nullptr;  // the object that received the pointer down
 };
 

@@ -21,8 +21,8 @@ struct TextLine {
 
 struct TextMeasure {
   std::vector<TextLine> lines;
-  int width = 0;       // the widest line, pixels
-  int height = 0;      // lines x line height
+  int width = 0;   // the widest line, pixels
+  int height = 0;  // lines x line height
   int lineHeight = 0;
   bool overflowsWidth = false;
   bool overflowsHeight = false;

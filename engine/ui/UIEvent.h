@@ -27,7 +27,8 @@ class UIEvent {
   }
   template <class C, class... Params>
   Id AddListener(C& target, void (C::*method)(Params...)) {
-    listeners_.push_back({nextId_, &target, [method](Component* c, Args... a) { (static_cast<C*>(c)->*method)(a...); }});
+    listeners_.push_back(
+        {nextId_, &target, [method](Component* c, Args... a) { (static_cast<C*>(c)->*method)(a...); }});
     return nextId_++;
   }
   void RemoveListener(Id id) {

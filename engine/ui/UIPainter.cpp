@@ -52,17 +52,14 @@ bool UIPainter::ScreenRect(const UIRect& local, SDL_Rect& out) const {
   return true;
 }
 
-bool UIPainter::CopyRect(SDL_Texture* texture, const Sprite& sprite, const UIRect& local, Color color, const UIRect& uv) {
+bool UIPainter::CopyRect(SDL_Texture* texture, const Sprite& sprite, const UIRect& local, Color color,
+                         const UIRect& uv) {
   SDL_Rect target;
   if (!ScreenRect(local, target)) return false;
   if (target.w <= 0 || target.h <= 0) return true;
   const PixelRect& px = sprite.rect();
-  const auto column = [&](float u) {
-    return px.x + static_cast<int>(std::lround(u * static_cast<float>(px.w)));
-  };
-  const auto row = [&](float v) {
-    return px.y + static_cast<int>(std::lround((1.0f - v) * static_cast<float>(px.h)));
-  };
+  const auto column = [&](float u) { return px.x + static_cast<int>(std::lround(u * static_cast<float>(px.w))); };
+  const auto row = [&](float v) { return px.y + static_cast<int>(std::lround((1.0f - v) * static_cast<float>(px.h))); };
   const SDL_Rect source{column(uv.x), row(uv.yMax()), column(uv.xMax()) - column(uv.x), row(uv.y) - row(uv.yMax())};
   if (source.w <= 0 || source.h <= 0) return false;  // a mirrored or empty part: the triangles know it
   draw_->CopyRect(sprite.image(), texture, source, target, Draw::ToSdl(color));

@@ -7,7 +7,9 @@ std::map<std::string, MapObjectBuilders::Builder, std::less<>>& Registry() {
 }
 }  // namespace
 
-void MapObjectBuilders::Register(std::string className, Builder builder) { Registry()[std::move(className)] = std::move(builder); }
+void MapObjectBuilders::Register(std::string className, Builder builder) {
+  Registry()[std::move(className)] = std::move(builder);
+}
 
 const MapObjectBuilders::Builder* MapObjectBuilders::Find(std::string_view className) {
   auto it = Registry().find(className);

@@ -22,8 +22,8 @@ class GameObject;
 
 // What one part's build knows while it runs.
 struct MapBuildContext {
-  engine::GameObject* partRoot = nullptr;           // the part's template root
-  std::map<int, engine::GameObject*> objectsById;   // filled as objects are built
+  engine::GameObject* partRoot = nullptr;                    // the part's template root
+  std::map<int, engine::GameObject*> objectsById;            // filled as objects are built
   std::vector<std::function<void(MapBuildContext&)>> links;  // run after the last object
 
   engine::GameObject* Find(int id) const {

@@ -8,9 +8,7 @@ namespace {
 
 using T = MapPropertyType;
 
-std::string Number(float value) {
-  return engine::NumberText::Format(value);
-}
+std::string Number(float value) { return engine::NumberText::Format(value); }
 
 // "a, b or c"
 std::string Listed(const std::vector<std::string>& items, std::string_view last = " or ") {
@@ -128,9 +126,12 @@ std::optional<std::string> MapPropertySpec::CheckValue(const MapPartValue& value
     return std::string(Name) + " " + text + " is not " + Listed(Choices);
   }
   float number = 0.0f;
-  if (const int* i = std::get_if<int>(&value)) number = static_cast<float>(*i);
-  else if (const float* f = std::get_if<float>(&value)) number = *f;
-  else return std::nullopt;
+  if (const int* i = std::get_if<int>(&value))
+    number = static_cast<float>(*i);
+  else if (const float* f = std::get_if<float>(&value))
+    number = *f;
+  else
+    return std::nullopt;
   if (Min && (number < *Min || (MinExclusive && number == *Min))) {
     return std::string(Name) + " " + text + " must be " + AllowedText();
   }
@@ -144,7 +145,9 @@ const MapPropertySpec* MapClassSpec::FindProperty(std::string_view name) const {
   return nullptr;
 }
 
-bool MapClassSpec::Allows(MapShape shape) const { return std::find(Shapes.begin(), Shapes.end(), shape) != Shapes.end(); }
+bool MapClassSpec::Allows(MapShape shape) const {
+  return std::find(Shapes.begin(), Shapes.end(), shape) != Shapes.end();
+}
 
 std::string MapClassSpec::ShapesText() const {
   std::vector<std::string> names;
@@ -176,24 +179,35 @@ const std::vector<MapPropertySpec>& MapPartCatalog::MapProperties() {
 
 std::string MapPartCatalog::TypeName(MapPropertyType type) {
   switch (type) {
-    case T::Bool: return "bool";
-    case T::Int: return "int";
-    case T::Float: return "float";
-    case T::Enum: return "enum";
-    case T::Pair: return "pair";
-    case T::Object: return "object";
+    case T::Bool:
+      return "bool";
+    case T::Int:
+      return "int";
+    case T::Float:
+      return "float";
+    case T::Enum:
+      return "enum";
+    case T::Pair:
+      return "pair";
+    case T::Object:
+      return "object";
   }
   return "?";
 }
 
 const char* MapPartCatalog::TiledType(MapPropertyType type) {
   switch (type) {
-    case T::Bool: return "bool";
-    case T::Int: return "int";
-    case T::Float: return "float";
+    case T::Bool:
+      return "bool";
+    case T::Int:
+      return "int";
+    case T::Float:
+      return "float";
     case T::Enum:
-    case T::Pair: return "string";
-    case T::Object: return "object";
+    case T::Pair:
+      return "string";
+    case T::Object:
+      return "object";
   }
   return "string";
 }

@@ -21,7 +21,8 @@ std::string Cell(std::string_view text) {
 
 std::string Sentence(std::string_view text) {
   std::string sentence(text);
-  if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z') sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
+  if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z')
+    sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
   return sentence;
 }
 
@@ -49,12 +50,16 @@ const char* ColourOf(std::string_view name) {
 
 nlohmann::json Placeholder(const MapPropertySpec& spec) {
   switch (spec.Type) {
-    case MapPropertyType::Bool: return false;
+    case MapPropertyType::Bool:
+      return false;
     case MapPropertyType::Int:
-    case MapPropertyType::Object: return 0;
-    case MapPropertyType::Float: return 0.0;
+    case MapPropertyType::Object:
+      return 0;
+    case MapPropertyType::Float:
+      return 0.0;
     case MapPropertyType::Enum:
-    case MapPropertyType::Pair: return "";
+    case MapPropertyType::Pair:
+      return "";
   }
   return "";
 }
@@ -75,7 +80,8 @@ std::string MapPartCatalogDocs::Markdown() {
   text += kHeader;
   for (const MapPropertySpec& spec : MapPartCatalog::MapProperties()) text += Row(spec, "pixel height / 100");
   for (const MapClassSpec& type : MapPartCatalog::Classes()) {
-    text += "\n### " + std::string(type.Name) + "\n\n" + Sentence(type.Meaning) + ". Shape: " + type.ShapesText() + ".\n\n";
+    text +=
+        "\n### " + std::string(type.Name) + "\n\n" + Sentence(type.Meaning) + ". Shape: " + type.ShapesText() + ".\n\n";
     if (type.Properties.empty()) {
       text += "No settings.\n";
       continue;
@@ -91,7 +97,8 @@ std::string MapPartCatalogDocs::TiledObjectTypes() {
   for (const MapClassSpec& type : MapPartCatalog::Classes()) {
     nlohmann::json properties = nlohmann::json::array();
     for (const MapPropertySpec& spec : type.Properties) {
-      properties.push_back({{"name", spec.Name}, {"type", MapPartCatalog::TiledType(spec.Type)}, {"value", TiledValue(spec)}});
+      properties.push_back(
+          {{"name", spec.Name}, {"type", MapPartCatalog::TiledType(spec.Type)}, {"value", TiledValue(spec)}});
     }
     types.push_back({{"name", type.Name}, {"color", ColourOf(type.Name)}, {"properties", properties}});
   }

@@ -21,7 +21,8 @@ MapPartFile::Result MapPartFile::Load(std::string_view resourcePath) {
   const auto file = engine::Resources::FindFile(path, {".json"});
   const auto text = file ? engine::Resources::LoadText(path + ".json") : std::nullopt;
   if (!text) {
-    result.Problems.push_back({path + ".json", 0, file ? "cannot be read" : "no such map part in the resource folders"});
+    result.Problems.push_back(
+        {path + ".json", 0, file ? "cannot be read" : "no such map part in the resource folders"});
     return result;
   }
   return Parse(*text, file->string());

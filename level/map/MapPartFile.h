@@ -23,9 +23,9 @@ class MapPartFile {
   static constexpr float PixelsPerUnit = 100.0f;
   static constexpr float PartPixelWidth = 500.0f;  // the view's 5 units
 
-  std::string FileName;  // where it was read from, for messages
-  float Height = 0.0f;   // MapPart.Height: distance to the origin of the part above
-  float Width = 0.0f;    // world units
+  std::string FileName;                // where it was read from, for messages
+  float Height = 0.0f;                 // MapPart.Height: distance to the origin of the part above
+  float Width = 0.0f;                  // world units
   std::vector<MapPartObject> Objects;  // in the file's order (layers bottom to top)
 
   bool operator==(const MapPartFile&) const = default;

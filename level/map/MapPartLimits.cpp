@@ -13,7 +13,7 @@ void MapPartLimits::Check(const MapPartFile& part, MapPartReport& report) {
   }
   // Not "<=": a NaN height must not pass.
   if (!(part.Height <= ContentLimits::PartHeight)) {
-    report.Map("the part is " + MapPartCatalog::ValueText(part.Height) + " units high (Height); a part may be at most " +
-               MapPartCatalog::ValueText(ContentLimits::PartHeight));
+    report.Map("the part is " + MapPartCatalog::ValueText(part.Height) +
+               " units high (Height); a part may be at most " + MapPartCatalog::ValueText(ContentLimits::PartHeight));
   }
 }

@@ -11,9 +11,9 @@
 #include "level/map/MapShape.h"
 
 struct MapPartObject {
-  int Id = 0;             // Tiled's object id, unique in its part
-  std::string Class;      // "Node", "Obstacle", ... (see MapPartCatalog)
-  std::string Name;       // the designer's label, may be empty
+  int Id = 0;         // Tiled's object id, unique in its part
+  std::string Class;  // "Node", "Obstacle", ... (see MapPartCatalog)
+  std::string Name;   // the designer's label, may be empty
   MapShape Shape = MapShape::Point;
   engine::Vec2 Position;  // centre (a point's own place)
   engine::Vec2 Size;      // full width and height; zero for a point

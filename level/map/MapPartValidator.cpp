@@ -59,7 +59,8 @@ std::vector<MapPartProblem> CheckMapPartIds(const std::vector<std::string>& ids)
     if (id.empty()) {
       problems.push_back({MapPartFile::Folder, 0, "an empty map-part id"});
     } else if (!engine::Resources::FindFile(path, {".json"})) {
-      problems.push_back({path + ".json", 0, "map part \"" + id + "\" is named by a level but no resource folder has it"});
+      problems.push_back(
+          {path + ".json", 0, "map part \"" + id + "\" is named by a level but no resource folder has it"});
     }
   }
   return problems;

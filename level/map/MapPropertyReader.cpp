@@ -48,8 +48,10 @@ MapPropertyReader::MapPropertyReader(std::string owner, int objectId, MapPartRep
     : owner_(std::move(owner)), objectId_(objectId), report_(report) {}
 
 void MapPropertyReader::Problem(const std::string& message) {
-  if (objectId_ == 0) report_.Map(owner_ + ": " + message);
-  else report_.Object(objectId_, owner_ + ": " + message);
+  if (objectId_ == 0)
+    report_.Map(owner_ + ": " + message);
+  else
+    report_.Object(objectId_, owner_ + ": " + message);
 }
 
 MapPropertyReader::Values MapPropertyReader::Read(const json* properties, const std::vector<MapPropertySpec>& specs,
@@ -79,7 +81,8 @@ void MapPropertyReader::ReadOne(const json& property, const std::vector<MapPrope
   if (spec == nullptr) {
     std::string known;
     for (const MapPropertySpec& s : specs) known += (known.empty() ? "" : ", ") + std::string(s.Name);
-    Problem("unknown property " + Quoted(name) + (known.empty() ? " (this class has none)" : " (known: " + known + ")"));
+    Problem("unknown property " + Quoted(name) +
+            (known.empty() ? " (this class has none)" : " (known: " + known + ")"));
     return;
   }
   if (!seen_.insert(name).second) {
@@ -122,8 +125,10 @@ bool MapPropertyReader::Convert(const json& property, const MapPropertySpec& spe
       if (!raw.is_number_integer()) return mistyped();
       const auto number = raw.get<std::int64_t>();
       if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return mistyped();
-      if (spec.Type == MapPropertyType::Int) value = static_cast<int>(number);
-      else value = MapObjectRef{static_cast<int>(number)};
+      if (spec.Type == MapPropertyType::Int)
+        value = static_cast<int>(number);
+      else
+        value = MapObjectRef{static_cast<int>(number)};
       return true;
     }
     case MapPropertyType::Float: {

@@ -3,12 +3,11 @@
 // class has: each known setting in its type and within its allowed values, the defaults of
 // those left out, and a problem for every unknown, repeated, mistyped, bad or missing one.
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "level/map/MapPartCatalog.h"
 #include "level/map/MapPartReport.h"
@@ -21,8 +20,7 @@ class MapPropertyReader {
   // supplies defaults that depend on the file (the map's Height).
   MapPropertyReader(std::string owner, int objectId, MapPartReport& report);
 
-  Values Read(const nlohmann::json* properties, const std::vector<MapPropertySpec>& specs,
-              const Values& defaults = {});
+  Values Read(const nlohmann::json* properties, const std::vector<MapPropertySpec>& specs, const Values& defaults = {});
 
  private:
   void ReadOne(const nlohmann::json& property, const std::vector<MapPropertySpec>& specs, Values& values);

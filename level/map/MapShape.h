@@ -4,9 +4,12 @@ enum class MapShape { Point, Rectangle, Ellipse };
 
 constexpr const char* MapShapeName(MapShape shape) {
   switch (shape) {
-    case MapShape::Point: return "point";
-    case MapShape::Rectangle: return "rectangle";
-    case MapShape::Ellipse: return "ellipse";
+    case MapShape::Point:
+      return "point";
+    case MapShape::Rectangle:
+      return "rectangle";
+    case MapShape::Ellipse:
+      return "ellipse";
   }
   return "?";
 }

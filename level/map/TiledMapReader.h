@@ -3,10 +3,9 @@
 // 500 pixels wide), its Height, and the objects of its object layers (group layers are
 // walked into, layer offsets applied). Every problem is reported; a part comes back only
 // when there is none.
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "level/map/MapPartFile.h"
 #include "level/map/MapPartReport.h"

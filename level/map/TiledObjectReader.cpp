@@ -33,7 +33,8 @@ std::optional<float> NumberOf(const json& object, const char* key, std::optional
 
 std::string KnownClasses() {
   std::string known;
-  for (const MapClassSpec& spec : MapPartCatalog::Classes()) known += (known.empty() ? "" : ", ") + std::string(spec.Name);
+  for (const MapClassSpec& spec : MapPartCatalog::Classes())
+    known += (known.empty() ? "" : ", ") + std::string(spec.Name);
   return known;
 }
 
@@ -77,11 +78,16 @@ const MapClassSpec* TiledObjectReader::ClassOf(const json& object, int id) {
 
 std::optional<MapShape> TiledObjectReader::ShapeOf(const json& object, int id, const MapClassSpec& spec) {
   const char* unsupported = nullptr;
-  if (object.contains("template")) unsupported = "a template instance (detach it: Tiled's Detach Template)";
-  else if (object.contains("gid")) unsupported = "a tile object";
-  else if (object.contains("polygon")) unsupported = "a polygon";
-  else if (object.contains("polyline")) unsupported = "a polyline";
-  else if (object.contains("text")) unsupported = "a text";
+  if (object.contains("template"))
+    unsupported = "a template instance (detach it: Tiled's Detach Template)";
+  else if (object.contains("gid"))
+    unsupported = "a tile object";
+  else if (object.contains("polygon"))
+    unsupported = "a polygon";
+  else if (object.contains("polyline"))
+    unsupported = "a polyline";
+  else if (object.contains("text"))
+    unsupported = "a text";
   if (unsupported != nullptr) {
     report_.Object(id, std::string(spec.Name) + ": is " + unsupported + "; it must be a " + spec.ShapesText());
     return std::nullopt;
@@ -90,7 +96,8 @@ std::optional<MapShape> TiledObjectReader::ShapeOf(const json& object, int id, c
                          : Flag(object, "ellipse") ? MapShape::Ellipse
                                                    : MapShape::Rectangle;
   if (!spec.Allows(shape)) {
-    report_.Object(id, std::string(spec.Name) + ": is a " + MapShapeName(shape) + "; it must be a " + spec.ShapesText());
+    report_.Object(id,
+                   std::string(spec.Name) + ": is a " + MapShapeName(shape) + "; it must be a " + spec.ShapesText());
     return std::nullopt;
   }
   return shape;

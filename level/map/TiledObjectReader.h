@@ -1,10 +1,9 @@
 #pragma once
 // One Tiled object to a map-part object: its class (Tiled 1.8's "type" or the later
 // "class"), its shape, its centre, size and angle in game terms, and its settings.
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "level/map/MapPartCatalog.h"
 #include "level/map/MapPartObject.h"

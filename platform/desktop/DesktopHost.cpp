@@ -2,9 +2,8 @@
 
 #include <SDL.h>
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "core/Log.h"
@@ -70,7 +69,8 @@ void DesktopHost::ScriptNextVideo(VideoPresenter::Result ending) {
 
 double DesktopHost::Now() const { return clock_(); }
 
-void DesktopHost::CallStatic(std::string_view className, std::string_view method, const std::vector<engine::HostArg>& args) {
+void DesktopHost::CallStatic(std::string_view className, std::string_view method,
+                             const std::vector<engine::HostArg>& args) {
   const auto text = [&args](std::size_t i) { return std::get_if<std::string>(&args[i]); };
   const bool isEvent = className == settings_.BridgeClassName && method == kOnEvent && args.size() == 2 &&
                        text(0) != nullptr && text(1) != nullptr;
@@ -83,7 +83,8 @@ void DesktopHost::CallStatic(std::string_view className, std::string_view method
   for (const engine::HostArg& arg : args) {
     std::visit([&written](const auto& value) { written.push_back(value); }, arg);
   }
-  messages_.Append({{"frame", engine::Time::frameCount()}, {"class", className}, {"method", method}, {"args", written}});
+  messages_.Append(
+      {{"frame", engine::Time::frameCount()}, {"class", className}, {"method", method}, {"args", written}});
   if (className == settings_.UtilClassName && method == kVibrator && args.size() == 1) {
     Vibrate(args[0]);
     return;

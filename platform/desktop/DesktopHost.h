@@ -36,7 +36,8 @@ class DesktopHost : public engine::HostChannel {
   // desktop-host.json, and the current host settings.
   static std::unique_ptr<DesktopHost> ForDataFolder();
 
-  void CallStatic(std::string_view className, std::string_view method, const std::vector<engine::HostArg>& args) override;
+  void CallStatic(std::string_view className, std::string_view method,
+                  const std::vector<engine::HostArg>& args) override;
 
   // The presenter of videos that are not scripted (an overlay, once there is one).
   void SetVideoPresenter(std::unique_ptr<VideoPresenter> presenter);

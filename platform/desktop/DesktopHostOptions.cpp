@@ -1,8 +1,7 @@
 #include "platform/desktop/DesktopHostOptions.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 

@@ -4,9 +4,8 @@
 // written is reported once and the lines go nowhere.
 #include <filesystem>
 #include <fstream>
-#include <utility>
-
 #include <nlohmann/json_fwd.hpp>
+#include <utility>
 
 class JsonLinesFile {
  public:

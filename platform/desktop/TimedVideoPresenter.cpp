@@ -4,7 +4,8 @@
 
 #include "core/Log.h"
 
-TimedVideoPresenter::TimedVideoPresenter(double seconds, Result ending) : seconds_(std::max(0.0, seconds)), ending_(Result::Finished) {
+TimedVideoPresenter::TimedVideoPresenter(double seconds, Result ending)
+    : seconds_(std::max(0.0, seconds)), ending_(Result::Finished) {
   SetEnding(ending);
 }
 

@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "engine/host/HostChannel.h"
-#include "engine/render/Display.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "platform/desktop/DesktopHost.h"
 #include "scenes/boot/BootScreenBuilder.h"
 #include "scenes/boot/LoadingCanvasBuilder.h"
 #include "scenes/boot/ToastCanvasBuilder.h"
@@ -15,7 +16,6 @@
 #include "scenes/start/GlobalCanvasBuilder.h"
 #include "ui/menu/AudioManagerBuilder.h"
 #include "ui/menu/Main.h"
-#include "platform/desktop/DesktopHost.h"
 
 namespace {
 
@@ -49,17 +49,18 @@ LoadingCanvasBuilder::Built BuildCrossSceneObjects() {
 void BootScene::SetVideoOverlay(std::optional<bool> shown) { OverlayChoice() = shown; }
 
 void BootScene::Register(std::string nextScene, bool skipProgressBar, std::function<void()> onBooted) {
-  engine::SceneManager::Register(kName, [nextScene = std::move(nextScene), skipProgressBar, onBooted = std::move(onBooted)] {
-    auto& camera = engine::GameObject::Create("Main Camera");
-    camera.AddComponent<engine::Camera>().SetBackgroundColor({0.16f, 0.24f, 0.42f, 1.0f});
+  engine::SceneManager::Register(
+      kName, [nextScene = std::move(nextScene), skipProgressBar, onBooted = std::move(onBooted)] {
+        auto& camera = engine::GameObject::Create("Main Camera");
+        camera.AddComponent<engine::Camera>().SetBackgroundColor({0.16f, 0.24f, 0.42f, 1.0f});
 
-    // Main comes first: it stores the language and loads the tables before any binding starts.
-    auto& main = engine::GameObject::Create("Main").AddComponent<Main>();
-    main.NextSceneName = nextScene;
-    main.SkipProgressBar = skipProgressBar;
-    main.OnBooted = onBooted;
+        // Main comes first: it stores the language and loads the tables before any binding starts.
+        auto& main = engine::GameObject::Create("Main").AddComponent<Main>();
+        main.NextSceneName = nextScene;
+        main.SkipProgressBar = skipProgressBar;
+        main.OnBooted = onBooted;
 
-    const LoadingCanvasBuilder::Built loading = BuildCrossSceneObjects();
-    BootScreenBuilder::Build(main, loading.gameDes);
-  });
+        const LoadingCanvasBuilder::Built loading = BuildCrossSceneObjects();
+        BootScreenBuilder::Build(main, loading.gameDes);
+      });
 }

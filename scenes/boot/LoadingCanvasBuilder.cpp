@@ -26,7 +26,8 @@ struct GameDes {
   const char* icon;
 };
 // The order of the description texts: boss, key, reward.
-constexpr GameDes kGameDes[] = {{"GameDesBoss", "Icon-Boss"}, {"GameDesKey", "Icon-Key"}, {"GameDesReward", "Icon-Chest"}};
+constexpr GameDes kGameDes[] = {
+    {"GameDesBoss", "Icon-Boss"}, {"GameDesKey", "Icon-Key"}, {"GameDesReward", "Icon-Chest"}};
 
 eui::Label& BuildGameDes(GameObject& content, const GameDes& des, GameObject*& screen) {
   screen = &UiWidgets::Fill(content, des.name);

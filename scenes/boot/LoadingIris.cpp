@@ -18,8 +18,7 @@ namespace {
 constexpr float kFadeShare = 0.25f;
 }  // namespace
 
-LoadingIris::LoadingIris(const LoadingIris& other)
-    : engine::Cloneable<LoadingIris, engine::ui::Graphic>(other) {
+LoadingIris::LoadingIris(const LoadingIris& other) : engine::Cloneable<LoadingIris, engine::ui::Graphic>(other) {
   engine::CopyReferences(*this, other);
 }
 
@@ -98,7 +97,8 @@ void LoadingIris::PaintRing(engine::ui::UIPainter& painter, engine::Vec2 centre,
     const float sy = std::sin(angle);
     const float reach = square ? outer / std::max(std::abs(cx), std::abs(sy)) : outer;
     vertices_[static_cast<std::size_t>(2 * i)] = {{centre.x + cx * inner, centre.y + sy * inner}, colour, {0.0f, 0.0f}};
-    vertices_[static_cast<std::size_t>(2 * i + 1)] = {{centre.x + cx * reach, centre.y + sy * reach}, colour, {0.0f, 0.0f}};
+    vertices_[static_cast<std::size_t>(2 * i + 1)] = {
+        {centre.x + cx * reach, centre.y + sy * reach}, colour, {0.0f, 0.0f}};
   }
   for (int i = 0; i < kSegments; ++i) {
     const int a = 2 * i;

@@ -3,9 +3,9 @@
 // radius is the Loading mask's scale in canvas units, so scale 0 covers the screen and a large
 // scale uncovers it. The description screen under it fades in as the hole closes and out as
 // it opens, so its text never shows through the hole. It takes every touch while it is up.
-#include <array>
-
 #include <SDL.h>
+
+#include <array>
 
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/References.h"

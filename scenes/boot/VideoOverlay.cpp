@@ -40,7 +40,8 @@ VideoOverlay& VideoOverlay::Build() {
   progress.SetFilled(eui::FillMethod::Horizontal, eui::FillOrigin::Left, 0.0f);
   eui::Button& close = UiWidgets::IconButton(panel, "CloseButton", "Button-Close", {});
   auto& closeRect = *close.gameObject().GetComponent<eui::RectTransform>();
-  closeRect.Place({1.0f, 1.0f}, {-UiStyle::kMargin - closeRect.size().x / 2.0f, -UiStyle::kMargin - 60.0f}, closeRect.size());
+  closeRect.Place({1.0f, 1.0f}, {-UiStyle::kMargin - closeRect.size().x / 2.0f, -UiStyle::kMargin - 60.0f},
+                  closeRect.size());
   close.onClick.AddListener(overlay, &VideoOverlay::Close);
   overlay.Panel = &panel;
   overlay.Progress = &progress;

@@ -14,10 +14,10 @@ using engine::Vec2;
 
 namespace {
 constexpr float kBallRadius = 0.18f;
-constexpr float kAngularSpeed = 4.2f;   // radians per second around a node
-constexpr float kSwingSeconds = 1.6f;   // at least this long on a node before letting go
+constexpr float kAngularSpeed = 4.2f;  // radians per second around a node
+constexpr float kSwingSeconds = 1.6f;  // at least this long on a node before letting go
 constexpr float kFlightSeconds = 0.55f;
-constexpr float kFlightArc = 0.9f;      // how far the flight bows above the straight line
+constexpr float kFlightArc = 0.9f;  // how far the flight bows above the straight line
 const Color kRope{0.96f, 0.93f, 0.85f, 1.0f};
 const Color kNode{0.99f, 0.80f, 0.25f, 1.0f};
 const Color kBall{0.98f, 0.36f, 0.35f, 1.0f};

@@ -24,8 +24,8 @@ class DemoSwing : public engine::Cloneable<DemoSwing, engine::Renderable> {
   std::vector<engine::Vec2> nodes_;
   std::size_t node_ = 0;
   bool hooked_ = true;
-  float angle_ = 0.0f;        // radians from straight down, around the hooked node
-  float direction_ = 1.0f;    // counter-clockwise 1, clockwise -1
+  float angle_ = 0.0f;      // radians from straight down, around the hooked node
+  float direction_ = 1.0f;  // counter-clockwise 1, clockwise -1
   float rope_ = 1.1f;
   float phaseTime_ = 0.0f;
   engine::Vec2 ball_;

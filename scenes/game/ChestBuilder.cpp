@@ -40,7 +40,8 @@ eui::Label& LightText(GameObject& parent, const char* name, Vec2 position, Vec2 
 // the end mark tells GameChest to show the content. Game time: the chest is shown in play.
 engine::AnimationClip OpenClip() {
   return engine::AnimationClip("Open")
-      .Rotation({{0.0f, 0.0f}, {0.08f, -7.0f}, {0.16f, 7.0f}, {0.24f, -7.0f}, {0.32f, 7.0f}, {0.4f, -4.0f}, {0.46f, 0.0f}})
+      .Rotation(
+          {{0.0f, 0.0f}, {0.08f, -7.0f}, {0.16f, 7.0f}, {0.24f, -7.0f}, {0.32f, 7.0f}, {0.4f, -4.0f}, {0.46f, 0.0f}})
       .Scale({{0.0f, {1.0f, 1.0f}}, {0.46f, {0.92f, 1.05f}}, {0.56f, {1.12f, 0.95f}}, {0.75f, {1.0f, 1.0f}}})
       .Alpha({{0.0f, 1.0f}, {0.5f, 1.0f}, {0.52f, 0.0f}}, "Closed")
       .Alpha({{0.0f, 0.0f}, {0.5f, 0.0f}, {0.52f, 1.0f}}, "Open")
@@ -67,7 +68,8 @@ engine::Animator& BuildChestPicture(GameObject& panel, GameChest& chest, GameUIC
 void BuildContent(GameObject& panel, GameChest& chest) {
   const UiStyle& style = UiStyle::Get();
   GameObject& content = UiWidgets::Node(panel, "ChestContent", {0.0f, kContentY}, {300.0f, 300.0f});
-  UiWidgets::Decoration(content, "Rays", "Rays", {}, {360.0f, 360.0f}, {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.65f});
+  UiWidgets::Decoration(content, "Rays", "Rays", {}, {360.0f, 360.0f},
+                        {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.65f});
   chest.ContentIcon = &UiWidgets::Decoration(content, "ContentIcon", "Icon-Coin", {}, {190.0f, 190.0f});
   chest.ContentIcon->SetPreserveAspect(true);
   content.transform().SetLocalScale(kContentScale);
@@ -79,7 +81,8 @@ void BuildContent(GameObject& panel, GameChest& chest) {
 }
 
 void BuildControls(GameObject& panel, GameChest& chest, GameUIController& ui, MultilingualForGameScene& texts) {
-  eui::Button& open = UiWidgets::TextButton(panel, "OpenButton", UiWidgets::ButtonKind::Video, {0.0f, -340.0f}, kOpenSize);
+  eui::Button& open =
+      UiWidgets::TextButton(panel, "OpenButton", UiWidgets::ButtonKind::Video, {0.0f, -340.0f}, kOpenSize);
   open.onClick.AddListener(ui, &GameUIController::CommonClickSound);
   open.onClick.AddListener(chest, &GameChest::Tap);
   GameObject& icon = UiWidgets::Node(open.gameObject(), "Icon", {-kOpenSize.x / 2.0f + 64.0f, 4.0f}, {64.0f, 64.0f});

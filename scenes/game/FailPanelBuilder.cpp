@@ -38,9 +38,9 @@ constexpr float kRingSize = 96.0f;
 
 // A button's caption moved right to make room for a picture at its left.
 void IconAtLeft(eui::Button& button, const char* sprite, Vec2 buttonSize) {
-  GameObject& icon = UiWidgets::Node(button.gameObject(), "Icon",
-                                     {-buttonSize.x / 2.0f + kOfferIconSize / 2.0f + 28.0f, 4.0f},
-                                     {kOfferIconSize, kOfferIconSize});
+  GameObject& icon =
+      UiWidgets::Node(button.gameObject(), "Icon", {-buttonSize.x / 2.0f + kOfferIconSize / 2.0f + 28.0f, 4.0f},
+                      {kOfferIconSize, kOfferIconSize});
   UiWidgets::Picture(icon, sprite).SetRaycastTarget(false);
   if (eui::Label* caption = UiWidgets::CaptionOf(button)) {
     auto* rect = caption->GetComponent<eui::RectTransform>();
@@ -61,15 +61,16 @@ void BuildTexts(GameObject& panel, GameUIController& ui, MultilingualForGameScen
   title.SetFontSize(UiStyle::kHeadingSize - 8);  // "Não foi dessa vez!" on one line
   title.SetColor(UiStyle::Get().danger);
   texts.FailDialogTitle = &title;
-  eui::Label& description = UiWidgets::Caption(panel, "DesInLevelsModeFailPanel", {0.0f, kDescriptionY}, kDescriptionSize,
-                                               UiStyle::kBodySize);
+  eui::Label& description = UiWidgets::Caption(panel, "DesInLevelsModeFailPanel", {0.0f, kDescriptionY},
+                                               kDescriptionSize, UiStyle::kBodySize);
   description.SetWrap(true);
   ui.DesInLevelsModeFailPanel = &description;
 }
 
 // The video continue: the countdown's ring and number sit at its right end.
 void BuildVideoContinue(GameObject& panel, GameUIController& ui, MultilingualForGameScene& texts) {
-  eui::Button& button = OfferButton(panel, "ContinueButtonWithAdsInLevelsModeFailPanel", UiWidgets::ButtonKind::Video, "Icon-Video");
+  eui::Button& button =
+      OfferButton(panel, "ContinueButtonWithAdsInLevelsModeFailPanel", UiWidgets::ButtonKind::Video, "Icon-Video");
   button.onClick.AddListener(ui, &GameUIController::CommonClickSound);
   button.onClick.AddListener(ui, &GameUIController::ContinueGameAfterAds);
   eui::Label* caption = UiWidgets::CaptionOf(button);
@@ -102,7 +103,8 @@ void BuildVideoContinue(GameObject& panel, GameUIController& ui, MultilingualFor
 void BuildOffers(GameObject& panel, GameUIController& ui, MultilingualForGameScene& texts) {
   BuildVideoContinue(panel, ui, texts);
 
-  eui::Button& freeContinue = OfferButton(panel, "ContinueButtonInLevelsModeFailPanel", UiWidgets::ButtonKind::Primary, "Icon-Play");
+  eui::Button& freeContinue =
+      OfferButton(panel, "ContinueButtonInLevelsModeFailPanel", UiWidgets::ButtonKind::Primary, "Icon-Play");
   freeContinue.onClick.AddListener(ui, &GameUIController::CommonClickSound);
   freeContinue.onClick.AddListener(ui, &GameUIController::ContinueGame);
   texts.FailDialogContinue2 = UiWidgets::CaptionOf(freeContinue);
@@ -116,7 +118,8 @@ void BuildOffers(GameObject& panel, GameUIController& ui, MultilingualForGameSce
 }
 
 eui::Button& ReplayControl(GameObject& panel, const char* name, GameUIController& ui) {
-  eui::Button& replay = UiWidgets::TextButton(panel, name, UiWidgets::ButtonKind::Secondary, {0.0f, kReplayY}, kReplaySize);
+  eui::Button& replay =
+      UiWidgets::TextButton(panel, name, UiWidgets::ButtonKind::Secondary, {0.0f, kReplayY}, kReplaySize);
   IconAtLeft(replay, "Icon-Replay", kReplaySize);
   replay.onClick.AddListener(ui, &GameUIController::CommonClickSound);
   replay.onClick.AddListener([&ui] { ui.Replay("OnFail"); });
@@ -135,7 +138,8 @@ void BuildWaysOut(GameObject& panel, GameUIController& ui, MultilingualForGameSc
   ui.ReplayButtonInLevelsModeFailPanel = &second.gameObject();
 
   // Always there: whatever the offer, the player can leave at once.
-  eui::Button& menu = UiWidgets::TextButton(panel, "MenuButton", UiWidgets::ButtonKind::Secondary, {0.0f, kMenuY}, kMenuSize);
+  eui::Button& menu =
+      UiWidgets::TextButton(panel, "MenuButton", UiWidgets::ButtonKind::Secondary, {0.0f, kMenuY}, kMenuSize);
   IconAtLeft(menu, "Icon-Home", kMenuSize);
   if (eui::Label* caption = UiWidgets::CaptionOf(menu)) {
     caption->SetFontSize(UiStyle::kBodySize);

@@ -68,10 +68,11 @@ eui::Label& Counter(GameObject& object, const char* icon) {
   pill.SetCornerRadius(object.GetComponent<eui::RectTransform>()->size().y / 2.0f);
   pill.SetRaycastTarget(false);
   const Vec2 size = object.GetComponent<eui::RectTransform>()->size();
-  GameObject& iconObject = UiWidgets::Node(object, "Icon", {-size.x / 2.0f + kIconSize / 2.0f + 8.0f, 0.0f},
-                                           {kIconSize, kIconSize});
+  GameObject& iconObject =
+      UiWidgets::Node(object, "Icon", {-size.x / 2.0f + kIconSize / 2.0f + 8.0f, 0.0f}, {kIconSize, kIconSize});
   UiWidgets::Picture(iconObject, icon, engine::Color::White()).SetRaycastTarget(false);
-  eui::Label& text = HudText(object, "Text", {kIconSize / 2.0f, 0.0f}, {size.x - kIconSize - 24.0f, size.y}, UiStyle::kSmallSize + 4);
+  eui::Label& text =
+      HudText(object, "Text", {kIconSize / 2.0f, 0.0f}, {size.x - kIconSize - 24.0f, size.y}, UiStyle::kSmallSize + 4);
   return text;
 }
 
@@ -93,7 +94,8 @@ void BuildTopBar(GameObject& hud, GameUIController& ui) {
   ui.LevelTitle = &HudText(hud, "LevelTitle", {}, kTitleSize, UiStyle::kHeadingSize);
   ui.LevelTitle->GetComponent<eui::RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -m - 40.0f}, kTitleSize);
 
-  GameObject& coins = Anchored(hud, "CoinCounter", {1.0f, 1.0f}, {-m - kPillSize.x / 2.0f, -m - kPillSize.y / 2.0f}, kPillSize);
+  GameObject& coins =
+      Anchored(hud, "CoinCounter", {1.0f, 1.0f}, {-m - kPillSize.x / 2.0f, -m - kPillSize.y / 2.0f}, kPillSize);
   ui.CoinsTexts.push_back(&Counter(coins, "Icon-Coin"));
   ui.CoinCounter = &coins;
   ui.LevelModeUIObjs.push_back(&coins);
@@ -190,11 +192,12 @@ void BuildFingerHint(GameObject& hud, GameUIController& ui) {
   finger.ClickFinger->SetRaycastTarget(false);
   auto& animator = hint.AddComponent<engine::Animator>();
   animator.SetUnscaledTime(true);
-  animator.AddClip("Loop", engine::AnimationClip("Loop")
-                               .Position({{0.0f, {0.0f, 0.0f}}, {0.45f, {0.0f, 24.0f}}, {0.9f, {0.0f, 0.0f}}}, "FloatFinger")
-                               .Alpha({{0.0f, 1.0f}, {0.9f, 1.0f}, {0.91f, 0.0f}, {1.4f, 0.0f}}, "FloatFinger")
-                               .Alpha({{0.0f, 0.0f}, {0.9f, 0.0f}, {0.91f, 1.0f}, {1.4f, 1.0f}}, "ClickFinger")
-                               .Loop());
+  animator.AddClip("Loop",
+                   engine::AnimationClip("Loop")
+                       .Position({{0.0f, {0.0f, 0.0f}}, {0.45f, {0.0f, 24.0f}}, {0.9f, {0.0f, 0.0f}}}, "FloatFinger")
+                       .Alpha({{0.0f, 1.0f}, {0.9f, 1.0f}, {0.91f, 0.0f}, {1.4f, 0.0f}}, "FloatFinger")
+                       .Alpha({{0.0f, 0.0f}, {0.9f, 0.0f}, {0.91f, 1.0f}, {1.4f, 1.0f}}, "ClickFinger")
+                       .Loop());
   animator.SetDefaultTrigger("Loop");
   ui.FingerAni = &hint;
   hint.SetActive(false);
@@ -204,8 +207,9 @@ void BuildFingerHint(GameObject& hud, GameUIController& ui) {
 // over it (radial) taking the taps while a slow-down and its recovery run.
 void BuildSlowDownButton(GameObject& hud, GameUIController& ui) {
   const float m = UiStyle::kMargin;
-  GameObject& object = Anchored(hud, "SlowDownButton", {1.0f, 0.0f},
-                                {-m - kSlowDownSize / 2.0f, m + 90.0f + kSlowDownSize / 2.0f}, {kSlowDownSize, kSlowDownSize});
+  GameObject& object =
+      Anchored(hud, "SlowDownButton", {1.0f, 0.0f}, {-m - kSlowDownSize / 2.0f, m + 90.0f + kSlowDownSize / 2.0f},
+               {kSlowDownSize, kSlowDownSize});
   eui::Image& face = UiWidgets::Picture(object, "Button-SlowDown");
   auto& button = object.AddComponent<eui::Button>();
   button.SetTargetGraphic(&face);
@@ -235,7 +239,8 @@ void BuildSkipButton(GameObject& hud, GameUIController& ui) {
   if (eui::Label* caption = UiWidgets::CaptionOf(skip)) caption->SetFontSize(UiStyle::kSmallSize + 4);
   skip.onClick.AddListener(ui, &GameUIController::CommonClickSound);
   skip.onClick.AddListener(ui, &GameUIController::SkipLevel);
-  if (eui::Label* caption = UiWidgets::CaptionOf(skip)) GameHudBuilder::Texts(*hud.parent()).AllSkipTexts.push_back(caption);
+  if (eui::Label* caption = UiWidgets::CaptionOf(skip))
+    GameHudBuilder::Texts(*hud.parent()).AllSkipTexts.push_back(caption);
   ui.SkipButton = &skip.gameObject();
   ui.LevelModeUIObjs.push_back(&skip.gameObject());
   skip.gameObject().SetActive(false);

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/Ball.h"
+#include "gameplay/BallEffectPrefab.h"
 #include "gameplay/BallPrefab.h"
 #include "gameplay/BottomEdge.h"
 #include "gameplay/Destination.h"
@@ -16,13 +17,11 @@
 #include "level/BackgroundArt.h"
 #include "level/GameBackgroundController.h"
 #include "level/GameCamera.h"
+#include "level/GameController.h"
+#include "level/GameRewardManager.h"
 #include "level/MapManager.h"
 #include "level/map/builders/NodeBuilder.h"
 #include "level/map/builders/RegisterMapObjectBuilders.h"
-#include "gameplay/BallEffectPrefab.h"
-#include "level/GameController.h"
-#include "level/GameRewardManager.h"
-#include "ui/game/GameUIController.h"
 #include "scenes/game/ChallengeGhostBuilder.h"
 #include "scenes/game/ChestBuilder.h"
 #include "scenes/game/FailPanelBuilder.h"
@@ -33,6 +32,7 @@
 #include "scenes/game/TutorialsBuilder.h"
 #include "scenes/game/WinPanelBuilder.h"
 #include "scenes/playground/SwingTuning.h"
+#include "ui/game/GameUIController.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -106,8 +106,8 @@ MapManager& BuildMap() {
 
 GameObject& BuildDestination() {
   GameObject& object = GameObject::Create("Destination");
-  auto& ribbon = object.AddComponent<engine::SpriteRenderer>(
-      engine::Sprite::Load("Res/Destination/Finish", kFinishPixelsPerUnit));
+  auto& ribbon =
+      object.AddComponent<engine::SpriteRenderer>(engine::Sprite::Load("Res/Destination/Finish", kFinishPixelsPerUnit));
   ribbon.SetSortingLayerName("Map");
   AddZone(object, kDestinationZone);
   object.AddComponent<Destination>();
@@ -184,7 +184,7 @@ void Build() {
   rules.ConfettiLeft = &BuildConfetti("ConfettiLeft", 65.0f, {1.0f, 0.82f, 0.25f, 1.0f}, {1.0f, 0.42f, 0.42f, 0.0f});
   rules.ConfettiRight = &BuildConfetti("ConfettiRight", 115.0f, {0.72f, 0.95f, 0.36f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
   FeedbackBuilder::Build(BuildInterface(ui, rules), camera);  // its flash over everything
-  ChallengeGhostBuilder::Build(rules);  // last: a picture that nothing else waits for
+  ChallengeGhostBuilder::Build(rules);                        // last: a picture that nothing else waits for
 }
 
 }  // namespace

@@ -131,7 +131,8 @@ GameObject& BuildTutorial(GameObject& dialog, SelectPropsDialog& props, Multilin
   } rows[] = {
       {"Guide", kGuideRowFromTop, &texts.GuidanceLineDesInSelectPropsDialogTutorial,
        &texts.DesInSelectPropsDialogTutorialForGuidanceLine},
-      {"Slow", kSlowRowFromTop, &texts.SlowDownDesInSelectPropsDialogTutorial, &texts.DesInSelectPropsDialogTutorialForSlow},
+      {"Slow", kSlowRowFromTop, &texts.SlowDownDesInSelectPropsDialogTutorial,
+       &texts.DesInSelectPropsDialogTutorialForSlow},
   };
   for (const auto& row : rows) {
     GameObject& area = FromTop(veil, row.name, row.fromTop, kRowSize);

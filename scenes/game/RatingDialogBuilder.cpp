@@ -35,8 +35,9 @@ const engine::Color kStarOn = engine::Color::White();
 void BuildStars(GameObject& dialog, EvaluationDialog& rating) {
   const float left = -(kStars - 1) * (kStarSize + kStarGap) / 2.0f;
   for (int i = 0; i < kStars; ++i) {
-    GameObject& star = UiWidgets::Node(dialog, "Star" + std::to_string(i),
-                                       {left + static_cast<float>(i) * (kStarSize + kStarGap), kStarsY}, {kStarSize, kStarSize});
+    GameObject& star =
+        UiWidgets::Node(dialog, "Star" + std::to_string(i),
+                        {left + static_cast<float>(i) * (kStarSize + kStarGap), kStarsY}, {kStarSize, kStarSize});
     eui::Image& image = UiWidgets::Picture(star, "Star-Full", kStarOff);
     star.AddComponent<eui::Button>().onClick.AddListener([&rating, i] { rating.OnClickStar(i); });
     rating.RateStarts.push_back(&image);

@@ -66,7 +66,8 @@ constexpr float kOffest = 0.0f;
 constexpr float kTopSpeed = 900.0f;
 constexpr float kAcceleration = 1800.0f;
 
-eui::Label& BoldText(GameObject& parent, const char* name, Vec2 position, Vec2 size, int fontSize, engine::Color colour) {
+eui::Label& BoldText(GameObject& parent, const char* name, Vec2 position, Vec2 size, int fontSize,
+                     engine::Color colour) {
   eui::Label& label = UiWidgets::Caption(parent, name, position, size, fontSize);
   label.SetFont(std::string(engine::FontLibrary::kSansBold));
   label.SetColor(colour);
@@ -98,12 +99,13 @@ void VideoBadge(eui::Button& button) {
 // A gold "free" tag on the top-right corner of the free spin.
 void FreeTag(eui::Button& spin, MultilingualForGameScene& texts) {
   const Vec2 size = eui::RectTransform::Of(spin.gameObject()).size();
-  GameObject& tag = UiWidgets::Node(spin.gameObject(), "FreeTag", {size.x / 2.0f - kFreeTag.x / 2.0f + 16.0f, size.y / 2.0f},
-                                    kFreeTag);
+  GameObject& tag = UiWidgets::Node(spin.gameObject(), "FreeTag",
+                                    {size.x / 2.0f - kFreeTag.x / 2.0f + 16.0f, size.y / 2.0f}, kFreeTag);
   eui::Image& back = tag.AddComponent<eui::Image>(UiStyle::Get().coinGold);
   back.SetCornerRadius(kFreeTag.y / 2.0f);
   back.SetRaycastTarget(false);
-  eui::Label& text = BoldText(tag, "Text", {}, {kFreeTag.x - 16.0f, kFreeTag.y}, UiStyle::kSmallSize - 4, UiStyle::Get().textDark);
+  eui::Label& text =
+      BoldText(tag, "Text", {}, {kFreeTag.x - 16.0f, kFreeTag.y}, UiStyle::kSmallSize - 4, UiStyle::Get().textDark);
   texts.AllFreeTexts.push_back(&text);
 }
 
@@ -116,7 +118,8 @@ GameTurntablePart BuildPart(GameObject& wheel, int index) {
   GameObject& part = UiWidgets::Node(wheel, "Part" + std::to_string(index), at, kPartSize);
   eui::RectTransform::Of(part).SetRotation(-clockwise);  // reads from the rim inwards
   const UiStyle& style = UiStyle::Get();
-  eui::Label& title = BoldText(part, "PartTitle", {0.0f, 48.0f}, {kPartSize.x, 50.0f}, UiStyle::kSmallSize, style.textLight);
+  eui::Label& title =
+      BoldText(part, "PartTitle", {0.0f, 48.0f}, {kPartSize.x, 50.0f}, UiStyle::kSmallSize, style.textLight);
   title.SetOutline(3.0f, {0.0f, 0.0f, 0.0f, 0.35f});
   title.SetText(kSegments[static_cast<std::size_t>(index)].title);
   eui::Image& picture = UiWidgets::Decoration(part, "PartImg", "Icon-Coin", {0.0f, -22.0f}, kPartPicture);
@@ -135,7 +138,8 @@ GameTurntable& BuildWheel(GameObject& container, const engine::Sprite& coin) {
   auto& turntable = container.AddComponent<GameTurntable>();
   turntable.TurntableRef = &dial;
   for (int i = 0; i < static_cast<int>(kSegments.size()); ++i) {
-    dial.TurntableItemConfigs.push_back({kSegments[static_cast<std::size_t>(i)].id, kSegmentStep * static_cast<float>(i)});
+    dial.TurntableItemConfigs.push_back(
+        {kSegments[static_cast<std::size_t>(i)].id, kSegmentStep * static_cast<float>(i)});
     GameTurntablePart part = BuildPart(wheel, i);
     if (coin && part.PartImg != nullptr) part.PartImg->SetSprite(coin);
     turntable.GameTurntableParts.push_back(part);
@@ -148,13 +152,15 @@ GameTurntable& BuildWheel(GameObject& container, const engine::Sprite& coin) {
 
 void BuildOffers(GameObject& container, GameUIController& ui, MultilingualForGameScene& texts) {
   const UiStyle& style = UiStyle::Get();
-  eui::Label& invite = BoldText(container, "TrySpinDes", {0.0f, kInviteY}, {600.0f, 70.0f}, UiStyle::kBodySize, style.textLight);
+  eui::Label& invite =
+      BoldText(container, "TrySpinDes", {0.0f, kInviteY}, {600.0f, 70.0f}, UiStyle::kBodySize, style.textLight);
   invite.SetOutline(4.0f, {0.0f, 0.0f, 0.0f, 0.35f});
   invite.gameObject().SetActive(false);
   texts.FreeGiftText = &invite;
   ui.TrySpinDes = &invite.gameObject();
 
-  eui::Button& spin = Control(container, "SpinInInWinPanel", UiWidgets::ButtonKind::Primary, {0.0f, kSpinY}, kSpinSize, ui);
+  eui::Button& spin =
+      Control(container, "SpinInInWinPanel", UiWidgets::ButtonKind::Primary, {0.0f, kSpinY}, kSpinSize, ui);
   spin.onClick.AddListener(ui, &GameUIController::Spin);
   eui::Button& video =
       Control(container, "SpinWithAdsInInWinPanel", UiWidgets::ButtonKind::Video, {0.0f, kSpinY}, kSpinSize, ui);
@@ -184,7 +190,8 @@ void BuildOffers(GameObject& container, GameUIController& ui, MultilingualForGam
 
 void Prize(GameObject& dialog, const char* sprite, const char* name = "Prize") {
   const UiStyle& style = UiStyle::Get();
-  UiWidgets::Decoration(dialog, "Rays", "Rays", {0.0f, 90.0f}, {380.0f, 380.0f}, {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.6f});
+  UiWidgets::Decoration(dialog, "Rays", "Rays", {0.0f, 90.0f}, {380.0f, 380.0f},
+                        {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.6f});
   UiWidgets::Decoration(dialog, name, sprite, {0.0f, 90.0f}, {190.0f, 190.0f}).SetPreserveAspect(true);
 }
 
@@ -197,13 +204,14 @@ void BuildCoinsDialog(GameObject& canvas, GameUIController& ui, MultilingualForG
                                 UiStyle::kTitleSize, style.primary);
   ui.CoinsTextInCoinsResultDialog = &amount;
   Dialog& component = *dialog.GetComponent<Dialog>();
-  eui::Button& twice = UiWidgets::TextButton(dialog, "ClaimWithAdsButton", UiWidgets::ButtonKind::Video, {0.0f, -165.0f});
+  eui::Button& twice =
+      UiWidgets::TextButton(dialog, "ClaimWithAdsButton", UiWidgets::ButtonKind::Video, {0.0f, -165.0f});
   twice.onClick.AddListener(ui, &GameUIController::CommonClickSound);
   twice.onClick.AddListener(ui, &GameUIController::ClaimWithAdsCoinInCoinsResultDialog);
   VideoBadge(twice);
   if (eui::Label* caption = UiWidgets::CaptionOf(twice)) caption->SetText("x 2");
-  eui::Button& claim = UiWidgets::TextButton(dialog, "ClaimButton", UiWidgets::ButtonKind::Secondary, {0.0f, -285.0f},
-                                             {300.0f, 92.0f});
+  eui::Button& claim =
+      UiWidgets::TextButton(dialog, "ClaimButton", UiWidgets::ButtonKind::Secondary, {0.0f, -285.0f}, {300.0f, 92.0f});
   claim.onClick.AddListener(ui, &GameUIController::CommonClickSound);
   claim.onClick.AddListener(ui, &GameUIController::ClaimCoinInCoinsResultDialog);
   claim.onClick.AddListener([&component] { component.setDialogVisiable(false); });
@@ -218,8 +226,7 @@ void BuildSkinDialog(GameObject& canvas, GameUIController& ui, MultilingualForGa
   GameObject& dialog = UiWidgets::DialogPanel(canvas, "SpinResultDialogForSkin", kResultDialog);
   texts.SkinResultDialogForSkinTitle = &UiWidgets::Heading(dialog, "Title", {0.0f, 280.0f});
   Prize(dialog, "", "IconInSpinResultDialogForSkin");
-  ui.IconInSpinResultDialogForSkin =
-      dialog.FindChild("IconInSpinResultDialogForSkin")->GetComponent<eui::Image>();
+  ui.IconInSpinResultDialogForSkin = dialog.FindChild("IconInSpinResultDialogForSkin")->GetComponent<eui::Image>();
   Dialog& component = *dialog.GetComponent<Dialog>();
   // Both controls close the dialog; its hide-finished action goes on to the next level.
   eui::Button& wear = UiWidgets::TextButton(dialog, "ActiveButton", UiWidgets::ButtonKind::Primary, {0.0f, -200.0f});
@@ -228,7 +235,8 @@ void BuildSkinDialog(GameObject& canvas, GameUIController& ui, MultilingualForGa
   wear.onClick.AddListener([&component] { component.setDialogVisiable(false); });
   texts.ActiveInSkinResultDialogForSkin = UiWidgets::CaptionOf(wear);
   const float corner = kResultDialog.x / 2.0f - 40.0f;
-  eui::Button& close = UiWidgets::IconButton(dialog, "CloseButton", "Button-Close", {corner, kResultDialog.y / 2.0f - 40.0f});
+  eui::Button& close =
+      UiWidgets::IconButton(dialog, "CloseButton", "Button-Close", {corner, kResultDialog.y / 2.0f - 40.0f});
   close.onClick.AddListener(ui, &GameUIController::CommonClickSound);
   close.onClick.AddListener([&component] { component.setDialogVisiable(false); });
   ui.SpinResultDialogForSkin = &component;

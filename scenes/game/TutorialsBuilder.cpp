@@ -84,7 +84,8 @@ constexpr engine::Color kRopeColour{1.0f, 0.97f, 0.88f, 1.0f};
 
 eui::Image& Art(GameObject& parent, const char* name, const char* resource, Vec2 position, float size,
                 engine::Color tint = engine::Color::White()) {
-  auto& image = UiWidgets::Node(parent, name, position, {size, size}).AddComponent<eui::Image>(engine::Sprite::Load(resource));
+  auto& image =
+      UiWidgets::Node(parent, name, position, {size, size}).AddComponent<eui::Image>(engine::Sprite::Load(resource));
   image.SetPreserveAspect(true);
   image.SetRaycastTarget(false);
   image.SetColor(tint);
@@ -102,7 +103,8 @@ void Rope(GameObject& parent, Vec2 from, Vec2 to) {
 
 // The rope is drawn on a dark plate: the dialog's cream would swallow it.
 void Plate(GameObject& dialog, float y, float height) {
-  UiWidgets::Decoration(dialog, "Sky", "", {0.0f, y}, {500.0f, height}, {0.23f, 0.56f, 0.85f, 1.0f}).SetCornerRadius(24.0f);
+  UiWidgets::Decoration(dialog, "Sky", "", {0.0f, y}, {500.0f, height}, {0.23f, 0.56f, 0.85f, 1.0f})
+      .SetCornerRadius(24.0f);
 }
 
 // Level 1: the ball hangs on its node; the finger taps it free.
@@ -162,7 +164,8 @@ void BuildHookLesson(GameObject& canvas, GameUIController& ui, GameController& r
   tutorials.TutorialTextForNewPlayer = &dialog;
 }
 
-void BuildPerfectLesson(GameObject& canvas, GameUIController& ui, TutorialsManager& tutorials, MultilingualForGameScene& texts) {
+void BuildPerfectLesson(GameObject& canvas, GameUIController& ui, TutorialsManager& tutorials,
+                        MultilingualForGameScene& texts) {
   const UiStyle& style = UiStyle::Get();
   GameObject& dialog = UiWidgets::DialogPanel(canvas, "TutorialForPerfect", kLessonDialog);
   eui::Label& title = UiWidgets::Heading(dialog, "Title", {0.0f, 330.0f});
@@ -242,7 +245,8 @@ engine::TextMesh& WorldText(GameObject& parent, const char* name, Vec2 position,
 void WorldPicture(GameObject& parent, const char* name, const char* resource, Vec2 position, float pixelsPerUnit) {
   GameObject& object = GameObject::Create(name, &parent.transform());
   object.transform().SetLocalPosition(position);
-  object.AddComponent<engine::SpriteRenderer>(engine::Sprite::Load(resource, pixelsPerUnit)).SetSortingLayerName("Text");
+  object.AddComponent<engine::SpriteRenderer>(engine::Sprite::Load(resource, pixelsPerUnit))
+      .SetSortingLayerName("Text");
 }
 
 // A hint in the world: a picture of the new thing above its sentence. Inactive until shown.
@@ -260,18 +264,24 @@ void BuildWorldHints(TutorialsManager& tutorials, MultilingualForGameScene& text
   // The big hook stands beside the sentence; the language binding moves it.
   GameObject& node = GameObject::Create("Node", &sizes.transform());
   node.transform().SetLocalPosition(MultilingualForGameScene::kTutorialNodeInEnglish);
-  node.AddComponent<engine::SpriteRenderer>(engine::Sprite::Load("Res/Nodes/Node-3", 200.0f)).SetSortingLayerName("Text");
+  node.AddComponent<engine::SpriteRenderer>(engine::Sprite::Load("Res/Nodes/Node-3", 200.0f))
+      .SetSortingLayerName("Text");
   texts.NodeInTutorialDifSizeBall = &node;
   tutorials.TutorialForDiffrentSizeNode = &sizes;
-  tutorials.TutorialForUnstableNode = &WorldHint("TutorialForUnstableNode", "Res/Nodes/Unstable-2", texts.TextTutoriallUnstableNode);
-  tutorials.TutorialForSnipeNode = &WorldHint("TutorialForSnipeNode", "Res/Nodes/Snipe-2", texts.TextTutoriallSnipeNode);
-  tutorials.TutorialForObstacle = &WorldHint("TutorialForObstacle", "Res/MapObjects/Stone", texts.TextTutoriallObstacle);
+  tutorials.TutorialForUnstableNode =
+      &WorldHint("TutorialForUnstableNode", "Res/Nodes/Unstable-2", texts.TextTutoriallUnstableNode);
+  tutorials.TutorialForSnipeNode =
+      &WorldHint("TutorialForSnipeNode", "Res/Nodes/Snipe-2", texts.TextTutoriallSnipeNode);
+  tutorials.TutorialForObstacle =
+      &WorldHint("TutorialForObstacle", "Res/MapObjects/Stone", texts.TextTutoriallObstacle);
   tutorials.TutorialForAccelerateLine =
       &WorldHint("TutorialForAccelerateLine", "Res/MapObjects/Boost-Arrow", texts.TextTutoriallAccLine);
-  tutorials.TutorialForAccelerateBall = &WorldHint("TutorialForAccelerateBall", "Res/MapObjects/Booster", texts.TextTutoriallAccBall);
+  tutorials.TutorialForAccelerateBall =
+      &WorldHint("TutorialForAccelerateBall", "Res/MapObjects/Booster", texts.TextTutoriallAccBall);
   tutorials.TutorialForDecelerateLine =
       &WorldHint("TutorialForDecelerateLine", "Res/MapObjects/Slow-Arrow", texts.TextTutoriallDecLine);
-  tutorials.TutorialForKeyLevel = &WorldHint("TutorialForKeyLevel", "Res/MapObjects/Key", texts.TextTutorialForKeyLevel);
+  tutorials.TutorialForKeyLevel =
+      &WorldHint("TutorialForKeyLevel", "Res/MapObjects/Key", texts.TextTutorialForKeyLevel);
 
   // The perfect-tap prompt: a big call to tap and, under it, what the tap does.
   GameObject& prompt = GameObject::Create("PerfectTapText");

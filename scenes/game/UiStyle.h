@@ -4,10 +4,9 @@
 // margins. A missing or broken kit is logged once and every colour falls back to the built-in
 // palette, every sprite to a plain rounded colour, so the interface still builds.
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/render/Sprite.h"
 #include "engine/system/Math.h"
@@ -21,9 +20,9 @@ class UiStyle {
   static constexpr int kBodySize = 40;
   static constexpr int kButtonTextSize = 44;
   static constexpr int kSmallSize = 32;
-  static constexpr float kMargin = 28.0f;       // from the screen's (safe) edges
-  static constexpr float kGap = 20.0f;          // between neighbours
-  static constexpr float kCornerRadius = 28.0f; // plain-colour panels
+  static constexpr float kMargin = 28.0f;        // from the screen's (safe) edges
+  static constexpr float kGap = 20.0f;           // between neighbours
+  static constexpr float kCornerRadius = 28.0f;  // plain-colour panels
   static constexpr float kButtonHeight = 120.0f;
   static constexpr float kDialogWidth = 600.0f;
   static constexpr float kBlackBgAlpha = 0.6f;

@@ -108,8 +108,8 @@ eui::Label& UiWidgets::Caption(GameObject& parent, std::string name, Vec2 positi
 }
 
 eui::Label& UiWidgets::Heading(GameObject& parent, std::string name, Vec2 position) {
-  eui::Label& label = Caption(parent, std::move(name), position, {UiStyle::kDialogWidth - 80.0f, 90.0f},
-                              UiStyle::kHeadingSize);
+  eui::Label& label =
+      Caption(parent, std::move(name), position, {UiStyle::kDialogWidth - 80.0f, 90.0f}, UiStyle::kHeadingSize);
   label.SetFont(std::string(engine::FontLibrary::kSansBold));
   return label;
 }

@@ -25,7 +25,8 @@ class UiWidgets {
   enum class ButtonKind { Primary, Secondary, Video, Disabled };
 
   // A child with a RectTransform of `size` centred at `position` from its parent's centre.
-  static engine::GameObject& Node(engine::GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size);
+  static engine::GameObject& Node(engine::GameObject& parent, std::string name, engine::Vec2 position,
+                                  engine::Vec2 size);
   // A child filling its parent (insets 0).
   static engine::GameObject& Fill(engine::GameObject& parent, std::string name);
 

@@ -154,18 +154,20 @@ void BuildRewardCoins(GameObject& panel, GameUIController& ui, MultilingualForGa
   const UiStyle& style = UiStyle::Get();
   GameObject& card = Card(panel, "RewardCoinsContainer", {0.0f, kCardY}, kCardSize);
   texts.RewardTitleInWinDialog = &UiWidgets::Heading(card, "Title", {0.0f, 220.0f});
-  UiWidgets::Decoration(card, "Rays", "Rays", {-80.0f, 75.0f}, {260.0f, 260.0f}, {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.55f});
+  UiWidgets::Decoration(card, "Rays", "Rays", {-80.0f, 75.0f}, {260.0f, 260.0f},
+                        {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.55f});
   UiWidgets::Decoration(card, "Coin", "Icon-Coin", {-80.0f, 75.0f}, {130.0f, 130.0f});
-  eui::Label& amount = UiWidgets::Caption(card, "CoinTextInRewardCoinsPanel", {90.0f, 75.0f}, {200.0f, 110.0f}, UiStyle::kTitleSize + 12);
+  eui::Label& amount = UiWidgets::Caption(card, "CoinTextInRewardCoinsPanel", {90.0f, 75.0f}, {200.0f, 110.0f},
+                                          UiStyle::kTitleSize + 12);
   amount.SetFont(std::string(engine::FontLibrary::kSansBold));
   amount.SetAlignment(eui::HorizontalAlign::Left);
   amount.SetWrap(false);
   ui.CoinTextInRewardCoinsPanel = &amount;
 
-  eui::Button& claim = Control(card, "ClaimRewardCoinsBtn", UiWidgets::ButtonKind::Primary, {0.0f, -110.0f}, kClaimSize, ui,
-                               &GameUIController::OnClickClaimRewardCoins);
-  eui::Button& video = Control(card, "ClaimRewardCoinsWithAdsBtn", UiWidgets::ButtonKind::Video, {0.0f, -110.0f}, kClaimSize,
-                               ui, &GameUIController::OnClickClaimRewardCoinWithAds);
+  eui::Button& claim = Control(card, "ClaimRewardCoinsBtn", UiWidgets::ButtonKind::Primary, {0.0f, -110.0f}, kClaimSize,
+                               ui, &GameUIController::OnClickClaimRewardCoins);
+  eui::Button& video = Control(card, "ClaimRewardCoinsWithAdsBtn", UiWidgets::ButtonKind::Video, {0.0f, -110.0f},
+                               kClaimSize, ui, &GameUIController::OnClickClaimRewardCoinWithAds);
   IconAtLeft(video, "Icon-Video", {64.0f, 64.0f});
   if (eui::Label* caption = UiWidgets::CaptionOf(video)) {
     caption->SetText("+" + std::to_string(GlobalConfig::CoinsAfterWatchingWinPanelAds));
@@ -191,7 +193,8 @@ void BuildLevelModePanel(GameObject& canvas, GameUIController& ui, MultilingualF
   texts.WinDialogTitle = &title;
   ui.TitleInLevelsModeWinPanel = &title.gameObject();
   ui.CoinsTextInWinPanelCoinLable =
-      &CoinPill(panel, "CoinLable", {1.0f, 1.0f}, {-UiStyle::kMargin - kCoinPill.x / 2.0f, -UiStyle::kMargin - kCoinPill.y / 2.0f});
+      &CoinPill(panel, "CoinLable", {1.0f, 1.0f},
+                {-UiStyle::kMargin - kCoinPill.x / 2.0f, -UiStyle::kMargin - kCoinPill.y / 2.0f});
   BuildProgressStrip(panel, ui);
   BuildRewardCoins(panel, ui, texts);
   ui.WinPanelForLevelsMode = &panel;
@@ -204,18 +207,19 @@ void BuildNewSkinDialog(GameObject& canvas, GameUIController& ui, MultilingualFo
   const UiStyle& style = UiStyle::Get();
   GameObject& dialog = UiWidgets::DialogPanel(canvas, "NewSkinDialog", kNewSkinDialog);
   texts.TitleInNewSkinDialog = &UiWidgets::Heading(dialog, "Title", {0.0f, 370.0f});
-  UiWidgets::Decoration(dialog, "Rays", "Rays", {0.0f, 140.0f}, {400.0f, 400.0f}, {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.6f});
+  UiWidgets::Decoration(dialog, "Rays", "Rays", {0.0f, 140.0f}, {400.0f, 400.0f},
+                        {style.coinGold.r, style.coinGold.g, style.coinGold.b, 0.6f});
   ui.IconInNewSkinDialog = &UiWidgets::Decoration(dialog, "IconInNewSkinDialog", "", {0.0f, 140.0f}, {210.0f, 210.0f});
   ui.IconInNewSkinDialog->SetPreserveAspect(true);
   eui::Label& des = UiWidgets::Caption(dialog, "Des", {0.0f, -105.0f}, {520.0f, 120.0f}, UiStyle::kSmallSize + 2);
   des.SetWrap(true);
   texts.DesInNewSkinDialog = &des;
 
-  eui::Button& free = Control(dialog, "TryNewSkinFreeBtnInNewSkinDialog", UiWidgets::ButtonKind::Primary, {0.0f, -260.0f},
-                              kClaimSize, ui, &GameUIController::TryNewBallSkin);
+  eui::Button& free = Control(dialog, "TryNewSkinFreeBtnInNewSkinDialog", UiWidgets::ButtonKind::Primary,
+                              {0.0f, -260.0f}, kClaimSize, ui, &GameUIController::TryNewBallSkin);
   if (eui::Label* caption = UiWidgets::CaptionOf(free)) texts.TryNewSkinInNewSkinDialog.push_back(caption);
-  eui::Button& buy = Control(dialog, "TryNewSkinByCoinsBtnInNewSkinDialog", UiWidgets::ButtonKind::Primary, {0.0f, -260.0f},
-                             {460.0f, 120.0f}, ui, &GameUIController::TryNewBallSkinByCoins);
+  eui::Button& buy = Control(dialog, "TryNewSkinByCoinsBtnInNewSkinDialog", UiWidgets::ButtonKind::Primary,
+                             {0.0f, -260.0f}, {460.0f, 120.0f}, ui, &GameUIController::TryNewBallSkinByCoins);
   if (eui::Label* caption = UiWidgets::CaptionOf(buy)) {
     eui::RectTransform& rect = eui::RectTransform::Of(caption->gameObject());
     rect.SetAnchoredPosition({-70.0f, 4.0f});
@@ -224,12 +228,13 @@ void BuildNewSkinDialog(GameObject& canvas, GameUIController& ui, MultilingualFo
     texts.GetSkinViaCoins = caption;
   }
   UiWidgets::Decoration(buy.gameObject(), "Coin", "Icon-Coin", {115.0f, 4.0f}, {52.0f, 52.0f});
-  eui::Label& price = LightText(buy.gameObject(), "CoinsTextInNewSkinDialog", {180.0f, 4.0f}, {90.0f, 60.0f}, UiStyle::kBodySize);
+  eui::Label& price =
+      LightText(buy.gameObject(), "CoinsTextInNewSkinDialog", {180.0f, 4.0f}, {90.0f, 60.0f}, UiStyle::kBodySize);
   price.SetAlignment(eui::HorizontalAlign::Left);
   ui.CoinsTextInNewSkinDialog = &price;
 
-  eui::Button& refuse = UiWidgets::TextButton(dialog, "NoTryNewSkinBtnInNewSkinDialog", UiWidgets::ButtonKind::Secondary,
-                                              {0.0f, -385.0f}, kRefuseSize);
+  eui::Button& refuse = UiWidgets::TextButton(dialog, "NoTryNewSkinBtnInNewSkinDialog",
+                                              UiWidgets::ButtonKind::Secondary, {0.0f, -385.0f}, kRefuseSize);
   refuse.onClick.AddListener(ui, &GameUIController::CommonClickSound);
   Dialog& component = *dialog.GetComponent<Dialog>();
   // Hidden, the dialog runs its hide-finished action: on to the next level.
@@ -289,7 +294,8 @@ void BuildChallengePanel(GameObject& canvas, GameUIController& ui, MultilingualF
   GameObject& number = UiWidgets::Node(card, "ChallengeNumber", {0.0f, kChallengeCard.y / 2.0f + 10.0f},
                                        {kChallengeBadge, kChallengeBadge});
   number.AddComponent<eui::Image>(style.primary).SetCornerRadius(kChallengeBadge / 2.0f);
-  ui.ChallengeNumberTexts.push_back(&LightText(number, "Text", {}, {kChallengeBadge, kChallengeBadge}, UiStyle::kHeadingSize));
+  ui.ChallengeNumberTexts.push_back(
+      &LightText(number, "Text", {}, {kChallengeBadge, kChallengeBadge}, UiStyle::kHeadingSize));
   eui::Label& record = UiWidgets::Caption(card, "NewScoreLable", {0.0f, 190.0f}, {520.0f, 70.0f}, UiStyle::kBodySize);
   record.SetFont(std::string(engine::FontLibrary::kSansBold));
   record.SetColor(style.danger);

@@ -34,9 +34,7 @@ void PlaygroundController::Start() {
       kFirstHookDelay, [] { EventManager::instance().notify(Events::Ball::FindAndConnectTarget); }));
 }
 
-void PlaygroundController::RemapReferences(const engine::CloneMap& map) {
-  engine::RemapReferencesOf(map, *this);
-}
+void PlaygroundController::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void PlaygroundController::Update() {
   playerInput_.touchInput();

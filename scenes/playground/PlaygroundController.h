@@ -18,14 +18,15 @@ class PlaygroundController : public engine::Cloneable<PlaygroundController, Mess
   static constexpr float kFirstHookDelay = 0.1f;
   static constexpr float kOutSeconds = 1.0f;
 
-  Ball* BallRef = nullptr;          // set in the scene
-  float TopY = 0.0f;                // above this the column starts again; set in the scene
-  const BallSkin* Skin = nullptr;   // worn from the first frame; set in the scene
+  Ball* BallRef = nullptr;         // set in the scene
+  float TopY = 0.0f;               // above this the column starts again; set in the scene
+  const BallSkin* Skin = nullptr;  // worn from the first frame; set in the scene
 
   PlaygroundController() = default;
   // A copy makes its own input callbacks when it wakes.
   PlaygroundController(const PlaygroundController& other)
-      : engine::Cloneable<PlaygroundController, MessageSystemBehaviour>(other), BallRef(other.BallRef),
+      : engine::Cloneable<PlaygroundController, MessageSystemBehaviour>(other),
+        BallRef(other.BallRef),
         TopY(other.TopY),
         Skin(other.Skin) {}
 

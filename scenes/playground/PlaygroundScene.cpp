@@ -84,7 +84,8 @@ float BuildNodes() {
 // The player's skin, else the table's first; none when the tables are not loaded.
 const BallSkin* ChosenSkin() {
   const auto& skins = GameSkinManager::Instance().BallSkins;
-  const BallSkin* skin = skins.FindSkin(GameDataManager::Instance().GetStringValue(GameDataManager::DataKey::CurrentBallSkin));
+  const BallSkin* skin =
+      skins.FindSkin(GameDataManager::Instance().GetStringValue(GameDataManager::DataKey::CurrentBallSkin));
   if (skin == nullptr && !skins.Skins().empty()) skin = &skins.Skins().front();
   return skin;
 }

@@ -122,10 +122,10 @@ eui::RectTransform& SideButton(GameObject& safe, const char* name, const char* s
 void BuildSideButtons(GameObject& canvasObject, GlobalCanvas& canvas) {
   eui::RectTransform& safe = eui::RectTransform::Create("Safe", canvasObject);
   safe.StretchToSafeArea();
-  canvas.BallSkinStoreButton =
-      &SideButton(safe.gameObject(), "BallSkinStoreButton", "Button-Store", kStoreButtonY, &canvas.BallSkinStoreRedPoint);
-  canvas.ChallengeButton =
-      &SideButton(safe.gameObject(), "ChallengeButton", "Button-Challenge", kChallengeButtonY, &canvas.ChallengeRedPoint);
+  canvas.BallSkinStoreButton = &SideButton(safe.gameObject(), "BallSkinStoreButton", "Button-Store", kStoreButtonY,
+                                           &canvas.BallSkinStoreRedPoint);
+  canvas.ChallengeButton = &SideButton(safe.gameObject(), "ChallengeButton", "Button-Challenge", kChallengeButtonY,
+                                       &canvas.ChallengeRedPoint);
   canvas.BallSkinStoreButton->GetComponent<eui::Button>()->onClick.AddListener([&canvas] {
     canvas.CommonClickSound();
     canvas.SetBallSkinsDialogVisiable(true);
@@ -205,7 +205,8 @@ void BuildCoinPill(GameObject& panel, BallSkinStore& store) {
   GameObject& coin = UiWidgets::Node(pill, "Icon", {-kCoinPill.x / 2.0f + 36.0f, 0.0f}, {48.0f, 48.0f});
   UiWidgets::Picture(coin, "Icon-Coin").SetRaycastTarget(false);
   store.CoinLableRef = &pill;
-  store.TextInCoinLableRef = &UiWidgets::Caption(pill, "Text", {26.0f, 0.0f}, {kCoinPill.x - 80.0f, 56.0f}, UiStyle::kBodySize - 4);
+  store.TextInCoinLableRef =
+      &UiWidgets::Caption(pill, "Text", {26.0f, 0.0f}, {kCoinPill.x - 80.0f, 56.0f}, UiStyle::kBodySize - 4);
   store.TextInCoinLableRef->SetFont(std::string(engine::FontLibrary::kSansBold));
   store.TextInCoinLableRef->SetWrap(false);
   // In the pill's place where the pill is hidden (the menu shows the balance itself).
@@ -232,8 +233,8 @@ void BuildStore(GameObject& canvasObject, GlobalCanvas& canvas) {
   store.ItemsContainer = &grid.gameObject();
   store.ItemTemplate = &SkinItemTemplate(dialog.gameObject(), store, canvas);
 
-  canvas.FreeCoinsTextInBallSkinStore =
-      &UiWidgets::Caption(*panel, "FreeCoinsText", {0.0f, -kStoreSize.y / 2.0f + 176.0f}, {500.0f, 50.0f}, UiStyle::kSmallSize);
+  canvas.FreeCoinsTextInBallSkinStore = &UiWidgets::Caption(
+      *panel, "FreeCoinsText", {0.0f, -kStoreSize.y / 2.0f + 176.0f}, {500.0f, 50.0f}, UiStyle::kSmallSize);
   eui::Button* video = nullptr;
   canvas.RewaredCoinsTextInBallSkinStore =
       &VideoButton(*panel, "FreeCoinsButton", {0.0f, -kStoreSize.y / 2.0f + 96.0f}, &video);
@@ -245,10 +246,13 @@ void BuildBuyDialog(GameObject& canvasObject, BallSkinStore& store, Multilingual
   Dialog& dialog = DimmedDialog(canvasObject, "BuyBallStyleDialog", kBuySize, &panel);
   store.BuyBallStyleDialog = &dialog;
   texts.BuyBallStyleDialogTitle = &TopHeading(*panel, kBuySize.x);
-  texts.BuyBallStyleDialogContent = &UiWidgets::Caption(*panel, "Content", {0.0f, 20.0f}, {520.0f, 180.0f}, UiStyle::kBodySize);
+  texts.BuyBallStyleDialogContent =
+      &UiWidgets::Caption(*panel, "Content", {0.0f, 20.0f}, {520.0f, 180.0f}, UiStyle::kBodySize);
   const Vec2 size{240.0f, UiStyle::kButtonHeight};
-  eui::Button& yes = UiWidgets::TextButton(*panel, "YesButton", UiWidgets::ButtonKind::Primary, {135.0f, -160.0f}, size);
-  eui::Button& no = UiWidgets::TextButton(*panel, "NoButton", UiWidgets::ButtonKind::Secondary, {-135.0f, -160.0f}, size);
+  eui::Button& yes =
+      UiWidgets::TextButton(*panel, "YesButton", UiWidgets::ButtonKind::Primary, {135.0f, -160.0f}, size);
+  eui::Button& no =
+      UiWidgets::TextButton(*panel, "NoButton", UiWidgets::ButtonKind::Secondary, {-135.0f, -160.0f}, size);
   texts.BuyBallStyleDialogYes = UiWidgets::CaptionOf(yes);
   texts.BuyBallStyleDialogNo = UiWidgets::CaptionOf(no);
   yes.onClick.AddListener(store, &BallSkinStore::OnBuyBallStyleBtnClick);
@@ -285,7 +289,8 @@ ItemInChallengeDialog& ChallengeItemTemplate(GameObject& holder, GlobalCanvas& c
   lock.SetActive(false);
   entry.Lock = &lock;
   // No leaderboard in this game; the entry keeps the place for one.
-  GameObject& leaderboard = UiWidgets::Node(item, "LeaderboardButton", {kChallengeCellWidth / 2.0f - 60.0f, 0.0f}, {80.0f, 80.0f});
+  GameObject& leaderboard =
+      UiWidgets::Node(item, "LeaderboardButton", {kChallengeCellWidth / 2.0f - 60.0f, 0.0f}, {80.0f, 80.0f});
   leaderboard.SetActive(false);
   entry.LeaderboardButton = &leaderboard;
 
@@ -296,7 +301,8 @@ ItemInChallengeDialog& ChallengeItemTemplate(GameObject& holder, GlobalCanvas& c
 
 void BuildChallengeDialog(GameObject& canvasObject, GlobalCanvas& canvas, MultilingualForGlobalCanvas& texts) {
   GameObject* panel = nullptr;
-  Dialog& dialog = DimmedDialog(canvasObject, "ChallengeDialog", {kChallengeWidth, GlobalCanvas::kChallengeDialogHeight}, &panel);
+  Dialog& dialog =
+      DimmedDialog(canvasObject, "ChallengeDialog", {kChallengeWidth, GlobalCanvas::kChallengeDialogHeight}, &panel);
   canvas.ChallengeDialog = &dialog;
   canvas.ChallengeDialogPanel = &RectOf(*panel);
   texts.ChallengeDialogTitle = &TopHeading(*panel, kChallengeWidth);
@@ -304,7 +310,8 @@ void BuildChallengeDialog(GameObject& canvasObject, GlobalCanvas& canvas, Multil
   close.onClick.AddListener(canvas, &GlobalCanvas::CommonClickSound);
   close.onClick.AddListener([&canvas] { canvas.SetChallengeDialogVisiable(false); });
   // The canvas fixes the entries' height when it starts.
-  eui::GridLayout& grid = ScrollGrid(*panel, 40.0f, 140.0f, {kChallengeCellWidth, GlobalCanvas::kChallengeItemHeight}, 1);
+  eui::GridLayout& grid =
+      ScrollGrid(*panel, 40.0f, 140.0f, {kChallengeCellWidth, GlobalCanvas::kChallengeItemHeight}, 1);
   canvas.ItemsContentInChallengeDialog = &grid;
   canvas.ChallengeItemsContainer = &grid.gameObject();
   canvas.ChallengeItemTemplate = &ChallengeItemTemplate(dialog.gameObject(), canvas);
@@ -317,7 +324,8 @@ void BuildNotEnoughCoinsDialog(GameObject& canvasObject, GlobalCanvas& canvas, M
   Dialog& dialog = DimmedDialog(canvasObject, "NotEnoughCoinsDialog", kNotEnoughSize, &panel);
   canvas.NotEnoughCoinsDialogRef = &dialog;
   texts.NotEnoughDialogTitle = &TopHeading(*panel, kNotEnoughSize.x);
-  texts.NotEnoughDialogContent = &UiWidgets::Caption(*panel, "Content", {0.0f, 40.0f}, {520.0f, 220.0f}, UiStyle::kBodySize);
+  texts.NotEnoughDialogContent =
+      &UiWidgets::Caption(*panel, "Content", {0.0f, 40.0f}, {520.0f, 220.0f}, UiStyle::kBodySize);
   eui::Button& close = CloseButton(*panel);
   close.onClick.AddListener(canvas, &GlobalCanvas::CommonClickSound);
   close.onClick.AddListener([&canvas] { canvas.SetNotEnoughCoinsDialogVisiable(false); });

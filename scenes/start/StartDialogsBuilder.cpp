@@ -46,7 +46,8 @@ GameObject& DimmedDialog(GameObject& canvas, const char* name, Vec2 size) {
 }
 
 eui::Button& CloseButton(GameObject& dialog, Vec2 panelSize) {
-  return UiWidgets::IconButton(dialog, "CloseButton", "Button-Close", {panelSize.x / 2.0f - 40.0f, panelSize.y / 2.0f - 40.0f});
+  return UiWidgets::IconButton(dialog, "CloseButton", "Button-Close",
+                               {panelSize.x / 2.0f - 40.0f, panelSize.y / 2.0f - 40.0f});
 }
 
 // A row with the switch's icon at the left (none: a caption goes there, SwitchCaption) and
@@ -110,11 +111,14 @@ void StartDialogsBuilder::BuildSettings(GameObject& canvas, StartUIController& u
   dialog.SetActive(false);
 }
 
-void StartDialogsBuilder::BuildExpectMoreLevels(GameObject& canvas, StartUIController& ui, MultilingualForStartScene& texts) {
+void StartDialogsBuilder::BuildExpectMoreLevels(GameObject& canvas, StartUIController& ui,
+                                                MultilingualForStartScene& texts) {
   GameObject& dialog = DimmedDialog(canvas, "ExpectMoreLevels", kExpectSize);
   texts.ExpectMoreLevelsDialogTitle = &UiWidgets::Heading(dialog, "Title", {0.0f, 190.0f});
-  texts.ExpectMoreLevelsDialogContent = &UiWidgets::Caption(dialog, "Content", {0.0f, 20.0f}, {520.0f, 220.0f}, UiStyle::kBodySize);
-  eui::Button& ok = UiWidgets::TextButton(dialog, "OkButton", UiWidgets::ButtonKind::Primary, {0.0f, -180.0f}, {240.0f, 120.0f});
+  texts.ExpectMoreLevelsDialogContent =
+      &UiWidgets::Caption(dialog, "Content", {0.0f, 20.0f}, {520.0f, 220.0f}, UiStyle::kBodySize);
+  eui::Button& ok =
+      UiWidgets::TextButton(dialog, "OkButton", UiWidgets::ButtonKind::Primary, {0.0f, -180.0f}, {240.0f, 120.0f});
   GameObject& tick = UiWidgets::Node(ok.gameObject(), "Icon", {0.0f, 4.0f}, {72.0f, 72.0f});
   UiWidgets::Picture(tick, "Icon-Tick").SetRaycastTarget(false);
   eui::Button& close = CloseButton(dialog, kExpectSize);

@@ -11,6 +11,7 @@ class StartUIController;
 class StartDialogsBuilder {
  public:
   static void BuildSettings(engine::GameObject& canvas, StartUIController& ui, MultilingualForStartScene& texts);
-  static void BuildExpectMoreLevels(engine::GameObject& canvas, StartUIController& ui, MultilingualForStartScene& texts);
+  static void BuildExpectMoreLevels(engine::GameObject& canvas, StartUIController& ui,
+                                    MultilingualForStartScene& texts);
   static void BuildRating(engine::GameObject& canvas, StartUIController& ui);
 };

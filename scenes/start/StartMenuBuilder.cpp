@@ -54,16 +54,19 @@ eui::Label& LightText(GameObject& parent, const char* name, Vec2 position, Vec2 
 
 void BuildTopBar(GameObject& canvas, StartUIController& ui) {
   const float m = UiStyle::kMargin;
-  GameObject& coins = Anchored(canvas, "Coins", {1.0f, 1.0f}, {-m - kCoinsSize.x / 2.0f, -m - kCoinsSize.y / 2.0f}, kCoinsSize);
+  GameObject& coins =
+      Anchored(canvas, "Coins", {1.0f, 1.0f}, {-m - kCoinsSize.x / 2.0f, -m - kCoinsSize.y / 2.0f}, kCoinsSize);
   eui::Image& pill = coins.AddComponent<eui::Image>(engine::Color{0.0f, 0.0f, 0.0f, 0.28f});
   pill.SetCornerRadius(kCoinsSize.y / 2.0f);
   pill.SetRaycastTarget(false);
-  GameObject& icon = UiWidgets::Node(coins, "Icon", {-kCoinsSize.x / 2.0f + kIconSize / 2.0f + 12.0f, 0.0f}, {kIconSize, kIconSize});
+  GameObject& icon =
+      UiWidgets::Node(coins, "Icon", {-kCoinsSize.x / 2.0f + kIconSize / 2.0f + 12.0f, 0.0f}, {kIconSize, kIconSize});
   UiWidgets::Picture(icon, "Icon-Coin").SetRaycastTarget(false);
-  ui.CoinsTexts.push_back(&LightText(coins, "Text", {kIconSize / 2.0f, 0.0f}, {kCoinsSize.x - kIconSize - 30.0f, kCoinsSize.y},
-                                     UiStyle::kBodySize));
+  ui.CoinsTexts.push_back(&LightText(coins, "Text", {kIconSize / 2.0f, 0.0f},
+                                     {kCoinsSize.x - kIconSize - 30.0f, kCoinsSize.y}, UiStyle::kBodySize));
 
-  eui::Button& settings = UiWidgets::TextButton(canvas, "SettingsButton", UiWidgets::ButtonKind::Secondary, {}, kSettingsSize);
+  eui::Button& settings =
+      UiWidgets::TextButton(canvas, "SettingsButton", UiWidgets::ButtonKind::Secondary, {}, kSettingsSize);
   settings.gameObject().GetComponent<eui::RectTransform>()->Place(
       {0.0f, 1.0f}, {m + kSettingsSize.x / 2.0f, -m - kSettingsSize.y / 2.0f}, kSettingsSize);
   GameObject& gear = UiWidgets::Node(settings.gameObject(), "Icon", {0.0f, 4.0f}, {72.0f, 72.0f});

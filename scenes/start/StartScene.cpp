@@ -58,7 +58,8 @@ void BuildDecoration(StartUIController& ui) {
   GameObject& ball = GameObject::Create("FalseBall");
   ball.transform().SetPosition(kBallOffset);
   ball.transform().SetLocalScale({kBallScale, kBallScale});
-  ball.AddComponent<engine::SpriteRenderer>(engine::Sprite::Load(BallSprite(), kPixelsPerUnit)).SetSortingLayerName("Ball");
+  ball.AddComponent<engine::SpriteRenderer>(engine::Sprite::Load(BallSprite(), kPixelsPerUnit))
+      .SetSortingLayerName("Ball");
   ball.AddComponent<engine::Rigidbody2D>();
   auto& joint = ball.AddComponent<engine::DistanceJoint2D>();
   joint.SetConnectedBody(&nodeBody);

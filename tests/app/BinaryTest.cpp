@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
-#include <array>
-#include <cstdlib>
-#include <cstdio>
-#include <filesystem>
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -81,17 +79,19 @@ TEST_F(BinaryTest, VersionNamesTheVersionAndACommit) {
 TEST_F(BinaryTest, AMissingResourcesFolderIsNamedBeforeAnythingIsRead) {
   const fs::path missing = dir / "gone";
   for (const char* command : {"validate", "--headless --frames 2"}) {
-    const Output out = RunHookline("HOOKLINE_RESOURCES=" + missing.string() + " " + std::string(HOOKLINE_BINARY) + " " +
-                                   command + Data(), false);
+    const Output out = RunHookline(
+        "HOOKLINE_RESOURCES=" + missing.string() + " " + std::string(HOOKLINE_BINARY) + " " + command + Data(), false);
     EXPECT_EQ(out.code, 2) << command;
-    EXPECT_EQ(out.text, "hookline: the resources folder " + missing.string() +
-                            " named by HOOKLINE_RESOURCES does not exist\n") << command;
+    EXPECT_EQ(out.text,
+              "hookline: the resources folder " + missing.string() + " named by HOOKLINE_RESOURCES does not exist\n")
+        << command;
   }
 }
 
 TEST_F(BinaryTest, HeadlessDemoStopsAtItsFrameCountAndWritesScreenshots) {
   const fs::path shots = dir / "shots";
-  const Output out = RunHookline("--headless --demo --frames 31 --screenshots " + shots.string() + " --every 10" + Data());
+  const Output out =
+      RunHookline("--headless --demo --frames 31 --screenshots " + shots.string() + " --every 10" + Data());
   ASSERT_EQ(out.code, 0) << out.text;
   for (const char* name : {"frame-000000.png", "frame-000010.png", "frame-000020.png", "frame-000030.png"}) {
     EXPECT_TRUE(fs::exists(shots / name)) << name;
@@ -133,7 +133,8 @@ TEST_F(BinaryTest, TraceUntilAndEventAnchoredScriptLines) {
   // Quit two frames after the second hook: the trace shows both hooks and nothing after.
   const fs::path script = dir / "s.txt";
   std::ofstream(script) << "@Demo.Hook tap\n@Demo.Hook +2 quit\n";
-  out = RunHookline("--headless --demo --frames 2000 --script " + script.string() + " --trace " + trace.string() + Data());
+  out = RunHookline("--headless --demo --frames 2000 --script " + script.string() + " --trace " + trace.string() +
+                    Data());
   ASSERT_EQ(out.code, 0) << out.text;
   std::ifstream again(trace);
   lines.clear();
@@ -164,7 +165,8 @@ TEST_F(BinaryTest, FrameTimesRecordEveryFrameAndABadPathIsRefused) {
   const fs::path plain = dir / "plain.csv";
   const fs::path drawn = dir / "drawn.csv";
   ASSERT_EQ(RunHookline("--headless --demo --frames 40 --frame-times " + plain.string() + Data()).code, 0);
-  ASSERT_EQ(RunHookline("--headless --demo --frames 40 --draw-every-frame --frame-times " + drawn.string() + Data()).code, 0);
+  ASSERT_EQ(
+      RunHookline("--headless --demo --frames 40 --draw-every-frame --frame-times " + drawn.string() + Data()).code, 0);
   const auto rows = read(plain);
   ASSERT_EQ(rows.size(), 40u);
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -173,15 +175,16 @@ TEST_F(BinaryTest, FrameTimesRecordEveryFrameAndABadPathIsRefused) {
   }
   EXPECT_GT(median(read(drawn)), median(rows)) << "drawing every frame shows in the work time";
 
-  const Output out = RunHookline("--headless --demo --frames 5 --frame-times " + (dir / "none" / "t.csv").string() + Data());
+  const Output out =
+      RunHookline("--headless --demo --frames 5 --frame-times " + (dir / "none" / "t.csv").string() + Data());
   EXPECT_EQ(out.code, 2);
   EXPECT_NE(out.text.find("cannot write the frame times"), std::string::npos) << out.text;
 }
 
 TEST_F(BinaryTest, PlaygroundBallHooksItsFirstNodeByItself) {
   const fs::path trace = dir / "trace.jsonl";
-  const Output out = RunHookline("--headless --playground --frames 600 --until Ball.OnConnectNode --trace " +
-                                 trace.string() + Data());
+  const Output out =
+      RunHookline("--headless --playground --frames 600 --until Ball.OnConnectNode --trace " + trace.string() + Data());
   ASSERT_EQ(out.code, 0) << out.text;
   std::ifstream in(trace);
   std::string line, last;
@@ -193,8 +196,9 @@ TEST_F(BinaryTest, PlaygroundBallHooksItsFirstNodeByItself) {
 
 TEST_F(BinaryTest, TheBotClimbsLevelOneToItsDestination) {
   const fs::path trace = dir / "trace.jsonl";
-  const Output out = RunHookline("--headless --level 1 --autoplay --seed 1 --frames 5400 --until Map.ArriveDes --trace " +
-                                 trace.string() + Data());
+  const Output out =
+      RunHookline("--headless --level 1 --autoplay --seed 1 --frames 5400 --until Map.ArriveDes --trace " +
+                  trace.string() + Data());
   ASSERT_EQ(out.code, 0) << out.text;
   std::ifstream in(trace);
   std::string line;

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/cli/PictureCheck.h"
-#include "data/CommonLevelConfig.h"
 #include "data/ChallengeLevelConfig.h"
+#include "data/CommonLevelConfig.h"
 #include "data/ContentLimits.h"
 #include "engine/resources/PngHeader.h"
 #include "engine/resources/Resources.h"
@@ -68,7 +68,8 @@ TEST_F(ContentLimitsTest, PicturesTogetherTooLargeAreNamedWithTheLargest) {
   EXPECT_EQ(problems[0].rfind("Res/: the pictures take 3", 0), 0u) << problems[0];
   EXPECT_NE(problems[0].find("decoded; together they may take at most 256.0 MiB (the largest: "), std::string::npos)
       << problems[0];
-  EXPECT_NE(problems[0].find((folder / "Res/Background/Big4.png").string() + " 64.0 MiB"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[0].find((folder / "Res/Background/Big4.png").string() + " 64.0 MiB"), std::string::npos)
+      << problems[0];
 }
 
 // The same checks stop `validate` (exit 1) and a run (exit 2) before anything is decoded or built.

@@ -11,12 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/system/TempFolder.h"
 
@@ -72,7 +71,9 @@ class CorruptStoreTest : public ::testing::Test {
   fs::path Store() const { return Data() / "prefs.db"; }
   std::string DataOption() const { return " --data-dir " + Data().string(); }
   // The boot, the game scene of level 1 and two seconds of play.
-  GameRun Play() const { return Hookline("--headless --level 1 --frames 120 --start-time " + std::string(kStart) + DataOption()); }
+  GameRun Play() const {
+    return Hookline("--headless --level 1 --frames 120 --start-time " + std::string(kStart) + DataOption());
+  }
   nlohmann::json Dump() const {
     const GameRun run = Hookline("store dump" + DataOption());
     const auto brace = run.output.find('{');
@@ -85,7 +86,8 @@ class CorruptStoreTest : public ::testing::Test {
     fs::create_directories(Data());
     for (int key = 1; key <= 3; ++key) {
       const std::string longText(1500, static_cast<char>('a' + key));
-      EXPECT_EQ(Hookline("store set GameDataManager.Text-" + std::to_string(key) + " " + longText + DataOption()).code, 0);
+      EXPECT_EQ(Hookline("store set GameDataManager.Text-" + std::to_string(key) + " " + longText + DataOption()).code,
+                0);
     }
     EXPECT_EQ(Hookline("store set GameDataManager.Coins 1234" + DataOption()).code, 0);
     const std::string bytes = ReadBytes(Store());
@@ -172,7 +174,8 @@ TEST_F(CorruptStoreTest, AFolderInPlaceOfTheStoreRunsWithoutSaving) {
 
 // Nobody, root included, may create files in /proc/self: the folder exists and cannot be written.
 TEST_F(CorruptStoreTest, AFolderNobodyMayWriteRunsWithoutSaving) {
-  const GameRun run = Hookline("--headless --level 1 --frames 120 --start-time " + std::string(kStart) + " --data-dir /proc/self");
+  const GameRun run =
+      Hookline("--headless --level 1 --frames 120 --start-time " + std::string(kStart) + " --data-dir /proc/self");
   ASSERT_FALSE(run.signalled) << run.output;
   ASSERT_EQ(run.code, 0) << run.output;
   EXPECT_NE(run.output.find("\"/proc/self/prefs.db\" cannot be written"), std::string::npos) << run.output;

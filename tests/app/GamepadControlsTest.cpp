@@ -1,13 +1,13 @@
 // The gamepad's focus orders name real interface objects: every button's name is one a scene
 // builder gives an object, so a misspelt path cannot leave a button out of reach unseen.
-#include "app/cli/GamepadControls.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "app/cli/GamepadControls.h"
 
 namespace {
 

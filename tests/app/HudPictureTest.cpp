@@ -4,7 +4,6 @@
 // HOOKLINE_PICTURES=DIR the pictures are also copied there as hud-<language>.png and
 // hud-challenge-<language>.png (docs/images holds the copies).
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,7 +46,8 @@ class HudPicture : public ::testing::TestWithParam<const char*> {
     const fs::path shot = apptest::ShootHeadless(what + " --seed 1 --lang " + GetParam(), dir);
     if (const char* copies = std::getenv("HOOKLINE_PICTURES")) {
       std::error_code error;
-      fs::copy_file(shot, fs::path(copies) / (copy + "-" + GetParam() + ".png"), fs::copy_options::overwrite_existing, error);
+      fs::copy_file(shot, fs::path(copies) / (copy + "-" + GetParam() + ".png"), fs::copy_options::overwrite_existing,
+                    error);
       EXPECT_FALSE(error) << error.message();
     }
     return Screenshot(shot);

@@ -2,10 +2,10 @@
 // part changed on disk starts the level again on it within half a second, a broken one
 // leaves the running level alone, in the log and on a toast, until it is mended, and the
 // level tables are read again too.
-#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -48,12 +48,13 @@ class LevelReload : public ::testing::TestWithParam<const char*> {
     runner_ = std::make_unique<ScenarioRunner>("reload");
     runner_->Resource("Data/CSV/BrivolCSV - ChallengeModeLevelsConfig.csv", "level_index,mapparts_config\r\n1,951\r\n");
     runner_->Resource("MapParts/951.json", PartWithHookAt(1.0));
-    const std::string resources = runner_->Resource("Data/CSV/BrivolCSV - LevelModeLevelsConfig.csv",
-                                                    "level_index,level_mode,level_extra_data,mapparts_config\r\n1,0,,951\r\n");
+    const std::string resources =
+        runner_->Resource("Data/CSV/BrivolCSV - LevelModeLevelsConfig.csv",
+                          "level_index,level_mode,level_extra_data,mapparts_config\r\n1,0,,951\r\n");
     part_ = runner_->DataFolder().parent_path() / "res" / "MapParts" / "951.json";
-    const auto parsed = CommandLine::Parse({"--headless", GetParam(), "1", "--watch", "--resources", resources.substr(13),
-                                            "--data-dir", runner_->DataFolder().string(), "--start-time",
-                                            "2026-12-23T09:30:00"});
+    const auto parsed =
+        CommandLine::Parse({"--headless", GetParam(), "1", "--watch", "--resources", resources.substr(13), "--data-dir",
+                            runner_->DataFolder().string(), "--start-time", "2026-12-23T09:30:00"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     options_ = parsed.options;
     ASSERT_EQ(Hookline::PreparePlay(options_), 0);
@@ -141,12 +142,13 @@ TEST_P(LevelReload, AChangedPartRestartsTheLevelAndABrokenOneLeavesItRunning) {
   EXPECT_EQ(RulesSerial(), second) << "a broken part stopped the level";
   EXPECT_TRUE(HookAt(-1.5f));
   const std::vector<std::string> warnings = Warnings();
-  EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
-                          [](const std::string& w) { return w.find("951.json") != std::string::npos; }))
-      << ::testing::PrintToString(warnings);
+  EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& w) {
+    return w.find("951.json") != std::string::npos;
+  })) << ::testing::PrintToString(warnings);
   ASSERT_NE(ToastCanvas::Instance, nullptr);
   EXPECT_TRUE(ToastCanvas::Instance->Toast->activeSelf());
-  EXPECT_EQ(ToastCanvas::Instance->ToastText->text().rfind("Not reloaded: ", 0), 0u) << ToastCanvas::Instance->ToastText->text();
+  EXPECT_EQ(ToastCanvas::Instance->ToastText->text().rfind("Not reloaded: ", 0), 0u)
+      << ToastCanvas::Instance->ToastText->text();
   EXPECT_NE(ToastCanvas::Instance->ToastText->text().find("951"), std::string::npos);
 
   WritePart(PartWithHookAt(0.5));

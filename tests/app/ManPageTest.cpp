@@ -32,7 +32,8 @@ TEST(ManPageTest, NamesEveryOptionAndCommandOfTheHelp) {
   }
   for (const char* command : {"validate", "store dump", "store set", "HOOKLINE_RESOURCES"}) names.insert(command);
   ASSERT_GT(names.size(), 15u) << "the help text's options were not found";
-  for (const std::string& name : names) EXPECT_NE(manual.find(name), std::string::npos) << name << " is not in the man page";
+  for (const std::string& name : names)
+    EXPECT_NE(manual.find(name), std::string::npos) << name << " is not in the man page";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // rope, the level, the play button with its caption and the rate button; each language
 // writes its own captions.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>

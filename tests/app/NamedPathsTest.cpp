@@ -1,8 +1,6 @@
 // What the command line names must be what the option claims; the game used to read /dev/zero
 // until the machine ran out of memory, hang on a pipe, run a folder as an empty script and
 // write its trace into /dev/full as if all were well.
-#include "app/cli/NamedPaths.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/cli/NamedPaths.h"
 #include "app/cli/ScriptReader.h"
 #include "app/cli/TraceWriter.h"
 #include "engine/system/TempFolder.h"
@@ -56,13 +55,18 @@ TEST_F(NamedPathsTest, AScriptMustBeARegularFileOfASaneSize) {
 TEST_F(NamedPathsTest, WrittenFilesAndFoldersMustBeWhatTheyClaim) {
   EXPECT_EQ(NamedPaths::FileTarget(In("new.jsonl"), "--trace"), "");
   EXPECT_EQ(NamedPaths::FileTarget(In("script.txt"), "--trace"), "") << "an old trace is written over";
-  EXPECT_EQ(NamedPaths::FileTarget("/dev/full", "--trace"), "/dev/full: --trace writes a regular file, and this is a character device");
-  EXPECT_EQ(NamedPaths::FileTarget(In("shots"), "--trace"), In("shots") + ": --trace writes a regular file, and this is a folder");
-  EXPECT_EQ(NamedPaths::FileTarget(In("no/such/t.jsonl"), "--trace"), In("no/such/t.jsonl") + ": --trace needs an existing folder for its file");
+  EXPECT_EQ(NamedPaths::FileTarget("/dev/full", "--trace"),
+            "/dev/full: --trace writes a regular file, and this is a character device");
+  EXPECT_EQ(NamedPaths::FileTarget(In("shots"), "--trace"),
+            In("shots") + ": --trace writes a regular file, and this is a folder");
+  EXPECT_EQ(NamedPaths::FileTarget(In("no/such/t.jsonl"), "--trace"),
+            In("no/such/t.jsonl") + ": --trace needs an existing folder for its file");
   EXPECT_EQ(NamedPaths::FolderTarget(In("shots"), "--screenshots"), "");
   EXPECT_EQ(NamedPaths::FolderTarget(In("new-shots"), "--screenshots"), "");
-  EXPECT_EQ(NamedPaths::FolderTarget(In("script.txt"), "--data-dir"), In("script.txt") + ": --data-dir needs a folder, and this is a regular file");
-  EXPECT_EQ(NamedPaths::FolderTarget(In("pipe"), "--screenshots"), In("pipe") + ": --screenshots needs a folder, and this is a pipe (FIFO)");
+  EXPECT_EQ(NamedPaths::FolderTarget(In("script.txt"), "--data-dir"),
+            In("script.txt") + ": --data-dir needs a folder, and this is a regular file");
+  EXPECT_EQ(NamedPaths::FolderTarget(In("pipe"), "--screenshots"),
+            In("pipe") + ": --screenshots needs a folder, and this is a pipe (FIFO)");
 }
 
 TEST(TraceWriterTest, ATraceThatDidNotReachTheDiskSaysSo) {
@@ -78,7 +82,8 @@ TEST_F(NamedPathsTest, TheGameRefusesThemAtItsStartWithOneLine) {
   const hookline::scenarios::ScenarioRunner runner("NamedPaths");
   const std::pair<std::string, std::string> cases[] = {
       {"--script /dev/zero", "hookline: /dev/zero: --script needs a regular file, and this is a character device\n"},
-      {"--script " + In("shots"), "hookline: " + In("shots") + ": --script needs a regular file, and this is a folder\n"},
+      {"--script " + In("shots"),
+       "hookline: " + In("shots") + ": --script needs a regular file, and this is a folder\n"},
       {"--trace /dev/full", "hookline: /dev/full: --trace writes a regular file, and this is a character device\n"},
       {"--screenshots " + In("script.txt") + " --every 1",
        "hookline: " + In("script.txt") + ": --screenshots needs a folder, and this is a regular file\n"},

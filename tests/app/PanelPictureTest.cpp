@@ -3,7 +3,6 @@
 // continue and, two seconds on, replay; the first props dialog shows its tutorial's dark
 // veil over the card, and a later one the card with its orange play button.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -27,11 +26,11 @@ using hookline::scenarios::ScenarioResult;
 using hookline::scenarios::ScenarioRunner;
 
 // The palette's colours as the renderer draws them, with room for anti-aliasing.
-bool Card(Pixel p) { return p.r > 245 && p.g > 240 && p.b > 228; }                         // panel #FFFAF2
-bool Green(Pixel p) { return p.g > 170 && p.r < 130 && p.b < 100; }                        // success #5CC23A
-bool Red(Pixel p) { return p.r > 200 && p.g < 100 && p.b > 80 && p.b < 140; }              // danger #E8436A
+bool Card(Pixel p) { return p.r > 245 && p.g > 240 && p.b > 228; }                              // panel #FFFAF2
+bool Green(Pixel p) { return p.g > 170 && p.r < 130 && p.b < 100; }                             // success #5CC23A
+bool Red(Pixel p) { return p.r > 200 && p.g < 100 && p.b > 80 && p.b < 140; }                   // danger #E8436A
 bool Violet(Pixel p) { return p.b > 220 && p.r > 130 && p.r < 190 && p.g > 100 && p.g < 150; }  // accent #9B7BFF
-bool Orange(Pixel p) { return p.r > 240 && p.g > 130 && p.g < 180 && p.b < 60; }          // primary #FF9F1C
+bool Orange(Pixel p) { return p.r > 240 && p.g > 130 && p.g < 180 && p.b < 60; }                // primary #FF9F1C
 bool Veil(Pixel p) { return p.r < 60 && p.g < 50 && p.b < 80; }
 
 class PanelPicture : public ::testing::Test {
@@ -46,7 +45,8 @@ class PanelPicture : public ::testing::Test {
   void TearDown() override { fs::remove_all(shots); }
 
   // Screenshots every `every` frames of a run of `frames` frames.
-  ScenarioResult Shoot(const std::string& what, int frames, int every, const std::vector<std::string>& script = {}) const {
+  ScenarioResult Shoot(const std::string& what, int frames, int every,
+                       const std::vector<std::string>& script = {}) const {
     return runner->Play(what + resources + " --seed 1 --frames " + std::to_string(frames) + " --screenshots " +
                             shots.string() + " --every " + std::to_string(every),
                         script);

@@ -158,9 +158,7 @@ struct Expected {
   }
 };
 
-int SkinNumber(const std::string& id) {
-  return id.rfind("skin-", 0) == 0 ? std::stoi(id.substr(5)) : -1;
-}
+int SkinNumber(const std::string& id) { return id.rfind("skin-", 0) == 0 ? std::stoi(id.substr(5)) : -1; }
 
 TEST(StoreKillTest, EveryReturnedWriteSurvivesAKillAtARandomMoment) {
   TempFolder folder;
@@ -192,7 +190,8 @@ TEST(StoreKillTest, EveryReturnedWriteSurvivesAKillAtARandomMoment) {
     if (expected.skin) {
       ASSERT_GE(SkinNumber(PlayerPrefs::GetString(kSkin)), *expected.skin) << "kill " << attempt;
     }
-    for (int skin : expected.unlocked) ASSERT_EQ(PlayerPrefs::GetInt(UnlockKey(skin)), 1) << "kill " << attempt << " skin " << skin;
+    for (int skin : expected.unlocked)
+      ASSERT_EQ(PlayerPrefs::GetInt(UnlockKey(skin)), 1) << "kill " << attempt << " skin " << skin;
     PlayerPrefs::Close();
   }
   engine::log::SetCapture(false);

@@ -1,10 +1,9 @@
-#include "app/cli/TextGlyphCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/cli/TextGlyphCheck.h"
 #include "data/LanguageConfig.h"
 #include "engine/render/FontLibrary.h"
 
@@ -17,8 +16,8 @@ std::vector<TableProblem> CheckTable(const std::string& text) {
 
 struct GlyphCase {
   const char* name;
-  const char* row;        // one data row: text_id,english,chinese,portuguese
-  const char* reported;   // what the one problem must say
+  const char* row;       // one data row: text_id,english,chinese,portuguese
+  const char* reported;  // what the one problem must say
 };
 
 class TextGlyphCheckTest : public ::testing::TestWithParam<GlyphCase> {};
@@ -26,7 +25,8 @@ class TextGlyphCheckTest : public ::testing::TestWithParam<GlyphCase> {};
 // Each row holds one character its language's font lacks: Chinese in a DejaVu column, a
 // Tamil letter in the Chinese column, a Chinese character among the Portuguese.
 TEST_P(TextGlyphCheckTest, NamesTheCharacterTheFontLacks) {
-  const std::string table = std::string("text_id,english,chinese,portuguese\r\n") + "ok,OK,好,OK\r\n" + GetParam().row + "\r\n";
+  const std::string table =
+      std::string("text_id,english,chinese,portuguese\r\n") + "ok,OK,好,OK\r\n" + GetParam().row + "\r\n";
   const auto problems = CheckTable(table);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].file, "Languages.csv");
@@ -36,13 +36,12 @@ TEST_P(TextGlyphCheckTest, NamesTheCharacterTheFontLacks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, TextGlyphCheckTest,
-    ::testing::Values(
-        GlyphCase{"EnglishWithChinese", "menu,Menu 菜,菜单,Menu",
-                  "the english text of \"menu\" has '菜' (U+83DC), which DejaVu Sans lacks"},
-        GlyphCase{"ChineseWithTamil", "menu,Menu,菜单 அ,Menu",
-                  "the chinese text of \"menu\" has 'அ' (U+0B85), which WenQuanYi Micro Hei lacks"},
-        GlyphCase{"PortugueseWithChineseTwice", "menu,Menu,菜单,Menu 菜菜",
-                  "the portuguese text of \"menu\" has '菜' (U+83DC), which DejaVu Sans lacks"}),
+    ::testing::Values(GlyphCase{"EnglishWithChinese", "menu,Menu 菜,菜单,Menu",
+                                "the english text of \"menu\" has '菜' (U+83DC), which DejaVu Sans lacks"},
+                      GlyphCase{"ChineseWithTamil", "menu,Menu,菜单 அ,Menu",
+                                "the chinese text of \"menu\" has 'அ' (U+0B85), which WenQuanYi Micro Hei lacks"},
+                      GlyphCase{"PortugueseWithChineseTwice", "menu,Menu,菜单,Menu 菜菜",
+                                "the portuguese text of \"menu\" has '菜' (U+83DC), which DejaVu Sans lacks"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(TextGlyphCheckTables, AccentsLineBreaksAndPlaceholdersNeedNoExtraGlyphs) {

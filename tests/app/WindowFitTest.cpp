@@ -26,7 +26,8 @@ TEST(WindowFit, ThePortraitShapeFitsEveryScreen) {
     if (c.width > 0 && size.height > WindowFit::kMinimum.height) {
       EXPECT_LE(size.height, c.height) << c.screen;
       EXPECT_LE(size.width, c.width) << c.screen;
-      EXPECT_NEAR(static_cast<float>(size.width) / static_cast<float>(size.height), 750.0f / 1624.0f, 0.002f) << c.screen;
+      EXPECT_NEAR(static_cast<float>(size.width) / static_cast<float>(size.height), 750.0f / 1624.0f, 0.002f)
+          << c.screen;
     }
   }
 }

@@ -1,12 +1,11 @@
 // The window's place from the last launch: kept inside the screens there are now, and read
 // back from its file without trusting it.
-#include "app/cli/WindowPlacement.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <vector>
 
+#include "app/cli/WindowPlacement.h"
 #include "engine/system/TempFolder.h"
 
 namespace {
@@ -49,7 +48,8 @@ TEST(WindowPlacementTest, WrittenPlacesReadBackAndBrokenFilesAreNamed) {
   ASSERT_TRUE(placement.Write(file, problem)) << problem;
   EXPECT_EQ(WindowPlacement::Read(file, problem), placement);
 
-  for (const char* broken : {"{", "[]", R"({"x":1,"y":2,"width":"wide","height":4})", R"({"x":1,"y":2,"width":0,"height":4})"}) {
+  for (const char* broken :
+       {"{", "[]", R"({"x":1,"y":2,"width":"wide","height":4})", R"({"x":1,"y":2,"width":0,"height":4})"}) {
     std::ofstream(file, std::ios::trunc) << broken;
     problem.clear();
     EXPECT_EQ(WindowPlacement::Read(file, problem), std::nullopt) << broken;

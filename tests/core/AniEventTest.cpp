@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
-
 #include <memory>
 
+#include "SceneFixture.h"
 #include "core/AniEvent.h"
 #include "core/AniEventForAutoDestroy.h"
 #include "engine/anim/Animator.h"

@@ -189,7 +189,8 @@ TEST(EventMessageTest, PayloadsReadOnlyAsTheirOwnType) {
 }
 
 TEST(MessageSystemEventsTest, GlobalCanvasGroupKeepsItsGamePrefixes) {
-  EXPECT_EQ(MessageSystemEvents::GlobalCanvas::SetBallSkinStoreButtonVisiable.str(), "GlobalCanvas.SetBallSkinStoreButtonVisiable");
+  EXPECT_EQ(MessageSystemEvents::GlobalCanvas::SetBallSkinStoreButtonVisiable.str(),
+            "GlobalCanvas.SetBallSkinStoreButtonVisiable");
   EXPECT_EQ(MessageSystemEvents::GlobalCanvas::SetChallengeDialogVisiable.str(), "Game.SetChallengeDialogVisiable");
   EXPECT_EQ(MessageSystemEvents::GlobalCanvas::RefreshChallengeItems.str(), "Game.RefreshChallengeItems");
   EXPECT_EQ(MessageSystemEvents::Ball::OnReleaseConnectedTarget.str(), "Ball.OnReleaseConnectedTarget");

@@ -1,8 +1,8 @@
-#include "core/SaturatingInt.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
+
+#include "core/SaturatingInt.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "SceneFixture.h"
 #include "core/CoroutineHelper.h"
 #include "core/EventManager.h"
 #include "core/KeepAcrossScenes.h"
@@ -28,7 +27,8 @@ const EventName kPing{"Test.SharedHelpers.Ping"};
 // Registers on creation, as the game's components do.
 class Listener : public engine::Cloneable<Listener, MessageSystemBehaviour> {
  public:
-  explicit Listener(std::vector<std::string>* log = nullptr, std::string name = {}) : log_(log), name_(std::move(name)) {}
+  explicit Listener(std::vector<std::string>* log = nullptr, std::string name = {})
+      : log_(log), name_(std::move(name)) {}
   void Awake() override { RegisterEvent(kPing, EventHandler::Of<&Listener::OnPing>(this)); }
   void OnPing(const EventMessage*) { log_->push_back(name_); }
   void RegisterTwice() { RegisterEvent(kPing, EventHandler::Of<&Listener::OnPing>(this)); }

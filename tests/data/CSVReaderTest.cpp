@@ -102,10 +102,18 @@ TEST_F(CSVReaderTest, NumbersAreDecimalTextWithAPoint) {
     std::optional<int> asInt;
     std::optional<float> asFloat;
   } cases[] = {
-      {"007", 7, 7.0f},        {" 12 ", 12, 12.0f},          {"+3", 3, 3.0f},
-      {"-2", -2, -2.0f},       {"0.25", std::nullopt, 0.25f}, {"-0.25", std::nullopt, -0.25f},
-      {"1,5", std::nullopt, std::nullopt}, {"", std::nullopt, std::nullopt}, {"abc", std::nullopt, std::nullopt},
-      {"2147483648", std::nullopt, 2147483648.0f}, {"+-1", std::nullopt, std::nullopt}, {"nan", std::nullopt, std::nullopt},
+      {"007", 7, 7.0f},
+      {" 12 ", 12, 12.0f},
+      {"+3", 3, 3.0f},
+      {"-2", -2, -2.0f},
+      {"0.25", std::nullopt, 0.25f},
+      {"-0.25", std::nullopt, -0.25f},
+      {"1,5", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+      {"abc", std::nullopt, std::nullopt},
+      {"2147483648", std::nullopt, 2147483648.0f},
+      {"+-1", std::nullopt, std::nullopt},
+      {"nan", std::nullopt, std::nullopt},
       {"12abc", std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {

@@ -1,13 +1,12 @@
-#include "data/CustomConfig.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "DataTestSupport.h"
-#include "data/GameDataManager.h"
 #include "CaseName.h"
+#include "DataTestSupport.h"
+#include "data/CustomConfig.h"
+#include "data/GameDataManager.h"
 
 namespace {
 using hookline_tests::CaseName;
@@ -93,17 +92,16 @@ TEST_P(DesignWinPercentageTest, BlendsTheOverallAndTheCurrentLevelShares) {
   EXPECT_FLOAT_EQ(Config().GetDesignWinPercentage(), c.rate);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counters, DesignWinPercentageTest,
-    ::testing::Values(RateCase{"NoDataAtAll", 3, 0, 0, 1.0f},
-                      RateCase{"OnlyAFirstStart", 3, 0, 1, 1.0f},
-                      RateCase{"OnlyARetry", 3, 0, 2, 0.0f},
-                      RateCase{"OnlyTheOverallShare", 7, 8, 0, 0.5f},
-                      RateCase{"BothShares", 7, 16, 1, 0.5f * 1.0f + 0.5f * 0.25f},
-                      // The current share is 1 / starts in whole numbers: 0 from the second start.
-                      RateCase{"RetryWithAnOverallShare", 7, 8, 3, 0.0f},
-                      RateCase{"NothingWonAfterTheNewcomerLevels", 3, 5, 1, 0.0f}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Counters, DesignWinPercentageTest,
+                         ::testing::Values(RateCase{"NoDataAtAll", 3, 0, 0, 1.0f},
+                                           RateCase{"OnlyAFirstStart", 3, 0, 1, 1.0f},
+                                           RateCase{"OnlyARetry", 3, 0, 2, 0.0f},
+                                           RateCase{"OnlyTheOverallShare", 7, 8, 0, 0.5f},
+                                           RateCase{"BothShares", 7, 16, 1, 0.5f * 1.0f + 0.5f * 0.25f},
+                                           // The current share is 1 / starts in whole numbers: 0 from the second start.
+                                           RateCase{"RetryWithAnOverallShare", 7, 8, 3, 0.0f},
+                                           RateCase{"NothingWonAfterTheNewcomerLevels", 3, 5, 1, 0.0f}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(CustomConfigTest, TheValueNeverLeavesZeroToOne) {
   Given(5, 5, 2, 1);
@@ -186,9 +184,10 @@ INSTANTIATE_TEST_SUITE_P(Values, LineReachTest,
                                            ReachCase{0.5f, GameMode::LevelMode, 1.13f},
                                            ReachCase{0.0f, GameMode::ChallengeMode, 1.0f},
                                            ReachCase{0.7f, GameMode::ChallengeMode, 1.0f}),
-    [](const auto& p) {
-      return (p.param.mode == GameMode::ChallengeMode ? "Challenge" : "Level") + ("_difficulty_" + NumberName(p.param.value));
-    });
+                         [](const auto& p) {
+                           return (p.param.mode == GameMode::ChallengeMode ? "Challenge" : "Level") +
+                                  ("_difficulty_" + NumberName(p.param.value));
+                         });
 
 struct ForceCase {
   GameMode mode;
@@ -205,14 +204,15 @@ TEST_P(NodeForceTest, BiggerNodesAndHarderPlayDriveHarder) {
   EXPECT_FLOAT_EQ(Config().GetNodeForce(GetParam().size, GetParam().mode), GetParam().force);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, NodeForceTest,
-                         ::testing::Values(ForceCase{GameMode::LevelMode, 1, 2.5f}, ForceCase{GameMode::LevelMode, 2, 5.0f},
-                                           ForceCase{GameMode::LevelMode, 3, 10.0f}, ForceCase{GameMode::LevelMode, 0, 0.0f},
-                                           ForceCase{GameMode::LevelMode, 4, 0.0f}, ForceCase{GameMode::ChallengeMode, 1, 4.0f},
-                                           ForceCase{GameMode::ChallengeMode, 2, 8.0f},
-                                           ForceCase{GameMode::ChallengeMode, 3, 16.0f}),
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, NodeForceTest,
+    ::testing::Values(ForceCase{GameMode::LevelMode, 1, 2.5f}, ForceCase{GameMode::LevelMode, 2, 5.0f},
+                      ForceCase{GameMode::LevelMode, 3, 10.0f}, ForceCase{GameMode::LevelMode, 0, 0.0f},
+                      ForceCase{GameMode::LevelMode, 4, 0.0f}, ForceCase{GameMode::ChallengeMode, 1, 4.0f},
+                      ForceCase{GameMode::ChallengeMode, 2, 8.0f}, ForceCase{GameMode::ChallengeMode, 3, 16.0f}),
     [](const auto& p) {
-      return (p.param.mode == GameMode::ChallengeMode ? "Challenge" : "Level") + ("_size_" + std::to_string(p.param.size));
+      return (p.param.mode == GameMode::ChallengeMode ? "Challenge" : "Level") +
+             ("_size_" + std::to_string(p.param.size));
     });
 
 }  // namespace

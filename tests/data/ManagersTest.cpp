@@ -23,11 +23,11 @@ TEST(PerfectAngleFormulaTest, NarrowsFromLevelThreeToSixAndIsFixedInChallenges) 
     int level;
     float degrees;
   } cases[] = {
-      {GameMode::LevelMode, 1, 30.0f},         {GameMode::LevelMode, 2, 30.0f},
-      {GameMode::LevelMode, 3, 30.0f},         {GameMode::LevelMode, 4, 76.0f / 3.0f},
-      {GameMode::LevelMode, 5, 62.0f / 3.0f},  {GameMode::LevelMode, 6, 16.0f},
-      {GameMode::LevelMode, 7, 16.0f},         {GameMode::LevelMode, 60, 16.0f},
-      {GameMode::ChallengeMode, 1, 16.0f},     {GameMode::ChallengeMode, 4, 16.0f},
+      {GameMode::LevelMode, 1, 30.0f},        {GameMode::LevelMode, 2, 30.0f},
+      {GameMode::LevelMode, 3, 30.0f},        {GameMode::LevelMode, 4, 76.0f / 3.0f},
+      {GameMode::LevelMode, 5, 62.0f / 3.0f}, {GameMode::LevelMode, 6, 16.0f},
+      {GameMode::LevelMode, 7, 16.0f},        {GameMode::LevelMode, 60, 16.0f},
+      {GameMode::ChallengeMode, 1, 16.0f},    {GameMode::ChallengeMode, 4, 16.0f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " level " << c.level);
@@ -42,7 +42,7 @@ TEST_F(LevelsManagerTest, TutorialLevels) {
     int level;
     const char* tutorial;  // null: none
   } cases[] = {
-      {1, nullptr},  {4, "AccelerateLine"}, {5, nullptr},        {10, "CommonNode2"},   {12, "AccelerateBall"},
+      {1, nullptr},  {4, "AccelerateLine"}, {5, nullptr},           {10, "CommonNode2"},  {12, "AccelerateBall"},
       {14, nullptr}, {16, "Obstacle"},      {30, "DecelerateLine"}, {40, "UnstableNode"}, {41, nullptr},
   };
   for (const auto& c : cases) {
@@ -68,8 +68,8 @@ TEST_F(LevelsManagerTest, LevelsCountFromOne) {
 
 TEST_F(LevelsManagerTest, LevelOutsideTheTableGivesAnEmptyRecordAndAnError) {
   LevelsManager levels;
-  levels.LevelsModeLevelConfig = CommonLevelConfig(CSVReader::Text{
-      "levels.csv", "level_index,level_mode,level_extra_data,mapparts_config\r\n1,0,,1\r\n"});
+  levels.LevelsModeLevelConfig = CommonLevelConfig(
+      CSVReader::Text{"levels.csv", "level_index,level_mode,level_extra_data,mapparts_config\r\n1,0,,1\r\n"});
   for (const int level : {0, 2}) {
     SCOPED_TRACE(level);
     EXPECT_TRUE(levels.GetLevelModeMapConfig(level).MapPartIDs.empty());
@@ -81,8 +81,8 @@ TEST_F(LevelsManagerTest, LevelOutsideTheTableGivesAnEmptyRecordAndAnError) {
 TEST(GameSkinManagerTest, LevelRewardSkinsInTheirGivenOrder) {
   GameSkinManager::InitLevelRewardSkinData();
   GameSkinManager::InitLevelRewardSkinData();  // a second boot in one process must not double them
-  const std::vector<std::pair<int, std::string>> expected{
-      {2, "1"}, {24, "2"}, {30, "3"}, {18, "4"}, {46, "5"}, {12, "6"}, {8, "7"}, {38, "8"}, {54, "9"}};
+  const std::vector<std::pair<int, std::string>> expected{{2, "1"},  {24, "2"}, {30, "3"}, {18, "4"}, {46, "5"},
+                                                          {12, "6"}, {8, "7"},  {38, "8"}, {54, "9"}};
   EXPECT_EQ(GameSkinManager::LevelRewardSkinData, expected);
   ASSERT_NE(GameSkinManager::RewardSkinIdOfLevel(2), nullptr);
   EXPECT_EQ(*GameSkinManager::RewardSkinIdOfLevel(2), "1");
@@ -122,10 +122,9 @@ class GameLanguagesManagerTest : public DataTest {
     GameDataManager::Instance().SetStringValue(GameDataManager::DataKey::CurrentLanguage, name);
   }
   static void GiveTexts(GameLanguagesManager& manager) {
-    manager.LanguageConfigs = LanguageConfig(CSVReader::Text{
-                                                 "texts.csv",
-                                                 "text_id,english,chinese,portuguese\r\n"
-                                                 "ok,OK,\xE5\xA5\xBD,Ok\r\n"})
+    manager.LanguageConfigs = LanguageConfig(CSVReader::Text{"texts.csv",
+                                                             "text_id,english,chinese,portuguese\r\n"
+                                                             "ok,OK,\xE5\xA5\xBD,Ok\r\n"})
                                   .LanguageConfigs;
   }
 };
@@ -145,8 +144,8 @@ TEST_F(GameLanguagesManagerTest, SavedNameChoosesTheLanguage) {
     SystemLanguage language;
     bool logsError;
   } cases[] = {
-      {nullptr, SystemLanguage::Portuguese, false}, {"English", SystemLanguage::English, false},
-      {"Chinese", SystemLanguage::Chinese, false},  {"Portuguese", SystemLanguage::Portuguese, false},
+      {nullptr, SystemLanguage::Portuguese, false},  {"English", SystemLanguage::English, false},
+      {"Chinese", SystemLanguage::Chinese, false},   {"Portuguese", SystemLanguage::Portuguese, false},
       {"Klingon", SystemLanguage::Portuguese, true}, {"ChineseSimplified", SystemLanguage::Portuguese, true},
   };
   for (const auto& c : cases) {

@@ -1,5 +1,3 @@
-#include "data/StoredValueRepair.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,6 +6,7 @@
 
 #include "DataTestSupport.h"
 #include "data/GameDataManager.h"
+#include "data/StoredValueRepair.h"
 
 namespace {
 

@@ -115,12 +115,11 @@ TEST_F(TableClassesTest, MapPartIdsAreTrimmedPiecesBetweenBars) {
 }
 
 TEST_F(TableClassesTest, LevelRowsBecomeConfigsInRowOrder) {
-  const CommonLevelConfig config(CSVReader::Text{
-      "levels.csv",
-      "level_index,level_mode,level_extra_data,mapparts_config\r\n"
-      "1,0,,1|2|3\r\n"
-      "//later: a boss here\r\n"
-      "2,3,3,4 | 5\r\n"});
+  const CommonLevelConfig config(CSVReader::Text{"levels.csv",
+                                                 "level_index,level_mode,level_extra_data,mapparts_config\r\n"
+                                                 "1,0,,1|2|3\r\n"
+                                                 "//later: a boss here\r\n"
+                                                 "2,3,3,4 | 5\r\n"});
   ASSERT_EQ(config.LevelsConfigs.size(), 2u);
   EXPECT_EQ(config.LevelsConfigs[0].Mode, "0");
   EXPECT_EQ(config.LevelsConfigs[0].MapPartIDs, (Ids{"1", "2", "3"}));
@@ -130,8 +129,8 @@ TEST_F(TableClassesTest, LevelRowsBecomeConfigsInRowOrder) {
 }
 
 TEST_F(TableClassesTest, ChallengeRowsKeepTheirLevelIndexText) {
-  const ChallengeLevelConfig config(CSVReader::Text{
-      "challenge.csv", "mapparts_config,level_index\r\n7|8,01\r\n9,2\r\n"});
+  const ChallengeLevelConfig config(
+      CSVReader::Text{"challenge.csv", "mapparts_config,level_index\r\n7|8,01\r\n9,2\r\n"});
   ASSERT_EQ(config.LevelsConfigs.size(), 2u);
   EXPECT_EQ(config.LevelsConfigs[0].LevelIndex, "01");
   EXPECT_EQ(config.LevelsConfigs[0].MapPartIDs, (Ids{"7", "8"}));
@@ -139,11 +138,10 @@ TEST_F(TableClassesTest, ChallengeRowsKeepTheirLevelIndexText) {
 }
 
 TEST_F(TableClassesTest, TextRowsFillOneTablePerLanguage) {
-  const LanguageConfig config(CSVReader::Text{
-      "texts.csv",
-      "text_id,portuguese,english,chinese\r\n"
-      "ok,Ok,OK,\xE5\xA5\xBD\r\n"
-      "hello,\"Olá, tudo bem?\",\"Hi,\\nthere\",\xE4\xBD\xA0\xE5\xA5\xBD\r\n"});
+  const LanguageConfig config(CSVReader::Text{"texts.csv",
+                                              "text_id,portuguese,english,chinese\r\n"
+                                              "ok,Ok,OK,\xE5\xA5\xBD\r\n"
+                                              "hello,\"Olá, tudo bem?\",\"Hi,\\nthere\",\xE4\xBD\xA0\xE5\xA5\xBD\r\n"});
   ASSERT_EQ(config.LanguageConfigs.size(), 3u);
   const auto& english = config.LanguageConfigs.at(engine::SystemLanguage::English);
   EXPECT_EQ(english.at("ok"), "OK");

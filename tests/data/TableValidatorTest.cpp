@@ -14,7 +14,8 @@ namespace {
 using Table = TableValidator::Table;
 
 std::string ReadFixture(const std::string& name) {
-  const std::filesystem::path file = std::filesystem::path(HOOKLINE_TEST_DATA_DIR) / "data" / "validator" / (name + ".csv");
+  const std::filesystem::path file =
+      std::filesystem::path(HOOKLINE_TEST_DATA_DIR) / "data" / "validator" / (name + ".csv");
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
@@ -93,7 +94,8 @@ TEST_F(TableValidatorTest, EachBrokenFixtureReportsItsProblemWithItsLine) {
       {Table::Languages, "text_duplicate_id", 4, "text id \"ok\" appears twice (first on line 2)", 1},
       {Table::Languages, "text_missing_id", 0, "text id \"ok\" is missing", 1},
       {Table::Languages, "text_empty_language", 2, "text id \"ok\" has no chinese text", 1},
-      {Table::Languages, "text_format_without_placeholder", 3, "chinese text of \"completed_progress\" lacks the placeholder {0}", 1},
+      {Table::Languages, "text_format_without_placeholder", 3,
+       "chinese text of \"completed_progress\" lacks the placeholder {0}", 1},
       {Table::Languages, "text_missing_column", 1, "no column \"portuguese\"", 1},
   };
   for (const auto& c : cases) {

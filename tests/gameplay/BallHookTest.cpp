@@ -29,9 +29,7 @@ TEST_P(HookDistance, JointHoldsTheDistanceButNeverLessThanTheMinimum) {
 INSTANTIATE_TEST_SUITE_P(Distances, HookDistance,
                          ::testing::Values(DistanceCase{0.5f, 0.75f}, DistanceCase{0.75f, 0.75f},
                                            DistanceCase{0.9f, 0.9f}, DistanceCase{1.4f, 1.4f}),
-    [](const auto& p) {
-      return "at_" + NumberName(p.param.distance);
-    });
+                         [](const auto& p) { return "at_" + NumberName(p.param.distance); });
 
 TEST_F(BallHook, HookPublishesAndSavesTheGravityScale) {
   Hook({0.9f, 0});
@@ -66,17 +64,16 @@ TEST_P(SwingDirection, KeepsTurningTheWayTheBallMoved) {
   EXPECT_EQ(ball().BallRotateDir(), c.flag == 1 ? RotateDir::Anticlockwise : RotateDir::Clockwise);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SwingDirection,
-    ::testing::Values(DirectionCase{"AtRestTurnsClockwise", {0, -0.9f}, {0, 0}, -1},
-                      DirectionCase{"AtRestBesideTurnsClockwise", {0.9f, 0}, {0, 0}, -1},
-                      DirectionCase{"RightMovingUp", {0.9f, 0}, {0, 2}, 1},
-                      DirectionCase{"RightMovingDown", {0.9f, 0}, {0, -2}, -1},
-                      DirectionCase{"BelowMovingRight", {0, -0.9f}, {3, 0}, 1},
-                      DirectionCase{"BelowMovingLeft", {0, -0.9f}, {-3, 0}, -1},
-                      // Straight at the node: as far from both directions, so clockwise.
-                      DirectionCase{"FallingOntoTheNode", {0, 0.9f}, {0, -2}, -1}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SwingDirection,
+                         ::testing::Values(DirectionCase{"AtRestTurnsClockwise", {0, -0.9f}, {0, 0}, -1},
+                                           DirectionCase{"AtRestBesideTurnsClockwise", {0.9f, 0}, {0, 0}, -1},
+                                           DirectionCase{"RightMovingUp", {0.9f, 0}, {0, 2}, 1},
+                                           DirectionCase{"RightMovingDown", {0.9f, 0}, {0, -2}, -1},
+                                           DirectionCase{"BelowMovingRight", {0, -0.9f}, {3, 0}, 1},
+                                           DirectionCase{"BelowMovingLeft", {0, -0.9f}, {-3, 0}, -1},
+                                           // Straight at the node: as far from both directions, so clockwise.
+                                           DirectionCase{"FallingOntoTheNode", {0, 0.9f}, {0, -2}, -1}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(BallHook, HookedBallSwingsRoundTheNodeWithoutGravity) {
   engine::Physics2D::SetGravity(engine::Physics2D::kDefaultGravity);
@@ -171,12 +168,14 @@ TEST_P(ReleaseAngle, MeasuredFromTheRisingSide) {
   EXPECT_EQ(line().Status, BallLine::LineStatus::Shrinking);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReleaseAngle,
-    ::testing::Values(ReleaseCase{"AnticlockwiseRight", 1, {0.9f, 0}, 0}, ReleaseCase{"AnticlockwiseLeft", 1, {-0.9f, 0}, 180},
-                      ReleaseCase{"ClockwiseLeft", -1, {-0.9f, 0}, 0}, ReleaseCase{"ClockwiseRight", -1, {0.9f, 0}, 180},
-                      ReleaseCase{"Above", 1, {0, 0.9f}, 90}, ReleaseCase{"BelowLeftClockwise", -1, {-0.9f, -0.9f}, 45}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReleaseAngle,
+                         ::testing::Values(ReleaseCase{"AnticlockwiseRight", 1, {0.9f, 0}, 0},
+                                           ReleaseCase{"AnticlockwiseLeft", 1, {-0.9f, 0}, 180},
+                                           ReleaseCase{"ClockwiseLeft", -1, {-0.9f, 0}, 0},
+                                           ReleaseCase{"ClockwiseRight", -1, {0.9f, 0}, 180},
+                                           ReleaseCase{"Above", 1, {0, 0.9f}, 90},
+                                           ReleaseCase{"BelowLeftClockwise", -1, {-0.9f, -0.9f}, 45}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(BallHook, ReleaseKeepsTheVelocityAndGivesGravityBack) {
   Hook({0, -0.9f});

@@ -86,7 +86,7 @@ TEST_F(BallLineTest, ReleaseShrinksBackInTheEighthFrame) {
 }
 
 TEST_F(BallLineTest, ThrowWhileShrinkingStartsAgainFromNothing) {
-  ThrowAt(1.3f);  // too far for the reach of 1
+  ThrowAt(1.3f);           // too far for the reach of 1
   MakeNode({0.6f, 0.0f});  // a second node, made after the throw
   loop->RunFrames(3);
   ASSERT_EQ(line().Status, Status::Shrinking);

@@ -67,9 +67,10 @@ TEST_P(Revive, ShootsUpFromBelowTheView) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Revive,
-    ::testing::Values(ReviveCase{"UnderTheLastNode", &Events::Ball::Revive, 3.0f, {1.2f, 3.0f - 5.0f - 1.0f}, {0, 5.5f}},
-                      ReviveCase{"Continue", &Events::Game::Continue, 3.0f, {1.2f, -3.0f}, {0, 5.5f}},
-                      ReviveCase{"FromTheStart", &Events::Ball::ReviveFromStartPosition, 3.0f, {0, -6.0f}, {0, 6}}),
+    ::testing::Values(
+        ReviveCase{"UnderTheLastNode", &Events::Ball::Revive, 3.0f, {1.2f, 3.0f - 5.0f - 1.0f}, {0, 5.5f}},
+        ReviveCase{"Continue", &Events::Game::Continue, 3.0f, {1.2f, -3.0f}, {0, 5.5f}},
+        ReviveCase{"FromTheStart", &Events::Ball::ReviveFromStartPosition, 3.0f, {0, -6.0f}, {0, 6}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(BallServices, ReviveLeavesAHookAlone) {

@@ -2,7 +2,6 @@
 // A small level for the ball's and nodes' tests: a camera at the origin showing 5 units
 // above and below, the ball and nodes built as the scenes build them, real physics run by
 // the main loop on the virtual 60 Hz clock, and a record of every bus publication.
-#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +35,7 @@
 #include "gameplay/Node.h"
 #include "gameplay/NodePrefab.h"
 #include "scenes/playground/SwingTuning.h"
+#include "support/EngineReset.h"
 
 namespace gameplaytest {
 
@@ -103,7 +103,8 @@ class BallWorld : public ::testing::Test {
   }
 
   int Count(std::string_view name) const {
-    return static_cast<int>(std::count_if(published.begin(), published.end(), [&](const Published& p) { return p.name == name; }));
+    return static_cast<int>(
+        std::count_if(published.begin(), published.end(), [&](const Published& p) { return p.name == name; }));
   }
   const Published* Last(std::string_view name) const {
     for (auto it = published.rbegin(); it != published.rend(); ++it) {

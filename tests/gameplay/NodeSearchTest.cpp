@@ -34,18 +34,18 @@ TEST_P(NodeSearch, ChoosesTheNearestNodeInView) {
 }
 
 // The view's bottom edge is at y = -5 (camera at 0, half height 5).
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NodeSearch,
-    ::testing::Values(SearchCase{"Nearest", {0, 0}, {{0, 2}, {1, 0.5f}, {-3, 0}}, 1},
-                      SearchCase{"TieGoesToTheFirstMade", {0, 0}, {{-1, 1}, {1, 1}}, 0},
-                      SearchCase{"TieGoesToTheFirstMadeReversed", {0, 0}, {{1, 1}, {-1, 1}}, 0},
-                      SearchCase{"BelowTheViewIsNeverChosen", {0, -4.5f}, {{0, -5.2f}, {0, -2.5f}}, 1},
-                      SearchCase{"OnTheBottomEdgeCounts", {0, -4.5f}, {{0, -5.0f}, {0, -2.5f}}, 0},
-                      SearchCase{"OnlyBelowTheView", {0, -4.5f}, {{0.5f, -5.5f}}, -1},
-                      SearchCase{"OutsideTheSearchCircle", {0, 0}, {{0, 5.5f}}, -1},
-                      // The line cannot reach it, yet it is the nearest in view.
-                      SearchCase{"BeyondTheLine", {0, 0}, {{0, 3.5f}}, 0}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NodeSearch,
+                         ::testing::Values(SearchCase{"Nearest", {0, 0}, {{0, 2}, {1, 0.5f}, {-3, 0}}, 1},
+                                           SearchCase{"TieGoesToTheFirstMade", {0, 0}, {{-1, 1}, {1, 1}}, 0},
+                                           SearchCase{"TieGoesToTheFirstMadeReversed", {0, 0}, {{1, 1}, {-1, 1}}, 0},
+                                           SearchCase{
+                                               "BelowTheViewIsNeverChosen", {0, -4.5f}, {{0, -5.2f}, {0, -2.5f}}, 1},
+                                           SearchCase{"OnTheBottomEdgeCounts", {0, -4.5f}, {{0, -5.0f}, {0, -2.5f}}, 0},
+                                           SearchCase{"OnlyBelowTheView", {0, -4.5f}, {{0.5f, -5.5f}}, -1},
+                                           SearchCase{"OutsideTheSearchCircle", {0, 0}, {{0, 5.5f}}, -1},
+                                           // The line cannot reach it, yet it is the nearest in view.
+                                           SearchCase{"BeyondTheLine", {0, 0}, {{0, 3.5f}}, 0}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(NodeSearch, IgnoresShapesThatAreNotNodes) {
   Node& node = MakeNode({0, 2});

@@ -1,10 +1,10 @@
 // Nodes: force by size and difficulty, looks and names, the snipe slow window and the
 // unstable node's fall.
 #include "BallWorld.h"
+#include "CaseName.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/NodeEffectOnConnect.h"
-#include "CaseName.h"
 
 namespace gameplaytest {
 namespace {
@@ -36,12 +36,13 @@ TEST_P(NodeForce, FollowsSizeDifficultyAndMode) {
   EXPECT_EQ(Node::NodeSizeToForce(4), 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NodeForce,
-                         ::testing::Values(ForceCase{"Easiest", GameMode::LevelMode, 0.0f, {1, 2, 4}},
-                                           ForceCase{"Halfway", GameMode::LevelMode, 0.5f, {2.5f, 5, 10}},
-                                           ForceCase{"Hardest", GameMode::LevelMode, 1.0f, {4, 8, 16}},
-                                           ForceCase{"ChallengeIgnoresDifficulty", GameMode::ChallengeMode, 0.2f, {4, 8, 16}}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NodeForce,
+    ::testing::Values(ForceCase{"Easiest", GameMode::LevelMode, 0.0f, {1, 2, 4}},
+                      ForceCase{"Halfway", GameMode::LevelMode, 0.5f, {2.5f, 5, 10}},
+                      ForceCase{"Hardest", GameMode::LevelMode, 1.0f, {4, 8, 16}},
+                      ForceCase{"ChallengeIgnoresDifficulty", GameMode::ChallengeMode, 0.2f, {4, 8, 16}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(NodeForce, FixedWhenTheNodeIsMade) {
   CustomConfig::Instance().AdjustedValue = 0.0f;
@@ -85,9 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NodeLook,
                          ::testing::Values(LookCase{NodeType::Common, 1, "Node-Size1-Common", ""},
                                            LookCase{NodeType::Unstable, 3, "Node-Size3-Unstable", "Unstable"},
                                            LookCase{NodeType::Snipe, 2, "Node-Size2-Snipe", "Snipe"}),
-    [](const auto& p) {
-      return CaseName(p.param.name);
-    });
+                         [](const auto& p) { return CaseName(p.param.name); });
 
 struct SnipeCase {
   const char* name;
@@ -110,7 +109,8 @@ TEST_P(SnipeWait, WaitAngleDependsOnWhereTheBallHooks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SnipeWait,
-                         ::testing::Values(SnipeCase{"TwentyAbove", 20, true, 55}, SnipeCase{"TwentyBelow", 20, false, 95},
+                         ::testing::Values(SnipeCase{"TwentyAbove", 20, true, 55},
+                                           SnipeCase{"TwentyBelow", 20, false, 95},
                                            SnipeCase{"EightyAway", 80, true, 0}, SnipeCase{"Level", 0, true, 75}),
                          [](const auto& param) { return std::string(param.param.name); });
 
@@ -280,7 +280,7 @@ TEST_F(UnstableNode, HookFlashPlaysAtTheNodeAndGoes) {
   ASSERT_EQ(effects.size(), 1u);
   EXPECT_EQ(effects[0]->transform().position(), (Vec2{0.5f, 1.0f}));
   EXPECT_FLOAT_EQ(effects[0]->SpriteRendererRef->transform().localScale().x, 0.5f);  // 0.25 x 2 for size 3
-  loop->RunFrames(30);  // the flash's animation ends it
+  loop->RunFrames(30);                                                               // the flash's animation ends it
   EXPECT_TRUE(engine::FindObjectsOfType<NodeEffectOnConnect>().empty());
 }
 

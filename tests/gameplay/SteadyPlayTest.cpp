@@ -20,7 +20,8 @@ class SteadyPlay : public BallWorld {
 };
 
 TEST_F(SteadyPlay, SwingingAllocatesNothing) {
-  for (int i = 0; i < 8; ++i) MakeNode({i % 2 == 0 ? -1.0f : 1.0f, 1.5f * static_cast<float>(i)}, NodeType::Snipe, 1 + i % 3);
+  for (int i = 0; i < 8; ++i)
+    MakeNode({i % 2 == 0 ? -1.0f : 1.0f, 1.5f * static_cast<float>(i)}, NodeType::Snipe, 1 + i % 3);
   Hook({-1.0f, -0.9f}, NodeType::Common);
   loop->RunFrames(30);
   EXPECT_EQ(AllocationsOver(300, [] {}), 0);

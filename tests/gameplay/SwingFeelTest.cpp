@@ -1,8 +1,8 @@
 // The feel of the swing with the scenes' values, node size by node size at the easiest and
 // the hardest difficulty: how long a turn takes, how fast the ball passes the release point
-// and how high a release there carries it (the rise, in brackets in the printed lines). The windows keep every swing readable (never a
-// blur, never a crawl) and every release at the ideal point good for a flight. The printed
-// lines are the figures of docs/feel.md.
+// and how high a release there carries it (the rise, in brackets in the printed lines). The windows keep every swing
+// readable (never a blur, never a crawl) and every release at the ideal point good for a flight. The printed lines are
+// the figures of docs/feel.md.
 #include <cstdio>
 
 #include "BallWorld.h"
@@ -17,8 +17,8 @@ using engine::Vec2;
 using Events = MessageSystemEvents;
 
 struct Swing {
-  float firstTurn = 0;   // seconds from the hook to the first full turn
-  float secondTurn = 0;  // seconds of the next turn
+  float firstTurn = 0;        // seconds from the hook to the first full turn
+  float secondTurn = 0;       // seconds of the next turn
   std::vector<float> passes;  // speed at each pass through the release point
 };
 
@@ -97,19 +97,21 @@ TEST_P(SwingFeel, TurnsAreReadableAndReleasesCarry) {
 
 // Hook radii: 0.75 is the shortest joint, 1.5 the longest line at difficulty 0; at
 // difficulty 1 the line reaches 0.76. An entry speed of 6 is a ball arriving from a flight.
-INSTANTIATE_TEST_SUITE_P(
-    Nodes, SwingFeel,
-    ::testing::Values(FeelCase{1, 0, 0.75f, 0}, FeelCase{2, 0, 0.75f, 0}, FeelCase{3, 0, 0.75f, 0},
-                      FeelCase{1, 0, 1.1f, 0}, FeelCase{2, 0, 1.1f, 0}, FeelCase{3, 0, 1.1f, 0},
-                      FeelCase{1, 0, 1.5f, 0}, FeelCase{2, 0, 1.5f, 0}, FeelCase{3, 0, 1.5f, 0},
-                      FeelCase{1, 1, 0.76f, 0}, FeelCase{2, 1, 0.76f, 0}, FeelCase{3, 1, 0.76f, 0},
-                      FeelCase{1, 0, 1.1f, 6}, FeelCase{2, 0, 1.1f, 6}, FeelCase{3, 0, 1.1f, 6},
-                      FeelCase{1, 0, 1.5f, 6}, FeelCase{2, 0, 1.5f, 6}, FeelCase{3, 0, 1.5f, 6},
-                      FeelCase{1, 1, 0.76f, 6}, FeelCase{2, 1, 0.76f, 6}, FeelCase{3, 1, 0.76f, 6}),
-    [](const auto& p) {
-      return "size" + std::to_string(p.param.size) + "_radius_" + NumberName(p.param.radius) + "_difficulty_" +
-             NumberName(p.param.difficulty) + (p.param.entrySpeed != 0 ? "_entry_" + NumberName(p.param.entrySpeed) : std::string("_hanging"));
-    });
+INSTANTIATE_TEST_SUITE_P(Nodes, SwingFeel,
+                         ::testing::Values(FeelCase{1, 0, 0.75f, 0}, FeelCase{2, 0, 0.75f, 0}, FeelCase{3, 0, 0.75f, 0},
+                                           FeelCase{1, 0, 1.1f, 0}, FeelCase{2, 0, 1.1f, 0}, FeelCase{3, 0, 1.1f, 0},
+                                           FeelCase{1, 0, 1.5f, 0}, FeelCase{2, 0, 1.5f, 0}, FeelCase{3, 0, 1.5f, 0},
+                                           FeelCase{1, 1, 0.76f, 0}, FeelCase{2, 1, 0.76f, 0}, FeelCase{3, 1, 0.76f, 0},
+                                           FeelCase{1, 0, 1.1f, 6}, FeelCase{2, 0, 1.1f, 6}, FeelCase{3, 0, 1.1f, 6},
+                                           FeelCase{1, 0, 1.5f, 6}, FeelCase{2, 0, 1.5f, 6}, FeelCase{3, 0, 1.5f, 6},
+                                           FeelCase{1, 1, 0.76f, 6}, FeelCase{2, 1, 0.76f, 6},
+                                           FeelCase{3, 1, 0.76f, 6}),
+                         [](const auto& p) {
+                           return "size" + std::to_string(p.param.size) + "_radius_" + NumberName(p.param.radius) +
+                                  "_difficulty_" + NumberName(p.param.difficulty) +
+                                  (p.param.entrySpeed != 0 ? "_entry_" + NumberName(p.param.entrySpeed)
+                                                           : std::string("_hanging"));
+                         });
 
 }  // namespace
 }  // namespace gameplaytest

@@ -1,11 +1,11 @@
 // The background catalogue: the shipped art fits the camera it sits behind, and broken
 // catalogues report each problem and keep the rest.
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include "LevelFixture.h"
 #include "level/BackgroundArt.h"
@@ -78,13 +78,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ParseCase{"Good", R"({"colors": ["3B8FD9", "#C94F7C", "12345678"], "tiles": ["A", "B"]})", 3, 2, {}},
         ParseCase{"NotJson", R"({"colors": ["3B8FD9",)", 0, 0, {"not JSON"}},
-        ParseCase{"NumberBeyondADouble", R"({"pixels_per_unit": 4444e444, "colors": [], "tiles": []})", 0, 0,
-                  {"not JSON"}},
+        ParseCase{
+            "NumberBeyondADouble", R"({"pixels_per_unit": 4444e444, "colors": [], "tiles": []})", 0, 0, {"not JSON"}},
         ParseCase{"NotAnObject", R"(["3B8FD9"])", 0, 0, {"expected an object"}},
-        ParseCase{"ListsMissing", R"({"colours": []})", 0, 0, {"\"colors\" must be a list", "\"tiles\" must be a list"}},
-        ParseCase{"BrokenEntries", R"({"colors": ["3B8FD9", "zz", 5, ""], "tiles": ["A", "../x", "", 3, "a\\b"]})", 1, 1,
-                  {"colors[1] \"zz\"", "colors[2] 5", "colors[3]", "tiles[1] \"../x\"", "tiles[2]", "tiles[3]", "tiles[4]"}},
-        ParseCase{"BadPixelsPerUnit", R"({"pixels_per_unit": -4, "colors": [], "tiles": []})", 0, 0,
+        ParseCase{
+            "ListsMissing", R"({"colours": []})", 0, 0, {"\"colors\" must be a list", "\"tiles\" must be a list"}},
+        ParseCase{
+            "BrokenEntries",
+            R"({"colors": ["3B8FD9", "zz", 5, ""], "tiles": ["A", "../x", "", 3, "a\\b"]})",
+            1,
+            1,
+            {"colors[1] \"zz\"", "colors[2] 5", "colors[3]", "tiles[1] \"../x\"", "tiles[2]", "tiles[3]", "tiles[4]"}},
+        ParseCase{"BadPixelsPerUnit",
+                  R"({"pixels_per_unit": -4, "colors": [], "tiles": []})",
+                  0,
+                  0,
                   {"pixels_per_unit must be a positive number"}}),
     [](const auto& param) { return std::string(param.param.name); });
 

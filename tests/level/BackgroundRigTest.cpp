@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "CaseName.h"
 #include "LevelFixture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,7 +15,6 @@
 #include "level/GameBackgroundController.h"
 #include "level/GameCamera.h"
 #include "support/CountingNew.h"
-#include "CaseName.h"
 
 namespace leveltest {
 namespace {
@@ -84,9 +84,7 @@ TEST_P(ShippedArtOnScreen, TilesCoverTheViewAllTheWayUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, ShippedArtOnScreen, ::testing::Values(16.0f / 9.0f, 2.1653333f, 2.4f),
-    [](const auto& p) {
-      return "ratio_" + NumberName(p.param);
-    });
+                         [](const auto& p) { return "ratio_" + NumberName(p.param); });
 
 TEST_F(BackgroundRig, SteadyClimbingAllocatesNothingAndReadsNoFile) {
   // The art comes from a folder of its own under a name nothing else has; once it is gone,

@@ -1,7 +1,7 @@
 // The fall rule: out below the bottom edge for more than a second, counted in game time.
-#include "level/FallCheck.h"
-
 #include <gtest/gtest.h>
+
+#include "level/FallCheck.h"
 
 namespace {
 

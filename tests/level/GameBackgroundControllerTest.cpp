@@ -86,8 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Leapfrog,
     ::testing::Values(
         // Tiles 10 high at 0 and 10: past 10 the first goes to 20, past 20 the second to 30.
-        ClimbCase{"PastTenThenTwenty", {{5, 0, 10, 0}, {10, 0, 10, 0}, {10.5f, 20, 10, 1}, {19, 20, 10, 1},
-                                        {20.5f, 20, 30, 2}, {31, 40, 30, 3}}},
+        ClimbCase{
+            "PastTenThenTwenty",
+            {{5, 0, 10, 0}, {10, 0, 10, 0}, {10.5f, 20, 10, 1}, {19, 20, 10, 1}, {20.5f, 20, 30, 2}, {31, 40, 30, 3}}},
         ClimbCase{"NeverDownwards", {{12, 20, 10, 1}, {0, 20, 10, 1}, {-30, 20, 10, 1}, {15, 20, 10, 1}}},
         // A camera far above at once (a level starting high) is caught up in the same frame.
         ClimbCase{"CatchesUpAJump", {{45, 40, 50, 4}, {46, 40, 50, 4}}}),
@@ -191,7 +192,8 @@ class Miswired : public LevelTest, public ::testing::WithParamInterface<Miswired
 TEST_P(Miswired, SaysWhatIsWrongAndStandsStill) {
   const int wiring = GetParam().wiring;
   engine::GameObject& background = engine::GameObject::Create("Background");
-  engine::GameObject& tileObject = wiring == 1 ? background : engine::GameObject::Create("Tile", &background.transform());
+  engine::GameObject& tileObject =
+      wiring == 1 ? background : engine::GameObject::Create("Tile", &background.transform());
   auto& renderer = tileObject.AddComponent<engine::SpriteRenderer>();
   if (wiring != 2) renderer.SetSprite(SolidSprite(4, 10));
   auto& controller = background.AddComponent<GameBackgroundController>();

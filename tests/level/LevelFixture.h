@@ -1,7 +1,6 @@
 #pragma once
 // Shared by the camera and background tests: a clean engine with a virtual 60 Hz frame
 // source, a main camera, a "ball" the tests move by hand, and the log captured.
-#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
+#include "support/EngineReset.h"
 
 namespace leveltest {
 

@@ -33,8 +33,9 @@ class AdsControllerInGameTest : public PlatformTest {
 
   // A screen asks for a video the way every requester does: a table of two callbacks.
   void Request(const std::string& who) {
-    PayloadTable table{{"OnRewardVideoFinish", std::function<void()>([this, who] { screen.outcomes.push_back(who + " finish"); })},
-                       {"OnRewardVideoCancel", std::function<void()>([this, who] { screen.outcomes.push_back(who + " cancel"); })}};
+    PayloadTable table{
+        {"OnRewardVideoFinish", std::function<void()>([this, who] { screen.outcomes.push_back(who + " finish"); })},
+        {"OnRewardVideoCancel", std::function<void()>([this, who] { screen.outcomes.push_back(who + " cancel"); })}};
     EventManager::instance().notify(MessageSystemEvents::Ads::PlayRewardVideo, table);
   }
 
@@ -97,12 +98,13 @@ TEST_P(StrayOutcomeTest, NoRequestIsAnsweredTwice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, StrayOutcomeTest,
-    ::testing::Values(StrayCase{"FinishAfterFinish", {"Ads.OnRewardVideoFinish,", "Ads.OnRewardVideoFinish,"}, {"coins finish"}},
-                      StrayCase{"CancelAfterFinish", {"Ads.OnRewardVideoFinish,", "Ads.OnRewardVideoCancel,"}, {"coins finish"}},
-                      StrayCase{"FinishAfterCancel", {"Ads.OnRewardVideoCancel,", "Ads.OnRewardVideoFinish,"}, {"coins cancel"}},
-                      StrayCase{"ThreeFinishes",
-                                {"Ads.OnRewardVideoFinish,", "Ads.OnRewardVideoFinish,", "Ads.OnRewardVideoFinish,"},
-                                {"coins finish"}}),
+    ::testing::Values(
+        StrayCase{"FinishAfterFinish", {"Ads.OnRewardVideoFinish,", "Ads.OnRewardVideoFinish,"}, {"coins finish"}},
+        StrayCase{"CancelAfterFinish", {"Ads.OnRewardVideoFinish,", "Ads.OnRewardVideoCancel,"}, {"coins finish"}},
+        StrayCase{"FinishAfterCancel", {"Ads.OnRewardVideoCancel,", "Ads.OnRewardVideoFinish,"}, {"coins cancel"}},
+        StrayCase{"ThreeFinishes",
+                  {"Ads.OnRewardVideoFinish,", "Ads.OnRewardVideoFinish,", "Ads.OnRewardVideoFinish,"},
+                  {"coins finish"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(AdsControllerInGameTest, AFinishWithNothingRequestedGrantsNothing) {

@@ -1,11 +1,10 @@
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,8 @@ class DesktopHostTest : public PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     static std::atomic<int> counter{0};
-    folder = fs::temp_directory_path() / ("hookline-desktop-host-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    folder = fs::temp_directory_path() /
+             ("hookline-desktop-host-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(folder);
     fs::create_directories(folder);
     engine::Application::SetPersistentDataPath(folder);
@@ -43,7 +43,8 @@ class DesktopHostTest : public PlatformTest {
 
   // The simulation on a clock the test moves, then the game's services as the boot starts them.
   void Start(DesktopHostOptions options = {}) {
-    host = &InstallHost(std::make_unique<DesktopHost>(folder, std::move(options), HostSettings{}, [this] { return now; }));
+    host =
+        &InstallHost(std::make_unique<DesktopHost>(folder, std::move(options), HostSettings{}, [this] { return now; }));
     Boot();
   }
   void Boot() {
@@ -64,7 +65,9 @@ class DesktopHostTest : public PlatformTest {
   }
   static bool VideoReady() { return HeartBeatStatus::Instance().IsRADValid; }
 
-  void Write(const std::string& name, const std::string& text) { std::ofstream(folder / name, std::ios::binary) << text; }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(folder / name, std::ios::binary) << text;
+  }
   std::vector<nlohmann::json> Lines(const std::string& name) {
     std::vector<nlohmann::json> lines;
     std::ifstream in(folder / name);
@@ -184,7 +187,8 @@ TEST_F(DesktopHostTest, AnalyticsAndEveryCallFromTheGameAreWrittenAsJsonLines) {
   EXPECT_EQ(analytics[1]["payload"], "PerfectAngle");
   EXPECT_TRUE(analytics[1].contains("time"));
   const auto calls = Lines("host.jsonl");
-  EXPECT_EQ(Names(calls), (std::vector<std::string>{"Ads.InitRAD", "Analytics.LevelStart", "Analytics.CommonEvent", "vibrator"}));
+  EXPECT_EQ(Names(calls),
+            (std::vector<std::string>{"Ads.InitRAD", "Analytics.LevelStart", "Analytics.CommonEvent", "vibrator"}));
   EXPECT_EQ(calls[3]["args"], nlohmann::json::array({100})) << "the host method takes an int";
   EXPECT_TRUE(AnyContains(Logged(engine::log::Level::Info), "vibrate 100 ms"));
 }
@@ -256,7 +260,8 @@ TEST_P(DesktopHostOptionsTest, BadSettingsAreNamedAndKeepTheirDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DesktopHostOptionsTest,
-    ::testing::Values(OptionsCase{"Given", R"({"adLoadSeconds":0,"videoSeconds":5,"videos":["finish","cancel"]})", 0, 5, 2, false},
+    ::testing::Values(OptionsCase{"Given", R"({"adLoadSeconds":0,"videoSeconds":5,"videos":["finish","cancel"]})", 0, 5,
+                                  2, false},
                       OptionsCase{"Garbled", "{adLoad", 1, 2, 0, true},
                       OptionsCase{"NegativeTime", R"({"videoSeconds":-1})", 1, 2, 0, true},
                       OptionsCase{"TextForTime", R"({"adLoadSeconds":"soon"})", 1, 2, 0, true},
@@ -284,13 +289,16 @@ INSTANTIATE_TEST_SUITE_P(
     Files, RemoteSettingsFileTest,
     ::testing::Values(
         RemoteCase{"Bool", R"({"EasyController": false})", {"RemoteConfig.UpdateEasyControllerCfg,false"}, false},
-        RemoteCase{"TextUnchanged", R"({"EasyController": "FALSE"})", {"RemoteConfig.UpdateEasyControllerCfg,FALSE"}, false},
+        RemoteCase{
+            "TextUnchanged", R"({"EasyController": "FALSE"})", {"RemoteConfig.UpdateEasyControllerCfg,FALSE"}, false},
         RemoteCase{"Several",
                    R"({"NoFailPanel": 1, "EasyController": "abc"})",
                    {"RemoteConfig.UpdateEasyControllerCfg,abc", "RemoteConfig.UpdateNoFailPanelCfg,1"},
                    false},
-        RemoteCase{"WrongKindSkipped", R"({"A": null, "EasyController": true, "B": [1]})",
-                   {"RemoteConfig.UpdateEasyControllerCfg,true"}, true},
+        RemoteCase{"WrongKindSkipped",
+                   R"({"A": null, "EasyController": true, "B": [1]})",
+                   {"RemoteConfig.UpdateEasyControllerCfg,true"},
+                   true},
         RemoteCase{"BadName", R"({"Easy,Controller": true, "": true})", {}, true},
         RemoteCase{"Garbled", R"({"EasyController": tr)", {}, true},
         RemoteCase{"NotAnObject", R"(["EasyController"])", {}, true}),

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "CaseName.h"
 #include "PlatformTest.h"
 #include "core/EventManager.h"
 #include "core/MessageSystemEvents.h"
-#include "CaseName.h"
 
 namespace {
 using hookline_tests::CaseName;
@@ -46,9 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ForwardCase{&Events::LevelComplete, "C-7", "Analytics.LevelComplete"},
                       ForwardCase{&Events::CommonEvent, "Game_FinishBasicLevel-10", "Analytics.CommonEvent"},
                       ForwardCase{&Events::CommonEvent, "UnlockSkin_Beach, the red one", "Analytics.CommonEvent"}),
-    [](const auto& p) {
-      return "payload_" + CaseName(p.param.payload);
-    });
+    [](const auto& p) { return "payload_" + CaseName(p.param.payload); });
 
 TEST_F(GameAnalyticsForPlatformTest, TheBootCallsCommonEventDirectly) {
   GameAnalyticsForPlatform::Instance().CommonEvent("Game_Open");

@@ -2,8 +2,8 @@
 #include <ostream>
 #include <string>
 
-#include "PlatformTest.h"
 #include "CaseName.h"
+#include "PlatformTest.h"
 
 namespace {
 using hookline_tests::CaseName;
@@ -34,20 +34,17 @@ TEST_P(HeartBeatFlagsTest, FourFlagsSetEachAvailabilityExactlyWhenTheyAreOne) {
   EXPECT_TRUE(Errors().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reports, HeartBeatFlagsTest,
-    ::testing::Values(FlagsCase{"1,1,1,1", {true, true, true, true}},
-                      // The fourth flag alone decides whether a video may be offered.
-                      FlagsCase{"1,1,1,0", {true, true, true, false}},
-                      FlagsCase{"0,0,0,1", {false, false, false, true}},
-                      // Only "1" is yes: blanks, other digits and words are no.
-                      FlagsCase{" 1,2,yes,1", {false, false, false, true}},
-                      FlagsCase{",,,1", {false, false, false, true}},
-                      // Parts after the fourth are ignored.
-                      FlagsCase{"0,1,0,1,0,0", {false, true, false, true}}),
-    [](const auto& p) {
-      return "payload_" + CaseName(p.param.payload);
-    });
+INSTANTIATE_TEST_SUITE_P(Reports, HeartBeatFlagsTest,
+                         ::testing::Values(FlagsCase{"1,1,1,1", {true, true, true, true}},
+                                           // The fourth flag alone decides whether a video may be offered.
+                                           FlagsCase{"1,1,1,0", {true, true, true, false}},
+                                           FlagsCase{"0,0,0,1", {false, false, false, true}},
+                                           // Only "1" is yes: blanks, other digits and words are no.
+                                           FlagsCase{" 1,2,yes,1", {false, false, false, true}},
+                                           FlagsCase{",,,1", {false, false, false, true}},
+                                           // Parts after the fourth are ignored.
+                                           FlagsCase{"0,1,0,1,0,0", {false, true, false, true}}),
+                         [](const auto& p) { return "payload_" + CaseName(p.param.payload); });
 
 TEST_F(HeartBeatFlagsTest, FewerThanFourFlagsAreLoggedAndChangeNothing) {
   FromHost({"HeartBeat.AdsStatus,1,1,1,1"});

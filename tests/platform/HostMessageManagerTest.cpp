@@ -1,13 +1,13 @@
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CaseName.h"
 #include "PlatformTest.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
-#include "CaseName.h"
 
 namespace {
 using hookline_tests::CaseName;
@@ -42,20 +42,18 @@ TEST_P(MessageSplitTest, TheNameEndsAtTheFirstCommaAndThePayloadKeepsTheRest) {
   EXPECT_EQ(recorder.got, c.payloads) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MessageSplitTest,
-    ::testing::Values(SplitCase{"a,b,c", "a", {"b,c"}},
-                      SplitCase{"Ads.OnRewardVideoFinish,", "Ads.OnRewardVideoFinish", {""}},
-                      SplitCase{"HeartBeat.SetAppStoreURL,https://x.test/a?b=1,2,3", "HeartBeat.SetAppStoreURL",
-                                {"https://x.test/a?b=1,2,3"}},
-                      SplitCase{"HeartBeat.AdsStatus,1,0,1,1", "HeartBeat.AdsStatus", {"1,0,1,1"}},
-                      SplitCase{",lonely", "", {"lonely"}},
-                      // Names are matched exactly, letter case included.
-                      SplitCase{"ads.onrewardvideofinish,", "Ads.OnRewardVideoFinish", {}},
-                      SplitCase{"a,b", "a,b", {}}),
-    [](const auto& p) {
-      return CaseName(p.param.text);
-    });
+INSTANTIATE_TEST_SUITE_P(Texts, MessageSplitTest,
+                         ::testing::Values(SplitCase{"a,b,c", "a", {"b,c"}},
+                                           SplitCase{"Ads.OnRewardVideoFinish,", "Ads.OnRewardVideoFinish", {""}},
+                                           SplitCase{"HeartBeat.SetAppStoreURL,https://x.test/a?b=1,2,3",
+                                                     "HeartBeat.SetAppStoreURL",
+                                                     {"https://x.test/a?b=1,2,3"}},
+                                           SplitCase{"HeartBeat.AdsStatus,1,0,1,1", "HeartBeat.AdsStatus", {"1,0,1,1"}},
+                                           SplitCase{",lonely", "", {"lonely"}},
+                                           // Names are matched exactly, letter case included.
+                                           SplitCase{"ads.onrewardvideofinish,", "Ads.OnRewardVideoFinish", {}},
+                                           SplitCase{"a,b", "a,b", {}}),
+                         [](const auto& p) { return CaseName(p.param.text); });
 
 TEST_F(HostMessageManagerTest, ATextWithoutACommaIsLoggedAndDropped) {
   Recorder recorder;
@@ -158,7 +156,8 @@ TEST_F(HostMessageManagerTest, TheBridgeClassIsASetting) {
 }
 
 TEST_F(HostMessageManagerTest, AHostThatThrowsOnACallCostsTheGameNothing) {
-  testHost->SetResponder([](const engine::TestHost::Call&, engine::TestHost&) { throw std::runtime_error("no such class"); });
+  testHost->SetResponder(
+      [](const engine::TestHost::Call&, engine::TestHost&) { throw std::runtime_error("no such class"); });
   HostMessageManager::SendMsg("Game.Setup", "");
   EXPECT_TRUE(AnyContains(Errors(), "no such class"));
 }

@@ -81,7 +81,8 @@ class PlatformTest : public ::testing::Test {
   }
   static std::vector<std::string> Errors() { return Logged(engine::log::Level::Error); }
   static bool AnyContains(const std::vector<std::string>& texts, std::string_view part) {
-    return std::any_of(texts.begin(), texts.end(), [part](const std::string& t) { return t.find(part) != std::string::npos; });
+    return std::any_of(texts.begin(), texts.end(),
+                       [part](const std::string& t) { return t.find(part) != std::string::npos; });
   }
 
   engine::TestHost* testHost = nullptr;

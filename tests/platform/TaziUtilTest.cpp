@@ -23,12 +23,10 @@ TEST_P(TaziUtilTest, TheHostVibratesOnlyWhenThePlayerHasVibrationOn) {
   EXPECT_EQ(testHost->TakeCalls(), c.calls);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, TaziUtilTest,
-    ::testing::Values(VibrationCase{"On", true, 100, {{"com.tazi.util.Util", "vibrator", {100}}}},
-                      VibrationCase{"Off", false, 100, {}},
-                      VibrationCase{"NoTime", true, 0, {}},
-                      VibrationCase{"NegativeTime", true, -5, {}}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, TaziUtilTest,
+                         ::testing::Values(VibrationCase{"On", true, 100, {{"com.tazi.util.Util", "vibrator", {100}}}},
+                                           VibrationCase{"Off", false, 100, {}}, VibrationCase{"NoTime", true, 0, {}},
+                                           VibrationCase{"NegativeTime", true, -5, {}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -40,7 +40,8 @@ class MainTest : public ::testing::Test {
     engine::HostChannel::Install(std::move(host));
     engine::Clock::SetVirtual(true);
     engine::SceneManager::Register("Next", [] {});
-    engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Main").AddComponent<Main>().NextSceneName = "Next"; });
+    engine::SceneManager::Register(
+        "Boot", [] { engine::GameObject::Create("Main").AddComponent<Main>().NextSceneName = "Next"; });
     EventManager::instance().SetPublishObserver([this](std::string_view name, const EventMessage* msg) {
       if (name == "Analytics.CommonEvent" && msg) analytics.push_back(msg->getParam<std::string>());
     });
@@ -117,9 +118,12 @@ TEST_F(MainTest, DeviceLanguagesBecomeTheGamesThree) {
     const char* stored;
   };
   const Case cases[] = {
-      {SystemLanguage::ChineseTraditional, "Chinese"}, {SystemLanguage::ChineseSimplified, "Chinese"},
-      {SystemLanguage::Chinese, "Chinese"},            {SystemLanguage::Portuguese, "Portuguese"},
-      {SystemLanguage::English, "English"},            {SystemLanguage::Unknown, "English"},
+      {SystemLanguage::ChineseTraditional, "Chinese"},
+      {SystemLanguage::ChineseSimplified, "Chinese"},
+      {SystemLanguage::Chinese, "Chinese"},
+      {SystemLanguage::Portuguese, "Portuguese"},
+      {SystemLanguage::English, "English"},
+      {SystemLanguage::Unknown, "English"},
   };
   for (const Case& c : cases) {
     engine::Application::SetSystemLanguage(c.device);

@@ -48,14 +48,16 @@ class MultilingualBindingTest : public MultilingualFixture {
     binding->*member = {NewLabel(field), nullptr, NewLabel(field)};
   }
   void Wire(typename Field::Text3D member, const Field& field) {
-    auto& text = engine::GameObject::Create(std::string(field.name), &root->transform()).AddComponent<engine::TextMesh>();
+    auto& text =
+        engine::GameObject::Create(std::string(field.name), &root->transform()).AddComponent<engine::TextMesh>();
     text.SetText("editor text");
     texts.emplace_back(&text, field.textId);
     binding->*member = &text;
   }
 
   engine::ui::Label* NewLabel(const Field& field) {
-    auto& label = engine::GameObject::Create(std::string(field.name), &root->transform()).AddComponent<engine::ui::Label>();
+    auto& label =
+        engine::GameObject::Create(std::string(field.name), &root->transform()).AddComponent<engine::ui::Label>();
     label.SetText("editor text");
     labels.emplace_back(&label, field.textId);
     return &label;
@@ -97,7 +99,8 @@ TYPED_TEST(MultilingualBindingTest, UnwiredSingleFieldsAreReportedByNameInTableO
   this->loop->Frame();
   std::vector<std::string> singles;
   for (const auto& field : Expected<TypeParam>::Fields()) {
-    if (!std::holds_alternative<typename MultilingualField<TypeParam>::Labels>(field.member)) singles.emplace_back(field.name);
+    if (!std::holds_alternative<typename MultilingualField<TypeParam>::Labels>(field.member))
+      singles.emplace_back(field.name);
   }
   EXPECT_EQ(this->binding->UnwiredFields(), singles);
   const std::string errors = this->LoggedErrors();

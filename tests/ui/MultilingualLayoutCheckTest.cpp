@@ -44,7 +44,8 @@ class MultilingualLayoutCheckTest : public MultilingualFixture {
   static LanguageConfig::Tables Texts() {
     LanguageConfig::Tables tables;
     tables[SystemLanguage::English] = {{"title", "Pause"}, {"body", "Tap to hook"}};
-    tables[SystemLanguage::Chinese] = {{"title", "暂停"}, {"body", "点击屏幕抛出绳索，再次点击松开，在合适的时机松开可以获得完美加速"}};
+    tables[SystemLanguage::Chinese] = {{"title", "暂停"},
+                                       {"body", "点击屏幕抛出绳索，再次点击松开，在合适的时机松开可以获得完美加速"}};
     tables[SystemLanguage::Portuguese] = {{"title", "Pausa"}, {"body", "Inconstitucionalissimamente"}};
     return tables;
   }
@@ -123,7 +124,12 @@ TEST_F(MultilingualOffScreenTest, ATextPastTheScreensSideIsNamedWhereverItsBoxPu
       {"ending at the box's right, past the edge", {1.0f, 0.5f}, {400, 80}, Align::Right, 1.0f, "title", all},
       {"a long line at its own size", {0.5f, 0.5f}, {700, 80}, Align::Center, 1.0f, "body", {}},
       // The Portuguese word and the wrapped Chinese lines grow past the sides; English stays.
-      {"a long line sprung to 1.6 times its size", {0.5f, 0.5f}, {700, 80}, Align::Center, 1.6f, "body",
+      {"a long line sprung to 1.6 times its size",
+       {0.5f, 0.5f},
+       {700, 80},
+       Align::Center,
+       1.6f,
+       "body",
        {"Chinese", "Portuguese"}},
   };
   for (const Case& c : cases) {
@@ -151,7 +157,9 @@ TEST_F(MultilingualOffScreenTest, TheLineSaysWhereTheTextRuns) {
   ASSERT_EQ(problems[0].rfind(head, 0), 0u) << problems[0];
   // The short word sits centred on the right edge: it runs from inside the screen to beyond it.
   int from = 0, to = 0, screen = 0;
-  ASSERT_EQ(std::sscanf(problems[0].c_str() + head.size(), "runs from x %d to %d on a screen %d wide", &from, &to, &screen), 3)
+  ASSERT_EQ(
+      std::sscanf(problems[0].c_str() + head.size(), "runs from x %d to %d on a screen %d wide", &from, &to, &screen),
+      3)
       << problems[0];
   EXPECT_EQ(screen, 750);
   EXPECT_LT(from, 750);

@@ -44,10 +44,10 @@ struct FailPanelRefs {
   void Remap(const engine::CloneMap& map);
 
   // The members that point at objects, redirected by Remap after a copy.
-  static constexpr auto kReferences = engine::References(&FailPanelRefs::FailPanelForLevelsMode,
-      &FailPanelRefs::DesInLevelsModeFailPanel, &FailPanelRefs::ContinueButtonWithAdsInLevelsModeFailPanel,
-      &FailPanelRefs::TimeTextInContinueButtonWithAds, &FailPanelRefs::ContinueCircleInContinueButtonWithAds,
-      &FailPanelRefs::ContinueButtonInLevelsModeFailPanel, &FailPanelRefs::ReplayTextInLevelsModeFailPanel,
-      &FailPanelRefs::ReplayButtonInLevelsModeFailPanel, &FailPanelRefs::SkipButtonInLevelsModeFailPanel,
-      &FailPanelRefs::SkipButton);
+  static constexpr auto kReferences = engine::References(
+      &FailPanelRefs::FailPanelForLevelsMode, &FailPanelRefs::DesInLevelsModeFailPanel,
+      &FailPanelRefs::ContinueButtonWithAdsInLevelsModeFailPanel, &FailPanelRefs::TimeTextInContinueButtonWithAds,
+      &FailPanelRefs::ContinueCircleInContinueButtonWithAds, &FailPanelRefs::ContinueButtonInLevelsModeFailPanel,
+      &FailPanelRefs::ReplayTextInLevelsModeFailPanel, &FailPanelRefs::ReplayButtonInLevelsModeFailPanel,
+      &FailPanelRefs::SkipButtonInLevelsModeFailPanel, &FailPanelRefs::SkipButton);
 };

@@ -30,8 +30,7 @@ void SetActive(engine::Component* component, bool active) {
 
 }  // namespace
 
-GameChest::GameChest(const GameChest& other)
-    : engine::Cloneable<GameChest>(other) {
+GameChest::GameChest(const GameChest& other) : engine::Cloneable<GameChest>(other) {
   engine::CopyReferences(*this, other);
 }
 

@@ -65,6 +65,7 @@ class GameChest : public engine::Cloneable<GameChest> {
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&GameChest::ChestContent, &GameChest::ContentIcon,
-      &GameChest::ContentDes, &GameChest::ChestAnic, &GameChest::OpenButton, &GameChest::ContinueText);
+  static constexpr auto kReferences =
+      engine::References(&GameChest::ChestContent, &GameChest::ContentIcon, &GameChest::ContentDes,
+                         &GameChest::ChestAnic, &GameChest::OpenButton, &GameChest::ContinueText);
 };

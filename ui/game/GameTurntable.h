@@ -39,6 +39,6 @@ class GameTurntable : public engine::Cloneable<GameTurntable> {
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&GameTurntable::GameTurntableParts,
-      &GameTurntable::TurntableRef);
+  static constexpr auto kReferences =
+      engine::References(&GameTurntable::GameTurntableParts, &GameTurntable::TurntableRef);
 };

@@ -162,9 +162,11 @@ void GameUIController::InitChallengeMode() {
 
 void GameUIController::ShowBestTime(engine::ui::Label* label, engine::GameObject* box) {
   if (label == nullptr) return;
-  const std::optional<float> best = ChallengeBestTime::Stored(GameSceneConfig::Instance().ChallengeLevelConfig.LevelIndex);
+  const std::optional<float> best =
+      ChallengeBestTime::Stored(GameSceneConfig::Instance().ChallengeLevelConfig.LevelIndex);
   SetActive(box != nullptr ? box : &label->gameObject(), best.has_value());
-  if (best) label->SetText(GetTextByTextID(LanguageConfig::TextID::best_time) + " " + ChallengeBestTime::Format(*best) + "s");
+  if (best)
+    label->SetText(GetTextByTextID(LanguageConfig::TextID::best_time) + " " + ChallengeBestTime::Format(*best) + "s");
 }
 
 void GameUIController::Update() {
@@ -180,9 +182,7 @@ void GameUIController::UpdateProgress(float progress) {
   if (ProgressHighlight != nullptr) ProgressHighlight->SetFillAmount(progress);
 }
 
-void GameUIController::SetPauseButonVisiable(bool visible) {
-  SetActive(PauseButton, visible);
-}
+void GameUIController::SetPauseButonVisiable(bool visible) { SetActive(PauseButton, visible); }
 
 void GameUIController::RefreshCoinsText() {
   const std::string coins = std::to_string(StoredCoins());
@@ -242,9 +242,7 @@ void GameUIController::RefreshMessageBox() const {
 
 void GameUIController::SetFingerAni(bool visible) { SetActive(FingerAni, visible); }
 
-void GameUIController::SetUIBlackBgStatus(bool on) {
-  SetUIBlackBgVisiable(on);
-}
+void GameUIController::SetUIBlackBgStatus(bool on) { SetUIBlackBgVisiable(on); }
 
 void GameUIController::RefreshPropsUseStatus(const std::map<PropsType, bool>& props) {
   const auto slow = props.find(PropsType::Slow);
@@ -265,8 +263,8 @@ void GameUIController::RefreshPropsUseStatus(const std::map<PropsType, bool>& pr
 // A level frozen by a help (time scale 0, its top input layer up) resumes frozen: the help
 // waits for its own tap again. Any other resume runs at normal speed.
 void GameUIController::SetPause(bool pause) {
-  if (pause && !paused_) resumeFrozen_ = engine::Time::timeScale() == 0.0f && TopInputLayer != nullptr &&
-                                         TopInputLayer->activeSelf();
+  if (pause && !paused_)
+    resumeFrozen_ = engine::Time::timeScale() == 0.0f && TopInputLayer != nullptr && TopInputLayer->activeSelf();
   engine::Time::SetTimeScale(pause || (paused_ && resumeFrozen_) ? 0.0f : 1.0f);
   paused_ = pause;
   SetDialogVisiable(PauseDialog, pause);

@@ -76,25 +76,25 @@ class GameUIController : public engine::Cloneable<GameUIController, MessageSyste
   void RemapReferences(const engine::CloneMap& map) override;
 
   // ---- bus handlers, registered in this order on creation ----
-  void OnGameWin();                  // 1  "Game.Win"            (Win)
-  void OnGameFail(const PayloadTable& failure);                 // 2  "Game.Fail"           (Fail)
-  void ContinueDirectly();           // 3  "Game.ContinueDirectly"
-  void UpdateProgress(float progress);             // 4  float
-  void SetPauseButonVisiable(bool visible);      // 5  bool
-  void RefreshCoinsText();  // 6
-  void CollectCoinInLevel();         // 7
-  void CollectSlowDown();            // 8
-  void UpdateCollectedKeys(int keys);        // 9  int
-  void ShowSelectPropsDialog();      // 10                       (Props)
-  void RefreshPropsUseStatus(const std::map<PropsType, bool>& props);      // 11 std::map<PropsType, bool>
-  void UpdateUsedTime(float seconds);             // 12 float
-  void NewScoreInChallenge();        // 13
-  void ShowTopInputLayer();          // 14 and 17
-  void CheckBallPosition(Ball* ball);          // 15 Ball*
-  void SetBeginingMessage(const std::string& text);         // 16 std::string
-  void SetFingerAni(bool visible);               // 18 bool
-  void SetUIBlackBgStatus(bool on);         // 19 bool
-  void InitSkipButton();   // 20                       (Fail)
+  void OnGameWin();                                                    // 1  "Game.Win"            (Win)
+  void OnGameFail(const PayloadTable& failure);                        // 2  "Game.Fail"           (Fail)
+  void ContinueDirectly();                                             // 3  "Game.ContinueDirectly"
+  void UpdateProgress(float progress);                                 // 4  float
+  void SetPauseButonVisiable(bool visible);                            // 5  bool
+  void RefreshCoinsText();                                             // 6
+  void CollectCoinInLevel();                                           // 7
+  void CollectSlowDown();                                              // 8
+  void UpdateCollectedKeys(int keys);                                  // 9  int
+  void ShowSelectPropsDialog();                                        // 10                       (Props)
+  void RefreshPropsUseStatus(const std::map<PropsType, bool>& props);  // 11 std::map<PropsType, bool>
+  void UpdateUsedTime(float seconds);                                  // 12 float
+  void NewScoreInChallenge();                                          // 13
+  void ShowTopInputLayer();                                            // 14 and 17
+  void CheckBallPosition(Ball* ball);                                  // 15 Ball*
+  void SetBeginingMessage(const std::string& text);                    // 16 std::string
+  void SetFingerAni(bool visible);                                     // 18 bool
+  void SetUIBlackBgStatus(bool on);                                    // 19 bool
+  void InitSkipButton();                                               // 20                       (Fail)
   // The short message has been followed or no longer applies: the ball let go, missed, fell,
   // or the level is decided.
   void EndBeginingMessage();

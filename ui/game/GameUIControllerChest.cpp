@@ -49,7 +49,8 @@ void ShowContent(GameChest& chest, const BallSkin* skin) {
   }
   // The icon keeps the coin picture of the scene.
   if (chest.ContentDes != nullptr) {
-    chest.ContentDes->SetText(WithNumber(GameUIController::GetTextByTextID("gamechest_reward_coins"), kTune.chestCoins));
+    chest.ContentDes->SetText(
+        WithNumber(GameUIController::GetTextByTextID("gamechest_reward_coins"), kTune.chestCoins));
   }
 }
 

@@ -34,9 +34,7 @@ namespace {
 constexpr const char* kGameScene = "Game";
 constexpr const char* kStartScene = "Start";
 
-void Analytics(const char* name) {
-  EventManager::instance().notify(Events::Analytics::CommonEvent, std::string(name));
-}
+void Analytics(const char* name) { EventManager::instance().notify(Events::Analytics::CommonEvent, std::string(name)); }
 
 void Show(engine::GameObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
@@ -110,8 +108,8 @@ void GameUIController::ShowReplayAfterContinue(bool needWatchVideo) {
   if (needWatchVideo) {
     Show(ContinueButtonWithAdsInLevelsModeFailPanel, true);
     FailTimers.Countdown = StartRoutine(ContinueCountdown());
-    FailTimers.ReplayDelay = StartRoutine(CoroutineHelper::CoroutineDelay(
-        kTune.replayDelay, [this] { Show(ReplayTextInLevelsModeFailPanel, true); }));
+    FailTimers.ReplayDelay = StartRoutine(
+        CoroutineHelper::CoroutineDelay(kTune.replayDelay, [this] { Show(ReplayTextInLevelsModeFailPanel, true); }));
     return;
   }
   Show(ContinueButtonInLevelsModeFailPanel, true);

@@ -40,9 +40,7 @@ GameDataManager& Data() { return GameDataManager::Instance(); }
 
 int SpinTimes() { return Data().GetIntValue(Key::SpinTimes); }
 
-void Analytics(std::string name) {
-  EventManager::instance().notify(Events::Analytics::CommonEvent, std::move(name));
-}
+void Analytics(std::string name) { EventManager::instance().notify(Events::Analytics::CommonEvent, std::move(name)); }
 
 void Show(engine::GameObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);

@@ -49,9 +49,7 @@ void Notify(const Event<P>& name) {
   EventManager::instance().notify(name);
 }
 
-void Analytics(std::string name) {
-  EventManager::instance().notify(Events::Analytics::CommonEvent, std::move(name));
-}
+void Analytics(std::string name) { EventManager::instance().notify(Events::Analytics::CommonEvent, std::move(name)); }
 
 void Show(engine::GameObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
@@ -127,7 +125,8 @@ void WinPanelRefs::Remap(const engine::CloneMap& map) { engine::RemapReferencesO
 void GameUIController::OnGameWin() {
   EndBeginingMessage();
   if (FingerAni != nullptr && FingerAni->activeSelf()) FingerAni->SetActive(false);
-  if (FailPanelForLevelsMode != nullptr && FailPanelForLevelsMode->activeSelf()) FailPanelForLevelsMode->SetActive(false);
+  if (FailPanelForLevelsMode != nullptr && FailPanelForLevelsMode->activeSelf())
+    FailPanelForLevelsMode->SetActive(false);
   Show(PauseButton, false);
   Show(CoinLableInStatusBar, false);
   const GameSceneConfig& config = GameSceneConfig::Instance();
@@ -226,7 +225,8 @@ void GameUIController::OnClickContinueInWinPanel() {
     NextLevel("OnWin");
     return;
   }
-  if (const std::string* id = GameSkinManager::RewardSkinIdOfLevel(level); id != nullptr && !Data().GetBoolValue(UnlockKey(*id))) {
+  if (const std::string* id = GameSkinManager::RewardSkinIdOfLevel(level);
+      id != nullptr && !Data().GetBoolValue(UnlockKey(*id))) {
     if (const BallSkin* skin = GameSkinManager::Instance().BallSkins.FindSkin(*id)) {
       BallSkinForTry = *skin;
     } else {

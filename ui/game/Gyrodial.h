@@ -28,10 +28,10 @@ namespace Gyrodial {
 
 class Gyrodial : public engine::Cloneable<Gyrodial> {
  public:
-  static constexpr float kBrakeDelay = 0.5f;          // seconds at top speed
-  static constexpr float kCorrectionSpeed = 75.0f;    // degrees per second
-  static constexpr float kTickDegrees = 90.0f;        // one tick sound per quarter turn
-  static constexpr float kExtraTurns = 720.0f;        // at least two turns of braking
+  static constexpr float kBrakeDelay = 0.5f;        // seconds at top speed
+  static constexpr float kCorrectionSpeed = 75.0f;  // degrees per second
+  static constexpr float kTickDegrees = 90.0f;      // one tick sound per quarter turn
+  static constexpr float kExtraTurns = 720.0f;      // at least two turns of braking
 
   // Set in the scene.
   float RotateVelocity = 720.0f;       // top speed, degrees per second

@@ -30,4 +30,6 @@ void MultilingualForGameScene::RemapReferences(const engine::CloneMap& map) {
   map.Remap(NodeInTutorialDifSizeBall);
 }
 
-std::vector<MultilingualBoundLabel> MultilingualForGameScene::BoundLabels() const { return LabelsOf<MultilingualForGameScene>(*this, Fields); }
+std::vector<MultilingualBoundLabel> MultilingualForGameScene::BoundLabels() const {
+  return LabelsOf<MultilingualForGameScene>(*this, Fields);
+}

@@ -38,6 +38,7 @@ class ProgressItem : public engine::Cloneable<ProgressItem> {
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&ProgressItem::LevelIndex, &ProgressItem::InnerCircle,
-      &ProgressItem::IconCoin, &ProgressItem::IconChest, &ProgressItem::IconBoss);
+  static constexpr auto kReferences =
+      engine::References(&ProgressItem::LevelIndex, &ProgressItem::InnerCircle, &ProgressItem::IconCoin,
+                         &ProgressItem::IconChest, &ProgressItem::IconBoss);
 };

@@ -24,6 +24,6 @@ class PropItem : public engine::Cloneable<PropItem> {
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&PropItem::SwitchOn, &PropItem::SwitchOff,
-      &PropItem::AdsLable, &PropItem::ActiveButton);
+  static constexpr auto kReferences =
+      engine::References(&PropItem::SwitchOn, &PropItem::SwitchOff, &PropItem::AdsLable, &PropItem::ActiveButton);
 };

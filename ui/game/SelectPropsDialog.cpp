@@ -38,8 +38,7 @@ void SwitchOn(PropsType type) {
 }
 
 void PublishPropsStatus() {
-  EventManager::instance().notify(Events::Game::RefreshPropsUseStatus,
-                                  GameSceneConfig::Instance().PropsStatus);
+  EventManager::instance().notify(Events::Game::RefreshPropsUseStatus, GameSceneConfig::Instance().PropsStatus);
 }
 
 }  // namespace
@@ -52,9 +51,7 @@ void SelectPropsDialog::Awake() {
 // The frame after the dialog first shows: its rows follow the choice made so far.
 void SelectPropsDialog::Start() { RefreshPropItems(); }
 
-void SelectPropsDialog::RemapReferences(const engine::CloneMap& map) {
-  engine::RemapReferencesOf(map, *this);
-}
+void SelectPropsDialog::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void SelectPropsDialog::Show() {
   Analytics("UI_Show_SelectPropsDialog");
@@ -117,5 +114,6 @@ void SelectPropsDialog::RefreshPropItems() {
   if (DialogRect == nullptr) return;
   const bool anyControl = (GuideItem != nullptr && GuideItem->IsActiveButtonShown()) ||
                           (SlowItem != nullptr && SlowItem->IsActiveButtonShown());
-  DialogRect->SetSizeDelta(anyControl ? OriginDialogSize : engine::Vec2{OriginDialogSize.x, OriginDialogSize.y - kShorterBy});
+  DialogRect->SetSizeDelta(anyControl ? OriginDialogSize
+                                      : engine::Vec2{OriginDialogSize.x, OriginDialogSize.y - kShorterBy});
 }

@@ -54,7 +54,7 @@ class SelectPropsDialog : public engine::Cloneable<SelectPropsDialog> {
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&SelectPropsDialog::DialogRef,
-      &SelectPropsDialog::GuideItem, &SelectPropsDialog::SlowItem, &SelectPropsDialog::TutorialRef,
-      &SelectPropsDialog::DialogRect, &SelectPropsDialog::UIController);
+  static constexpr auto kReferences = engine::References(
+      &SelectPropsDialog::DialogRef, &SelectPropsDialog::GuideItem, &SelectPropsDialog::SlowItem,
+      &SelectPropsDialog::TutorialRef, &SelectPropsDialog::DialogRect, &SelectPropsDialog::UIController);
 };

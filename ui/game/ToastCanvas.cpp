@@ -5,8 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 
-ToastCanvas::ToastCanvas(const ToastCanvas& other)
-    : engine::Cloneable<ToastCanvas>(other) {
+ToastCanvas::ToastCanvas(const ToastCanvas& other) : engine::Cloneable<ToastCanvas>(other) {
   engine::CopyReferences(*this, other);
 }
 

@@ -49,9 +49,10 @@ struct TurntableRefs {
   void Remap(const engine::CloneMap& map);
 
   // The members that point at objects, redirected by Remap after a copy.
-  static constexpr auto kReferences = engine::References(&TurntableRefs::GameTurntableContainer,
-      &TurntableRefs::GameTurntableRef, &TurntableRefs::SpinInInWinPanel, &TurntableRefs::SpinWithAdsInInWinPanel,
-      &TurntableRefs::ContinueInInWinPanel, &TurntableRefs::SimpleContinueInInWinPanel, &TurntableRefs::TrySpinDes,
-      &TurntableRefs::SpinResultDialogForSkin, &TurntableRefs::CoinsResultDialogForSkin,
-      &TurntableRefs::CoinsTextInCoinsResultDialog, &TurntableRefs::IconInSpinResultDialogForSkin);
+  static constexpr auto kReferences = engine::References(
+      &TurntableRefs::GameTurntableContainer, &TurntableRefs::GameTurntableRef, &TurntableRefs::SpinInInWinPanel,
+      &TurntableRefs::SpinWithAdsInInWinPanel, &TurntableRefs::ContinueInInWinPanel,
+      &TurntableRefs::SimpleContinueInInWinPanel, &TurntableRefs::TrySpinDes, &TurntableRefs::SpinResultDialogForSkin,
+      &TurntableRefs::CoinsResultDialogForSkin, &TurntableRefs::CoinsTextInCoinsResultDialog,
+      &TurntableRefs::IconInSpinResultDialogForSkin);
 };

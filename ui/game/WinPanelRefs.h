@@ -46,14 +46,15 @@ struct WinPanelRefs {
   void Remap(const engine::CloneMap& map);
 
   // The members that point at objects, redirected by Remap after a copy.
-  static constexpr auto kReferences = engine::References(&WinPanelRefs::WinPanelForLevelsMode,
-      &WinPanelRefs::TitleInLevelsModeWinPanel, &WinPanelRefs::CoinsTextInWinPanelCoinLable,
-      &WinPanelRefs::ProgressItemsContainerInInWinPanel, &WinPanelRefs::ProgressItemTemplate,
-      &WinPanelRefs::RewardCoinsContainer, &WinPanelRefs::CoinTextInRewardCoinsPanel,
-      &WinPanelRefs::ClaimRewardCoinsBtn, &WinPanelRefs::EasyClaimRewardCoinsBtn,
-      &WinPanelRefs::ClaimRewardCoinsWithAdsBtn, &WinPanelRefs::NewSkinDialog, &WinPanelRefs::IconInNewSkinDialog,
-      &WinPanelRefs::TryNewSkinFreeBtnInNewSkinDialog, &WinPanelRefs::TryNewSkinByCoinsBtnInNewSkinDialog,
-      &WinPanelRefs::CoinsTextInNewSkinDialog, &WinPanelRefs::NoTryNewSkinBtnInNewSkinDialog,
-      &WinPanelRefs::EvaluationDialogRef, &WinPanelRefs::WinPanelForChallengeMode, &WinPanelRefs::NewScoreLable,
-      &WinPanelRefs::BestTimeInWinPanel, &WinPanelRefs::ConffetiInWinPanelForChallengeMode);
+  static constexpr auto kReferences = engine::References(
+      &WinPanelRefs::WinPanelForLevelsMode, &WinPanelRefs::TitleInLevelsModeWinPanel,
+      &WinPanelRefs::CoinsTextInWinPanelCoinLable, &WinPanelRefs::ProgressItemsContainerInInWinPanel,
+      &WinPanelRefs::ProgressItemTemplate, &WinPanelRefs::RewardCoinsContainer,
+      &WinPanelRefs::CoinTextInRewardCoinsPanel, &WinPanelRefs::ClaimRewardCoinsBtn,
+      &WinPanelRefs::EasyClaimRewardCoinsBtn, &WinPanelRefs::ClaimRewardCoinsWithAdsBtn, &WinPanelRefs::NewSkinDialog,
+      &WinPanelRefs::IconInNewSkinDialog, &WinPanelRefs::TryNewSkinFreeBtnInNewSkinDialog,
+      &WinPanelRefs::TryNewSkinByCoinsBtnInNewSkinDialog, &WinPanelRefs::CoinsTextInNewSkinDialog,
+      &WinPanelRefs::NoTryNewSkinBtnInNewSkinDialog, &WinPanelRefs::EvaluationDialogRef,
+      &WinPanelRefs::WinPanelForChallengeMode, &WinPanelRefs::NewScoreLable, &WinPanelRefs::BestTimeInWinPanel,
+      &WinPanelRefs::ConffetiInWinPanelForChallengeMode);
 };

@@ -24,9 +24,7 @@ constexpr float kToastSeconds = 2.0f;
 
 const std::string& Text(std::string_view id) { return GameLanguagesManager::Instance().GetTextByTextID(id); }
 
-void Analytics(const std::string& name) {
-  EventManager::instance().notify(Events::Analytics::CommonEvent, name);
-}
+void Analytics(const std::string& name) { EventManager::instance().notify(Events::Analytics::CommonEvent, name); }
 
 }  // namespace
 

@@ -68,7 +68,7 @@ class BallSkinStore : public engine::Cloneable<BallSkinStore, MessageSystemBehav
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&BallSkinStore::CoinLableRef,
-      &BallSkinStore::TextInCoinLableRef, &BallSkinStore::WornNote, &BallSkinStore::BuyBallStyleDialog,
-      &BallSkinStore::ItemTemplate, &BallSkinStore::ItemsContainer);
+  static constexpr auto kReferences = engine::References(
+      &BallSkinStore::CoinLableRef, &BallSkinStore::TextInCoinLableRef, &BallSkinStore::WornNote,
+      &BallSkinStore::BuyBallStyleDialog, &BallSkinStore::ItemTemplate, &BallSkinStore::ItemsContainer);
 };

@@ -22,9 +22,7 @@ void SetActive(engine::ui::Label* label, bool active) {
 
 }  // namespace
 
-void BallSkinsListItem::RemapReferences(const engine::CloneMap& map) {
-  engine::RemapReferencesOf(map, *this);
-}
+void BallSkinsListItem::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void BallSkinsListItem::Init(const BallSkin& skin) {
   Skin = skin;

@@ -45,7 +45,7 @@ class BallSkinsListItem : public engine::Cloneable<BallSkinsListItem> {
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&BallSkinsListItem::BallSkinStoreRef,
-      &BallSkinsListItem::Lable, &BallSkinsListItem::LableText, &BallSkinsListItem::SkinImg,
-      &BallSkinsListItem::PriceObj, &BallSkinsListItem::CoinsText);
+  static constexpr auto kReferences =
+      engine::References(&BallSkinsListItem::BallSkinStoreRef, &BallSkinsListItem::Lable, &BallSkinsListItem::LableText,
+                         &BallSkinsListItem::SkinImg, &BallSkinsListItem::PriceObj, &BallSkinsListItem::CoinsText);
 };

@@ -21,6 +21,6 @@ class ChinesePublishingVersionHelper : public engine::Cloneable<ChinesePublishin
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(
-      &ChinesePublishingVersionHelper::InvalidObjectsInChinesePublishingVersion);
+  static constexpr auto kReferences =
+      engine::References(&ChinesePublishingVersionHelper::InvalidObjectsInChinesePublishingVersion);
 };

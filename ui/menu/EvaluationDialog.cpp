@@ -29,20 +29,24 @@ void EvaluationDialog::OnClickStar(int index) {
     if (star != nullptr) star->SetColor(DefaultRateStartColor);
   }
   for (int i = 0; i <= index && i < static_cast<int>(RateStarts.size()); ++i) {
-    if (RateStarts[static_cast<std::size_t>(i)] != nullptr) RateStarts[static_cast<std::size_t>(i)]->SetColor(LightRateStartColor);
+    if (RateStarts[static_cast<std::size_t>(i)] != nullptr)
+      RateStarts[static_cast<std::size_t>(i)]->SetColor(LightRateStartColor);
   }
   if (SubmitButton != nullptr) SubmitButton->SetActive(true);
 }
 
 void EvaluationDialog::Submit() {
-  EventManager::instance().notify(MessageSystemEvents::Analytics::CommonEvent, "Review_" + std::to_string(GiveStarsCount) + "_Stars");
-  if (GiveStarsCount >= kStoreStars) engine::Application::OpenURL("market://details?id=" + engine::Application::Identifier());
+  EventManager::instance().notify(MessageSystemEvents::Analytics::CommonEvent,
+                                  "Review_" + std::to_string(GiveStarsCount) + "_Stars");
+  if (GiveStarsCount >= kStoreStars)
+    engine::Application::OpenURL("market://details?id=" + engine::Application::Identifier());
   setDialogVisiable(false);
 }
 
 bool EvaluationDialog::ShouldOffer() {
   const auto& data = GameDataManager::Instance();
-  return data.GetIntValue(GameDataManager::DataKey::NextLevel) > kOfferAfterLevel && !data.GetBoolValue(kOfferedKey, false);
+  return data.GetIntValue(GameDataManager::DataKey::NextLevel) > kOfferAfterLevel &&
+         !data.GetBoolValue(kOfferedKey, false);
 }
 
 void EvaluationDialog::MarkOffered() { GameDataManager::Instance().SetBoolValue(kOfferedKey, true); }

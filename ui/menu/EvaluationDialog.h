@@ -51,6 +51,6 @@ class EvaluationDialog : public engine::Cloneable<EvaluationDialog, Dialog> {
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&EvaluationDialog::RateStarts,
-      &EvaluationDialog::SubmitButton);
+  static constexpr auto kReferences =
+      engine::References(&EvaluationDialog::RateStarts, &EvaluationDialog::SubmitButton);
 };

@@ -37,8 +37,7 @@ void SetDialog(Dialog* dialog, bool visiable) {
 
 }  // namespace
 
-GlobalCanvas::GlobalCanvas(const GlobalCanvas& other)
-    : engine::Cloneable<GlobalCanvas, MessageSystemBehaviour>(other) {
+GlobalCanvas::GlobalCanvas(const GlobalCanvas& other) : engine::Cloneable<GlobalCanvas, MessageSystemBehaviour>(other) {
   engine::CopyReferences(*this, other);
 }
 
@@ -55,9 +54,12 @@ void GlobalCanvas::Awake() {
   RegisterEvent(Events::Game::ShowNotEnoughCoinsDialog, EventHandler::Of<&G::ShowNotEnoughCoinsDialog>(this));
   RegisterEvent(Events::GlobalCanvas::SetBallSkinStoreButtonVisiable,
                 EventHandler::Of<&G::OnSetBallSkinStoreButtonVisiable>(this));
-  RegisterEvent(Events::GlobalCanvas::SetChallengeButtonVisiable, EventHandler::Of<&G::OnSetChallengeButtonVisiable>(this));
-  RegisterEvent(Events::GlobalCanvas::SetChallengeDialogVisiable, EventHandler::Of<&G::OnSetChallengeDialogVisiable>(this));
-  RegisterEvent(Events::GlobalCanvas::SetBallSkinsDialogVisiable, EventHandler::Of<&G::OnSetBallSkinsDialogVisiable>(this));
+  RegisterEvent(Events::GlobalCanvas::SetChallengeButtonVisiable,
+                EventHandler::Of<&G::OnSetChallengeButtonVisiable>(this));
+  RegisterEvent(Events::GlobalCanvas::SetChallengeDialogVisiable,
+                EventHandler::Of<&G::OnSetChallengeDialogVisiable>(this));
+  RegisterEvent(Events::GlobalCanvas::SetBallSkinsDialogVisiable,
+                EventHandler::Of<&G::OnSetBallSkinsDialogVisiable>(this));
 }
 
 void GlobalCanvas::Start() {
@@ -68,7 +70,8 @@ void GlobalCanvas::Start() {
   if (RewaredCoinsTextInBallSkinStore != nullptr) RewaredCoinsTextInBallSkinStore->SetText(reward);
   GameLanguagesManager& texts = GameLanguagesManager::Instance();
   if (BallSkinStoreTitle != nullptr) BallSkinStoreTitle->SetText(texts.GetTextByTextID("ball_style"));
-  if (FreeCoinsTextInBallSkinStore != nullptr) FreeCoinsTextInBallSkinStore->SetText(texts.GetTextByTextID("free_coins"));
+  if (FreeCoinsTextInBallSkinStore != nullptr)
+    FreeCoinsTextInBallSkinStore->SetText(texts.GetTextByTextID("free_coins"));
   if (BallSkinStoreButton != nullptr) BallSkinStoreButtonOriginPosition = BallSkinStoreButton->anchoredPosition();
   if (ChallengeButton != nullptr) ChallengeButtonOriginPosition = ChallengeButton->anchoredPosition();
   RefreshRedPoints();
@@ -113,21 +116,13 @@ void GlobalCanvas::RefreshRedPoints() {
 
 void GlobalCanvas::ShowNotEnoughCoinsDialog() { SetNotEnoughCoinsDialogVisiable(true); }
 
-void GlobalCanvas::OnSetBallSkinStoreButtonVisiable(bool visible) {
-  SetBallSkinStoreButtonVisiable(visible);
-}
+void GlobalCanvas::OnSetBallSkinStoreButtonVisiable(bool visible) { SetBallSkinStoreButtonVisiable(visible); }
 
-void GlobalCanvas::OnSetChallengeButtonVisiable(bool visible) {
-  SetChallengeButtonVisiable(visible);
-}
+void GlobalCanvas::OnSetChallengeButtonVisiable(bool visible) { SetChallengeButtonVisiable(visible); }
 
-void GlobalCanvas::OnSetChallengeDialogVisiable(bool visible) {
-  SetChallengeDialogVisiable(visible);
-}
+void GlobalCanvas::OnSetChallengeDialogVisiable(bool visible) { SetChallengeDialogVisiable(visible); }
 
-void GlobalCanvas::OnSetBallSkinsDialogVisiable(bool visible) {
-  SetBallSkinsDialogVisiable(visible);
-}
+void GlobalCanvas::OnSetBallSkinsDialogVisiable(bool visible) { SetBallSkinsDialogVisiable(visible); }
 
 // ---- the side buttons ---------------------------------------------------------------------
 
@@ -183,7 +178,9 @@ void GlobalCanvas::CommonClickSound() { Publish(Events::Sound::CommonClick); }
 
 // ---- coin videos --------------------------------------------------------------------------
 
-void GlobalCanvas::OnClickAdsBtnInNotEnoughCoinsDialog() { RequestCoinsVideo("GetFreeCoins_NotEnoughCoinsDialog", true); }
+void GlobalCanvas::OnClickAdsBtnInNotEnoughCoinsDialog() {
+  RequestCoinsVideo("GetFreeCoins_NotEnoughCoinsDialog", true);
+}
 
 void GlobalCanvas::OnClickAdsBtnInBallSkinStore() { RequestCoinsVideo("GetFreeCoins_BallSkinStore", false); }
 
@@ -197,9 +194,10 @@ void GlobalCanvas::RequestCoinsVideo(std::string analyticsEvent, bool closeNotEn
   }
   // No state is kept for a pending video: two quick taps send two requests.
   PayloadTable request;
-  request["OnRewardVideoFinish"] = alive_.Guard([this, analyticsEvent = std::move(analyticsEvent), closeNotEnoughDialog] {
-    GrantVideoCoins(analyticsEvent, closeNotEnoughDialog);
-  });
+  request["OnRewardVideoFinish"] =
+      alive_.Guard([this, analyticsEvent = std::move(analyticsEvent), closeNotEnoughDialog] {
+        GrantVideoCoins(analyticsEvent, closeNotEnoughDialog);
+      });
   request["OnRewardVideoCancel"] = std::function<void()>([] {});
   Publish(Events::Ads::PlayRewardVideo, std::move(request));
 }

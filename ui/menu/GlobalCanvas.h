@@ -10,8 +10,8 @@
 
 #include "core/MessageSystemBehaviour.h"
 #include "engine/scene/Cloneable.h"
-#include "engine/scene/References.h"
 #include "engine/scene/LifeToken.h"
+#include "engine/scene/References.h"
 #include "engine/system/Math.h"
 #include "engine/tween/TweenHandle.h"
 
@@ -84,7 +84,7 @@ class GlobalCanvas : public engine::Cloneable<GlobalCanvas, MessageSystemBehavio
   void CommonClickSound();
 
   // Bus handlers, registered in this order on creation.
-  void ShowNotEnoughCoinsDialog();         // any payload, ignored
+  void ShowNotEnoughCoinsDialog();                      // any payload, ignored
   void OnSetBallSkinStoreButtonVisiable(bool visible);  // bool
   void OnSetChallengeButtonVisiable(bool visible);      // bool
   void OnSetChallengeDialogVisiable(bool visible);      // bool
@@ -117,11 +117,12 @@ class GlobalCanvas : public engine::Cloneable<GlobalCanvas, MessageSystemBehavio
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&GlobalCanvas::BallSkinStoreButton,
-      &GlobalCanvas::ChallengeButton, &GlobalCanvas::BallSkinStoreRedPoint, &GlobalCanvas::ChallengeRedPoint,
-      &GlobalCanvas::BallSkinStoreDialog, &GlobalCanvas::NotEnoughCoinsDialogRef, &GlobalCanvas::ChallengeDialog,
-      &GlobalCanvas::ChallengeDialogPanel, &GlobalCanvas::RewaredCoinsTextInBallSkinStore,
-      &GlobalCanvas::AdsRewardCoinsTextInNotEnoughCoinsDialog, &GlobalCanvas::ItemsContentInChallengeDialog,
-      &GlobalCanvas::ChallengeItemTemplate, &GlobalCanvas::ChallengeItemsContainer, &GlobalCanvas::BallSkinStoreRef,
-      &GlobalCanvas::BallSkinStoreTitle, &GlobalCanvas::FreeCoinsTextInBallSkinStore);
+  static constexpr auto kReferences = engine::References(
+      &GlobalCanvas::BallSkinStoreButton, &GlobalCanvas::ChallengeButton, &GlobalCanvas::BallSkinStoreRedPoint,
+      &GlobalCanvas::ChallengeRedPoint, &GlobalCanvas::BallSkinStoreDialog, &GlobalCanvas::NotEnoughCoinsDialogRef,
+      &GlobalCanvas::ChallengeDialog, &GlobalCanvas::ChallengeDialogPanel,
+      &GlobalCanvas::RewaredCoinsTextInBallSkinStore, &GlobalCanvas::AdsRewardCoinsTextInNotEnoughCoinsDialog,
+      &GlobalCanvas::ItemsContentInChallengeDialog, &GlobalCanvas::ChallengeItemTemplate,
+      &GlobalCanvas::ChallengeItemsContainer, &GlobalCanvas::BallSkinStoreRef, &GlobalCanvas::BallSkinStoreTitle,
+      &GlobalCanvas::FreeCoinsTextInBallSkinStore);
 };

@@ -30,9 +30,7 @@ ItemInChallengeDialog::ItemInChallengeDialog(const ItemInChallengeDialog& other)
   engine::CopyReferences(*this, other);
 }
 
-void ItemInChallengeDialog::RemapReferences(const engine::CloneMap& map) {
-  engine::RemapReferencesOf(map, *this);
-}
+void ItemInChallengeDialog::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void ItemInChallengeDialog::Init(int index, bool showLeaderboardButton) {
   Index = index;
@@ -56,8 +54,8 @@ void ItemInChallengeDialog::Refresh() {
   // The win reads the best through the same reader, so what shows as finished here is a time
   // a run can beat, and what shows as unfinished a finish replaces.
   const std::optional<float> best = ChallengeBestTime::Stored(Config.LevelIndex);
-  SetText(LableText, best ? ChallengeBestTime::Format(*best) + "s"
-                          : GameLanguagesManager::Instance().GetTextByTextID("play"));
+  SetText(LableText,
+          best ? ChallengeBestTime::Format(*best) + "s" : GameLanguagesManager::Instance().GetTextByTextID("play"));
   IsLock = Index > 1 && !ChallengeBestTime::Stored(levels.GetChallengeModeMapConfig(Index - 1).LevelIndex);
   if (Lock != nullptr) Lock->SetActive(IsLock);
 }

@@ -45,6 +45,7 @@ class ItemInChallengeDialog : public engine::Cloneable<ItemInChallengeDialog, Me
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&ItemInChallengeDialog::TitleText,
-      &ItemInChallengeDialog::LableText, &ItemInChallengeDialog::Lock, &ItemInChallengeDialog::LeaderboardButton);
+  static constexpr auto kReferences =
+      engine::References(&ItemInChallengeDialog::TitleText, &ItemInChallengeDialog::LableText,
+                         &ItemInChallengeDialog::Lock, &ItemInChallengeDialog::LeaderboardButton);
 };

@@ -21,10 +21,7 @@ void SetActive(engine::GameObject* object, bool active) {
 }
 }  // namespace
 
-Loading::Loading(const Loading& other)
-    : engine::Cloneable<Loading>(other) {
-  engine::CopyReferences(*this, other);
-}
+Loading::Loading(const Loading& other) : engine::Cloneable<Loading>(other) { engine::CopyReferences(*this, other); }
 
 void Loading::LoadScene(std::string_view sceneName) {
   if (!CanPlayAni || Instance == nullptr) {
@@ -64,7 +61,9 @@ void Loading::BeginTransition(std::string sceneName) {
   ShowGameDes();
   SetActive(Mask, true);
   SetActive(Masked, true);
-  engine::Tween::Scale(Mask->transform(), {0.0f, 0.0f}, kCloseSeconds).SetRealTime().SetOnComplete([this] { OnClosed(); });
+  engine::Tween::Scale(Mask->transform(), {0.0f, 0.0f}, kCloseSeconds).SetRealTime().SetOnComplete([this] {
+    OnClosed();
+  });
 }
 
 void Loading::ShowGameDes() {

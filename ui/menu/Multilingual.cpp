@@ -8,7 +8,8 @@
 #include "engine/ui/Label.h"
 
 void Multilingual::Awake() {
-  RegisterEvent(MessageSystemEvents::Common::UpdateGameLanguage, EventHandler::Of<&Multilingual::OnUpdateGameLanguage>(this));
+  RegisterEvent(MessageSystemEvents::Common::UpdateGameLanguage,
+                EventHandler::Of<&Multilingual::OnUpdateGameLanguage>(this));
 }
 
 void Multilingual::Start() {
@@ -36,7 +37,8 @@ namespace {
 std::string TextNotShown(std::string_view textId) { return "the text \"" + std::string(textId) + "\" is not shown"; }
 }  // namespace
 
-void Multilingual::SetLabel(engine::ui::Label* label, std::string_view binding, std::string_view field, std::string_view textId) {
+void Multilingual::SetLabel(engine::ui::Label* label, std::string_view binding, std::string_view field,
+                            std::string_view textId) {
   if (label == nullptr) {
     ReportUnwired(binding, field, TextNotShown(textId));
     return;
@@ -50,7 +52,8 @@ void Multilingual::SetLabels(const std::vector<engine::ui::Label*>& labels, std:
   }
 }
 
-void Multilingual::SetText3D(engine::TextMesh* text, std::string_view binding, std::string_view field, std::string_view textId) {
+void Multilingual::SetText3D(engine::TextMesh* text, std::string_view binding, std::string_view field,
+                             std::string_view textId) {
   if (text == nullptr) {
     ReportUnwired(binding, field, TextNotShown(textId));
     return;

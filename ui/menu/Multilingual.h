@@ -54,7 +54,8 @@ class Multilingual : public MessageSystemBehaviour {
   template <class Owner>
   static void RemapFields(Owner& self, std::span<const MultilingualField<Owner>> fields, const engine::CloneMap& map);
   template <class Owner>
-  static std::vector<MultilingualBoundLabel> LabelsOf(const Owner& self, std::span<const MultilingualField<Owner>> fields);
+  static std::vector<MultilingualBoundLabel> LabelsOf(const Owner& self,
+                                                      std::span<const MultilingualField<Owner>> fields);
 
   // An unwired single field: logged as an error naming the binding, the field and what is lost.
   void ReportUnwired(std::string_view binding, std::string_view field, std::string_view what);
@@ -81,20 +82,24 @@ void Multilingual::Apply(Owner& self, std::span<const MultilingualField<Owner>> 
 }
 
 template <class Owner>
-void Multilingual::RemapFields(Owner& self, std::span<const MultilingualField<Owner>> fields, const engine::CloneMap& map) {
+void Multilingual::RemapFields(Owner& self, std::span<const MultilingualField<Owner>> fields,
+                               const engine::CloneMap& map) {
   for (const MultilingualField<Owner>& field : fields) {
-    std::visit([&](auto member) {
-      if constexpr (std::is_same_v<decltype(member), typename MultilingualField<Owner>::Labels>) {
-        map.RemapAll(self.*member);
-      } else {
-        map.Remap(self.*member);
-      }
-    }, field.member);
+    std::visit(
+        [&](auto member) {
+          if constexpr (std::is_same_v<decltype(member), typename MultilingualField<Owner>::Labels>) {
+            map.RemapAll(self.*member);
+          } else {
+            map.Remap(self.*member);
+          }
+        },
+        field.member);
   }
 }
 
 template <class Owner>
-std::vector<MultilingualBoundLabel> Multilingual::LabelsOf(const Owner& self, std::span<const MultilingualField<Owner>> fields) {
+std::vector<MultilingualBoundLabel> Multilingual::LabelsOf(const Owner& self,
+                                                           std::span<const MultilingualField<Owner>> fields) {
   std::vector<MultilingualBoundLabel> bound;
   for (const MultilingualField<Owner>& field : fields) {
     if (const auto* label = std::get_if<typename MultilingualField<Owner>::Label>(&field.member)) {

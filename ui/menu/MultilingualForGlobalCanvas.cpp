@@ -7,6 +7,10 @@ void MultilingualForGlobalCanvas::UpdateGameLanguage() {
   Apply<MultilingualForGlobalCanvas>(*this, Fields);
 }
 
-void MultilingualForGlobalCanvas::RemapReferences(const engine::CloneMap& map) { RemapFields<MultilingualForGlobalCanvas>(*this, Fields, map); }
+void MultilingualForGlobalCanvas::RemapReferences(const engine::CloneMap& map) {
+  RemapFields<MultilingualForGlobalCanvas>(*this, Fields, map);
+}
 
-std::vector<MultilingualBoundLabel> MultilingualForGlobalCanvas::BoundLabels() const { return LabelsOf<MultilingualForGlobalCanvas>(*this, Fields); }
+std::vector<MultilingualBoundLabel> MultilingualForGlobalCanvas::BoundLabels() const {
+  return LabelsOf<MultilingualForGlobalCanvas>(*this, Fields);
+}

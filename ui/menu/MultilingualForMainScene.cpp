@@ -7,6 +7,10 @@ void MultilingualForMainScene::UpdateGameLanguage() {
   Apply<MultilingualForMainScene>(*this, Fields);
 }
 
-void MultilingualForMainScene::RemapReferences(const engine::CloneMap& map) { RemapFields<MultilingualForMainScene>(*this, Fields, map); }
+void MultilingualForMainScene::RemapReferences(const engine::CloneMap& map) {
+  RemapFields<MultilingualForMainScene>(*this, Fields, map);
+}
 
-std::vector<MultilingualBoundLabel> MultilingualForMainScene::BoundLabels() const { return LabelsOf<MultilingualForMainScene>(*this, Fields); }
+std::vector<MultilingualBoundLabel> MultilingualForMainScene::BoundLabels() const {
+  return LabelsOf<MultilingualForMainScene>(*this, Fields);
+}

@@ -7,6 +7,10 @@ void MultilingualForStartScene::UpdateGameLanguage() {
   Apply<MultilingualForStartScene>(*this, Fields);
 }
 
-void MultilingualForStartScene::RemapReferences(const engine::CloneMap& map) { RemapFields<MultilingualForStartScene>(*this, Fields, map); }
+void MultilingualForStartScene::RemapReferences(const engine::CloneMap& map) {
+  RemapFields<MultilingualForStartScene>(*this, Fields, map);
+}
 
-std::vector<MultilingualBoundLabel> MultilingualForStartScene::BoundLabels() const { return LabelsOf<MultilingualForStartScene>(*this, Fields); }
+std::vector<MultilingualBoundLabel> MultilingualForStartScene::BoundLabels() const {
+  return LabelsOf<MultilingualForStartScene>(*this, Fields);
+}

@@ -26,8 +26,8 @@ std::string OverflowProblem(const MultilingualBoundLabel& bound, engine::SystemL
   if (m.fontMissing) return line + "the font " + bound.label->font() + " is missing";
   const engine::ui::RectTransform* rect = bound.label->rectTransform();
   const std::string box = rect ? Size(rect->size().x, rect->size().y) : std::string("no rectangle");
-  line += "lays out " + Size(static_cast<float>(m.width), static_cast<float>(m.height)) + " in " + std::to_string(m.lines.size()) +
-          " line(s), box " + box;
+  line += "lays out " + Size(static_cast<float>(m.width), static_cast<float>(m.height)) + " in " +
+          std::to_string(m.lines.size()) + " line(s), box " + box;
   if (m.overflowsWidth) line += "; a word is wider than the box";
   if (m.overflowsHeight) line += "; the lines are taller than the box";
   return line;

@@ -56,9 +56,7 @@ StartUIController::StartUIController(const StartUIController& other)
   engine::CopyReferences(*this, other);
 }
 
-void StartUIController::RemapReferences(const engine::CloneMap& map) {
-  engine::RemapReferencesOf(map, *this);
-}
+void StartUIController::RemapReferences(const engine::CloneMap& map) { engine::RemapReferencesOf(map, *this); }
 
 void StartUIController::Awake() {
   RegisterEvent(Events::Game::RefreshCoins, EventHandler::Of<&StartUIController::RefreshCoins>(this));
@@ -131,7 +129,8 @@ void StartUIController::RefreshCoins() {
 void StartUIController::ShowNextLevel() {
   const int next = Data().GetIntValue(Key::NextLevel);
   const bool playable = next >= 1 && next <= LevelsManager::Instance().LevelCount();
-  SetText(LevelText, playable ? GameLanguagesManager::Instance().GetTextByTextID(TextID::level) + " " + std::to_string(next) : "");
+  SetText(LevelText,
+          playable ? GameLanguagesManager::Instance().GetTextByTextID(TextID::level) + " " + std::to_string(next) : "");
 }
 
 void StartUIController::StartLevelsMode() {
@@ -178,7 +177,9 @@ void StartUIController::ShowSwitch(engine::GameObject* button, bool on) {
 
 void StartUIController::SetSettingsDialogVisiable(bool visiable) { SetDialogVisiable(SettingsDialog, visiable); }
 
-void StartUIController::SetExpectMoreLevelsDialogVisiable(bool visiable) { SetDialogVisiable(ExpectMoreLevels, visiable); }
+void StartUIController::SetExpectMoreLevelsDialogVisiable(bool visiable) {
+  SetDialogVisiable(ExpectMoreLevels, visiable);
+}
 
 void StartUIController::CommonClickSound() { Notify(Events::Sound::CommonClick); }
 

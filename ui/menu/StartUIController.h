@@ -93,11 +93,11 @@ class StartUIController : public engine::Cloneable<StartUIController, MessageSys
 
  public:
   // The members that point at objects: copies take them over and Instantiate redirects them.
-  static constexpr auto kReferences = engine::References(&StartUIController::ExpectMoreLevels,
-      &StartUIController::SettingsDialog, &StartUIController::SoundButton, &StartUIController::VibratorButton,
-      &StartUIController::ReducedMotionButton, &StartUIController::GhostButton, &StartUIController::CoinsTexts,
-      &StartUIController::LevelText,
-      &StartUIController::UIOPosition, &StartUIController::FalseNode, &StartUIController::FalseBall,
-      &StartUIController::Line, &StartUIController::RatingDialog, &StartUIController::RatingTitle,
-      &StartUIController::RatingDes, &StartUIController::RatingSubmit);
+  static constexpr auto kReferences = engine::References(
+      &StartUIController::ExpectMoreLevels, &StartUIController::SettingsDialog, &StartUIController::SoundButton,
+      &StartUIController::VibratorButton, &StartUIController::ReducedMotionButton, &StartUIController::GhostButton,
+      &StartUIController::CoinsTexts, &StartUIController::LevelText, &StartUIController::UIOPosition,
+      &StartUIController::FalseNode, &StartUIController::FalseBall, &StartUIController::Line,
+      &StartUIController::RatingDialog, &StartUIController::RatingTitle, &StartUIController::RatingDes,
+      &StartUIController::RatingSubmit);
 };

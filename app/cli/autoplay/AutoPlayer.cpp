@@ -57,7 +57,8 @@ std::string AutoPlayer::ResultLine() const {
                 "{\"frames\":%lld,\"wins\":%d,\"taps\":%d,\"hooks\":%d,\"climbs\":%d,\"falls\":%d,"
                 "\"perfects\":%d,\"clicks\":%d,\"stuck\":%d,\"longest_stuck\":%.1f,\"blind\":%d}",
                 record_.frames, record_.wins, record_.taps, record_.hooks, record_.climbs, record_.falls,
-                record_.perfects, record_.clicks, watched.stuck, static_cast<double>(watched.longestStuck), watched.blind);
+                record_.perfects, record_.clicks, watched.stuck, static_cast<double>(watched.longestStuck),
+                watched.blind);
   return line;
 }
 
@@ -112,7 +113,8 @@ void AutoPlayer::LandTap(long long frame) {
     }
   }
   engine::Input::Tap(ScreenMiddle());
-  if (record_.lastTapFrame >= 0) record_.shortestTapGap = std::min(record_.shortestTapGap, frame - record_.lastTapFrame);
+  if (record_.lastTapFrame >= 0)
+    record_.shortestTapGap = std::min(record_.shortestTapGap, frame - record_.lastTapFrame);
   if (record_.firstTapFrame < 0) record_.firstTapFrame = frame;
   record_.lastTapFrame = frame;
   ++record_.taps;
@@ -127,12 +129,17 @@ void AutoPlayer::Decide(long long frame) {
   tapDueFrame_ = frame + ReactionFrames();
   hookedAtDecision_ = view_.hooked;
   if (log_) {
-    std::fprintf(stderr, "bot %lld: %s at (%.2f, %.2f) v (%.2f, %.2f) node (%.2f, %.2f) reach %.2f, lands %lld, keys %zu lifts %zu\n", frame,
-                 choice == TapDecider::Choice::Release ? "release" : choice == TapDecider::Choice::Throw ? "throw" : "rescue",
-                 static_cast<double>(view_.ball.x), static_cast<double>(view_.ball.y), static_cast<double>(view_.velocity.x),
-                 static_cast<double>(view_.velocity.y), static_cast<double>(view_.hookedNode.x),
-                 static_cast<double>(view_.hookedNode.y), static_cast<double>(view_.reach), tapDueFrame_,
-                 view_.keys.size(), view_.lifts.size());
+    std::fprintf(
+        stderr,
+        "bot %lld: %s at (%.2f, %.2f) v (%.2f, %.2f) node (%.2f, %.2f) reach %.2f, lands %lld, keys %zu lifts %zu\n",
+        frame,
+        choice == TapDecider::Choice::Release ? "release"
+        : choice == TapDecider::Choice::Throw ? "throw"
+                                              : "rescue",
+        static_cast<double>(view_.ball.x), static_cast<double>(view_.ball.y), static_cast<double>(view_.velocity.x),
+        static_cast<double>(view_.velocity.y), static_cast<double>(view_.hookedNode.x),
+        static_cast<double>(view_.hookedNode.y), static_cast<double>(view_.reach), tapDueFrame_, view_.keys.size(),
+        view_.lifts.size());
   }
 }
 
@@ -141,7 +148,8 @@ long long AutoPlayer::ReactionFrames() {
   const float high = std::max(low, skill_.maxReactionSeconds);
   const float seconds = random_.Range(low, high);
   // The reaction is the hand's, in real time: slow motion does not make it quicker.
-  const float frameSeconds = engine::Time::unscaledDeltaTime() > 0.0f ? engine::Time::unscaledDeltaTime() : kNominalFrameSeconds;
+  const float frameSeconds =
+      engine::Time::unscaledDeltaTime() > 0.0f ? engine::Time::unscaledDeltaTime() : kNominalFrameSeconds;
   const long long frames = static_cast<long long>(std::ceil(seconds / frameSeconds - 1e-4f));
   return std::max(1LL, frames) + random_.Range(0, std::max(0, skill_.jitterFrames) + 1);
 }
@@ -159,7 +167,8 @@ bool AutoPlayer::GoalAbove(const BotView& view) {
   if (boss != nullptr && above(&boss->gameObject())) return true;
   // A level's last flight (the perfect-release lesson is one hook and one) aims at the finish
   // out of sight when no hook is left above: nothing is hidden from the player there.
-  if (finish == nullptr || !finish->activeInHierarchy() || finish->transform().position().y <= view.ball.y) return false;
+  if (finish == nullptr || !finish->activeInHierarchy() || finish->transform().position().y <= view.ball.y)
+    return false;
   const auto nodes = engine::GameObject::FindGameObjectsWithTag("Node");
   return std::none_of(nodes.begin(), nodes.end(), [&view](const engine::GameObject* node) {
     return node->activeInHierarchy() && PlayWatch::HookAbove(view, node->transform().position());

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/system/Time.h"
+#include "data/GlobalConfig.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -11,13 +11,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/system/Time.h"
 #include "gameplay/AccelerateArea.h"
 #include "gameplay/AccelerateBall.h"
 #include "gameplay/Ball.h"
 #include "gameplay/BallLine.h"
 #include "gameplay/Key.h"
 #include "gameplay/Node.h"
-#include "data/GlobalConfig.h"
 #include "level/GameRewardManager.h"
 
 using engine::Vec2;
@@ -82,7 +82,7 @@ void BotEyes::RememberHook(BotView& view) {
   constexpr int kBack = 6;
   const int before = (speedAt_ + static_cast<int>(speeds_.size()) - kBack) % static_cast<int>(speeds_.size());
   view.swingSpeedChange = view.hooked && speedsSeen_ > kBack ? speed - speeds_[static_cast<std::size_t>(before)]
-                                                              : (view.hooked ? 1e9f : 0.0f);
+                                                             : (view.hooked ? 1e9f : 0.0f);
   if (!view.hooked && wasHooked_) {
     hasLastReleased_ = true;
     lastReleased_ = hookedNode_;
@@ -142,7 +142,8 @@ BotEyes::Known BotEyes::Recognise(const engine::Collider2D& collider) {
 void BotEyes::AddKey(const engine::Collider2D& collider, BotView& view) {
   const engine::Transform& transform = collider.gameObject().transform();
   view.keys.push_back(transform.TransformPoint(collider.offset()));
-  if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&collider)) view.keyRadius = circle->worldRadius();
+  if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&collider))
+    view.keyRadius = circle->worldRadius();
 }
 
 void BotEyes::AddLift(const engine::Collider2D& collider, BotView& view) {

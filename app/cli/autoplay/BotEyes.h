@@ -44,7 +44,7 @@ class BotEyes {
 
   SceneLookup ballObject_;
   SceneLookup rulesObject_;
-  std::vector<engine::Collider2D*> found_;  // the view query's buffer, reused every frame
+  std::vector<engine::Collider2D*> found_;          // the view query's buffer, reused every frame
   std::unordered_map<std::uint64_t, Known> known_;  // by collider serial, for the ball's scene
   std::uint64_t ballSerial_ = 0;
   bool wasHooked_ = false;

@@ -7,8 +7,8 @@ using engine::Vec2;
 
 BotLift::Lengths BotLift::Measure() const {
   Lengths lengths{halfX.Length(), halfY.Length(), false};
-  lengths.square = lengths.x >= 1e-6f && lengths.y >= 1e-6f &&
-                   std::abs(Vec2::Dot(halfX, halfY)) <= lengths.x * lengths.y * 1e-3f;
+  lengths.square =
+      lengths.x >= 1e-6f && lengths.y >= 1e-6f && std::abs(Vec2::Dot(halfX, halfY)) <= lengths.x * lengths.y * 1e-3f;
   return lengths;
 }
 

@@ -3,8 +3,8 @@
 // it from the scene; the decision reads nothing else, so it can be tried on made-up frames.
 #include <vector>
 
-#include "engine/render/Camera.h"
 #include "app/cli/autoplay/BotLift.h"
+#include "engine/render/Camera.h"
 #include "engine/system/Math.h"
 
 struct BotView {
@@ -24,8 +24,8 @@ struct BotView {
   // How much faster (units a second) the hooked swing got over the last tenth of a second
   // (huge until there is a tenth of a second to compare).
   float swingSpeedChange = 0.0f;
-  bool lineBusy = false;       // a throw is still flying towards its node
-  float reach = 1.5f;          // the line's longest length (the dotted circle)
+  bool lineBusy = false;  // a throw is still flying towards its node
+  float reach = 1.5f;     // the line's longest length (the dotted circle)
   engine::WorldRect view{};
   bool hasLastReleased = false;
   engine::Vec2 lastReleasedNode{};

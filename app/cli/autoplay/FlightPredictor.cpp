@@ -16,7 +16,8 @@ FlightPredictor::State FlightPredictor::Lifted(State entry, Vec2 gravity, float 
   const Vec2 drift = entry.velocity.Normalized() * kLiftDriftSpeed;
   const float held = std::min(seconds, kLiftHoldSeconds);
   const State fired{entry.position + drift * held, Vec2{0.0f, kLiftSpeed}};
-  return seconds <= kLiftHoldSeconds ? State{fired.position, drift} : Ballistic(fired, gravity, seconds - kLiftHoldSeconds);
+  return seconds <= kLiftHoldSeconds ? State{fired.position, drift}
+                                     : Ballistic(fired, gravity, seconds - kLiftHoldSeconds);
 }
 
 float FlightPredictor::AngularSpeed(Vec2 node, State now) {

@@ -14,7 +14,8 @@ class FlightPredictor {
 
   // Inline: a look-ahead asks for thousands of these a frame.
   static State Ballistic(State now, engine::Vec2 gravity, float seconds) {
-    return {now.position + now.velocity * seconds + gravity * (0.5f * seconds * seconds), now.velocity + gravity * seconds};
+    return {now.position + now.velocity * seconds + gravity * (0.5f * seconds * seconds),
+            now.velocity + gravity * seconds};
   }
   // After a perfect release: straight up at 1.5 times the speed for a second, then free.
   static State Boosted(State release, engine::Vec2 gravity, float seconds);

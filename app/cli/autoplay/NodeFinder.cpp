@@ -50,8 +50,8 @@ int NodeFinder::NearestWithin(Vec2 from, float reach) const {
     const float dy = e.at.y - from.y;
     return dy * dy > bound;
   };
-  const auto split = std::lower_bound(sorted_.begin(), sorted_.end(), from.y,
-                                      [](const Entry& e, float y) { return e.at.y < y; });
+  const auto split =
+      std::lower_bound(sorted_.begin(), sorted_.end(), from.y, [](const Entry& e, float y) { return e.at.y < y; });
   for (auto it = split; it != sorted_.end() && !farAbove(*it); ++it) consider(*it);
   for (auto it = split; it != sorted_.begin();) {
     --it;

@@ -48,10 +48,18 @@ constexpr std::string_view kPaths[] = {
 
 // Every panel and dialog of the game scene; while one is open the play hand keeps still.
 constexpr std::string_view kPanels[] = {
-    "Canvas/TutorialTextForNewPlayer",   "Canvas/TutorialForPerfect",       "Canvas/TutorialForLineRange",
-    "Canvas/TutorialForSlowDown",        "Canvas/SelectPropsDialog",        "Canvas/PauseDialog",
-    "Canvas/FailPanelForLevelsMode",     "Canvas/GameChest",                "Canvas/WinPanelForLevelsMode",
-    "Canvas/WinPanelForChallengeMode",   "Canvas/CoinsResultDialogForSkin", "Canvas/SpinResultDialogForSkin",
+    "Canvas/TutorialTextForNewPlayer",
+    "Canvas/TutorialForPerfect",
+    "Canvas/TutorialForLineRange",
+    "Canvas/TutorialForSlowDown",
+    "Canvas/SelectPropsDialog",
+    "Canvas/PauseDialog",
+    "Canvas/FailPanelForLevelsMode",
+    "Canvas/GameChest",
+    "Canvas/WinPanelForLevelsMode",
+    "Canvas/WinPanelForChallengeMode",
+    "Canvas/CoinsResultDialogForSkin",
+    "Canvas/SpinResultDialogForSkin",
     "Canvas/NewSkinDialog",
 };
 
@@ -64,7 +72,8 @@ engine::GameObject* Found(SceneLookup& lookup, std::string_view path) {
 }
 
 long long FramesOf(float seconds) {
-  const float frame = engine::Time::unscaledDeltaTime() > 0.0f ? engine::Time::unscaledDeltaTime() : kNominalFrameSeconds;
+  const float frame =
+      engine::Time::unscaledDeltaTime() > 0.0f ? engine::Time::unscaledDeltaTime() : kNominalFrameSeconds;
   return std::max(1LL, static_cast<long long>(std::ceil(seconds / frame - 1e-4f)));
 }
 

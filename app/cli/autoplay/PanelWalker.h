@@ -36,8 +36,8 @@ class PanelWalker {
   long long ReactionFrames();
 
   engine::Random random_;
-  int seen_ = -1;            // the control in sight, by its place in Paths
-  long long dueFrame_ = -1;  // when the tap at it lands
-  long long quietUntil_ = 0; // after a tap, the panel's answer is waited for
+  int seen_ = -1;             // the control in sight, by its place in Paths
+  long long dueFrame_ = -1;   // when the tap at it lands
+  long long quietUntil_ = 0;  // after a tap, the panel's answer is waited for
   int clicks_ = 0;
 };

@@ -17,9 +17,9 @@ class PlayWatch {
   static constexpr float kRestingSpeed = 0.5f;
 
   struct Record {
-    int stuck = 0;               // stretches longer than kStuckSeconds without progress
-    float longestStuck = 0.0f;   // the longest stretch without progress, seconds
-    int blind = 0;               // releases with nothing in view above the ball
+    int stuck = 0;              // stretches longer than kStuckSeconds without progress
+    float longestStuck = 0.0f;  // the longest stretch without progress, seconds
+    int blind = 0;              // releases with nothing in view above the ball
   };
 
   // One frame of play (no panel open); `now` is the game's clock.

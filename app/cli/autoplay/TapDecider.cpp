@@ -97,8 +97,10 @@ const TapDecider::Sight& TapDecider::Look(const BotView& view) {
     const BotLift::Lengths lengths = lift.Measure();
     sight.liftLengths.push_back(lengths);
     const float reach = TouchReach(lift, lengths, view.ballRadius);
-    sight.liftsLow = {std::min(sight.liftsLow.x, lift.centre.x - reach), std::min(sight.liftsLow.y, lift.centre.y - reach)};
-    sight.liftsHigh = {std::max(sight.liftsHigh.x, lift.centre.x + reach), std::max(sight.liftsHigh.y, lift.centre.y + reach)};
+    sight.liftsLow = {std::min(sight.liftsLow.x, lift.centre.x - reach),
+                      std::min(sight.liftsLow.y, lift.centre.y - reach)};
+    sight.liftsHigh = {std::max(sight.liftsHigh.x, lift.centre.x + reach),
+                       std::max(sight.liftsHigh.y, lift.centre.y + reach)};
   }
   return sight;
 }
@@ -128,7 +130,8 @@ bool TapDecider::InReach(const BotView& view, const BotSkill& skill, Vec2 from, 
 }
 
 bool TapDecider::IsLastReleased(const BotView& view, int node) {
-  return view.hasLastReleased && Vec2::Distance(view.nodes[static_cast<std::size_t>(node)], view.lastReleasedNode) < 0.01f;
+  return view.hasLastReleased &&
+         Vec2::Distance(view.nodes[static_cast<std::size_t>(node)], view.lastReleasedNode) < 0.01f;
 }
 
 int TapDecider::ThrowTarget(const BotView& view, const BotSkill& skill, State at) {
@@ -167,8 +170,8 @@ TapDecider::Choice TapDecider::DecideFree(const BotView& view, const BotSkill& s
   if (now >= skill.sureShare || (now >= skill.hopefulShare && now >= best - 0.01f)) return Choice::Throw;
 
   // Falling towards the bottom with nothing better coming: catch whatever is in reach.
-  const State soon = FlightPredictor::Ballistic({view.ball, view.velocity}, gravity,
-                                                static_cast<float>(landing.first) * kFrame);
+  const State soon =
+      FlightPredictor::Ballistic({view.ball, view.velocity}, gravity, static_cast<float>(landing.first) * kFrame);
   const bool nearBottom = soon.position.y < view.view.min.y + skill.rescueMargin;
   if (soon.velocity.y >= 0.0f || !nearBottom || best >= skill.hopefulShare) return Choice::Wait;
   const WindowShares<kSize> saves(rescue, count, landing);
@@ -207,7 +210,8 @@ float TapDecider::ChanceOf(const BotView& view, const BotSkill& skill, const Sig
   int count = 0;
   for (; count <= steps; ++count) {
     const float t = static_cast<float>(count) * kFlightStep;
-    State at = perfect ? FlightPredictor::Boosted(release, view.gravity, t) : FlightPredictor::Ballistic(release, view.gravity, t);
+    State at = perfect ? FlightPredictor::Boosted(release, view.gravity, t)
+                       : FlightPredictor::Ballistic(release, view.gravity, t);
     const bool rising = perfect && t < FlightPredictor::kBoostSeconds;
     if (!lifted && !rising && TouchesLift(view, sight, at.position)) {
       lifted = true;
@@ -280,7 +284,8 @@ TapDecider::Choice TapDecider::DecideHooked(const BotView& view, const BotSkill&
   const int middle = (landing.first + landing.last) / 2;
   const float patience = view.hookedNodeUnstable ? skill.unstablePatienceSeconds : skill.patienceSeconds;
   const auto angleAt = [&](int k) {
-    return ReleaseAngle(view.hookedNode, FlightPredictor::Swing(view.hookedNode, now, static_cast<float>(k + middle) * kFrame));
+    return ReleaseAngle(view.hookedNode,
+                        FlightPredictor::Swing(view.hookedNode, now, static_cast<float>(k + middle) * kFrame));
   };
   const int revolution = static_cast<int>(kTwoPi / omega / kFrame) + 1;
   const int ahead = std::min(revolution, kMaxAhead);

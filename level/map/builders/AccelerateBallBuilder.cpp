@@ -17,7 +17,9 @@ void AddPulse(engine::GameObject& made, const MapPartObject& object, const MapOb
   const float s = looks.pulseScale;
   const float t = looks.pulseSeconds;
   animator.AddClip("Pulse", engine::AnimationClip("Pulse")
-                                .Scale({{0, {1.0f, 1.0f}, engine::Ease::InOutSine}, {t / 2.0f, {s, s}, engine::Ease::InOutSine}, {t, {1.0f, 1.0f}}})
+                                .Scale({{0, {1.0f, 1.0f}, engine::Ease::InOutSine},
+                                        {t / 2.0f, {s, s}, engine::Ease::InOutSine},
+                                        {t, {1.0f, 1.0f}}})
                                 .Loop());
   animator.SetDefaultTrigger("Pulse");
 }

@@ -21,7 +21,8 @@
 using engine::GameObject;
 using engine::Vec2;
 
-engine::GameObject* BossBuilder::Build(const MapPartObject& object, MapBuildContext& context, const MapObjectLooks& looks) {
+engine::GameObject* BossBuilder::Build(const MapPartObject& object, MapBuildContext& context,
+                                       const MapObjectLooks& looks) {
   const MapObjectSetup setup(object, context);
   if (!setup.HasArea()) return nullptr;
   const int hp = setup.Int("TotalHp", 0);
@@ -103,7 +104,8 @@ void BossBuilder::AddTrim(GameObject& drawn, Vec2 size, const Style& style, cons
     if (x > edge) break;
     if (x < style.trimClear) continue;
     for (const float side : {-1.0f, 1.0f}) {
-      engine::SpriteRenderer& piece = PictureChild::AddFitted(trim, "Piece", style.trim, each, looks.layer, looks.blockOrder + 1);
+      engine::SpriteRenderer& piece =
+          PictureChild::AddFitted(trim, "Piece", style.trim, each, looks.layer, looks.blockOrder + 1);
       piece.transform().SetLocalPosition({side * x, style.trimY * layout.thickness});
     }
   }
@@ -146,7 +148,8 @@ void BossBuilder::AddBar(GameObject& drawn, Boss& boss, Vec2 size, const MapObje
   boss.HpProgressRefs = &fill.transform();
 
   GameObject& label = GameObject::Create("HpText", &bar.transform());
-  auto& text = label.AddComponent<engine::TextMesh>("HP " + std::to_string(boss.TotalHp) + "/" + std::to_string(boss.TotalHp));
+  auto& text =
+      label.AddComponent<engine::TextMesh>("HP " + std::to_string(boss.TotalHp) + "/" + std::to_string(boss.TotalHp));
   text.SetFont(std::string(engine::FontLibrary::kSansBold));
   text.SetCharacterSize(b.textSize);
   text.SetColor(b.textColor);
@@ -200,7 +203,8 @@ void BossBuilder::AddBurst(GameObject& made, BossReaction& reaction, Vec2 size, 
     GameObject& from = GameObject::Create("Pieces", &burst.transform());
     const float offset = along * layout.length;
     from.transform().SetLocalPosition(layout.upright ? Vec2{0.0f, offset} : Vec2{offset, 0.0f});
-    auto& shard = from.AddComponent<engine::SpriteRenderer>(engine::Sprite::Load(b.shard.sprite, b.shard.pixelsPerUnit));
+    auto& shard =
+        from.AddComponent<engine::SpriteRenderer>(engine::Sprite::Load(b.shard.sprite, b.shard.pixelsPerUnit));
     shard.SetEnabled(false);  // only its particles are drawn
     auto& pieces = from.AddComponent<engine::ParticleSystem>();
     pieces.settings() = b.pieces;

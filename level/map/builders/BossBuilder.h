@@ -22,7 +22,8 @@ class BossBuilder {
   static void AddBody(engine::GameObject& made, Boss& boss, BossReaction& reaction, engine::Vec2 size,
                       const Style& style, const MapObjectLooks& looks);
   static void AddTrim(engine::GameObject& drawn, engine::Vec2 size, const Style& style, const MapObjectLooks& looks);
-  static void AddCracks(engine::GameObject& drawn, BossReaction& reaction, engine::Vec2 size, const MapObjectLooks& looks);
+  static void AddCracks(engine::GameObject& drawn, BossReaction& reaction, engine::Vec2 size,
+                        const MapObjectLooks& looks);
   static void AddBar(engine::GameObject& drawn, Boss& boss, engine::Vec2 size, const MapObjectLooks& looks);
   static void AddHitEffect(engine::GameObject& drawn, Boss& boss, engine::Vec2 size, const MapObjectLooks& looks);
   static void AddBurst(engine::GameObject& made, BossReaction& reaction, engine::Vec2 size, const Style& style,

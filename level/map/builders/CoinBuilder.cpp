@@ -4,7 +4,8 @@
 #include "gameplay/CollectableCoin.h"
 #include "level/map/builders/PickupBuilder.h"
 
-engine::GameObject* CoinBuilder::Build(const MapPartObject& object, MapBuildContext& context, const MapObjectLooks& looks) {
+engine::GameObject* CoinBuilder::Build(const MapPartObject& object, MapBuildContext& context,
+                                       const MapObjectLooks& looks) {
   const PickupBuilder::Made made = PickupBuilder::Build(object, context, looks.coin, looks);
   if (made.object != nullptr) made.object->AddComponent<CollectableCoin>().LineRef = made.glow;
   return made.object;

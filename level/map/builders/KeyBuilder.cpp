@@ -29,7 +29,8 @@ void AddLook(engine::GameObject& made, const MapObjectLooks& looks) {
 
 }  // namespace
 
-engine::GameObject* KeyBuilder::Build(const MapPartObject& object, MapBuildContext& context, const MapObjectLooks& looks) {
+engine::GameObject* KeyBuilder::Build(const MapPartObject& object, MapBuildContext& context,
+                                      const MapObjectLooks& looks) {
   const MapObjectSetup setup(object, context);
   engine::GameObject* made = setup.Create();
   if (made == nullptr) return nullptr;

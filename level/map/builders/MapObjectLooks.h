@@ -21,7 +21,8 @@ struct MapObjectLooks {
   MapObjectLooks();
 
   struct Obstacle {
-    SlicedBlock::Pictures block{{"Res/MapObjects/Block-Cap", kPixelsPerUnit}, {"Res/MapObjects/Block-Middle", kPixelsPerUnit}};
+    SlicedBlock::Pictures block{{"Res/MapObjects/Block-Cap", kPixelsPerUnit},
+                                {"Res/MapObjects/Block-Middle", kPixelsPerUnit}};
     Picture round{"Res/MapObjects/Stone", kPixelsPerUnit};
     // A clear knock off a block, not a trampoline: with the ball's own 0.2 a block gives
     // back a third of the speed it is struck with.
@@ -35,8 +36,8 @@ struct MapObjectLooks {
   struct Lane {
     SlicedBlock::Pictures band;
     Picture arrow;
-    float arrowHeight = 0.55f;   // share of the lane's thickness
-    float arrowSpacing = 0.8f;   // world units between arrows along the lane
+    float arrowHeight = 0.55f;  // share of the lane's thickness
+    float arrowSpacing = 0.8f;  // world units between arrows along the lane
   };
 
   struct Orb {
@@ -58,8 +59,8 @@ struct MapObjectLooks {
 
   struct KeyLooks {
     Picture picture{"Res/MapObjects/Key", kPixelsPerUnit};
-    float size = 0.46f;     // the picture's height
-    float radius = 0.24f;   // the trigger: a little larger than the key, forgiving
+    float size = 0.46f;    // the picture's height
+    float radius = 0.24f;  // the trigger: a little larger than the key, forgiving
     float bobHeight = 0.05f;
     float bobSeconds = 1.2f;
   };
@@ -70,21 +71,21 @@ struct MapObjectLooks {
     SlicedBlock::Pictures body;
     SlicedBlock::Pictures flash;  // the body's white silhouette
     Picture face;
-    Picture trim;                 // repeated along the body; no sprite: none
-    float trimSize = 0.3f;        // share of the thickness
-    float trimY = 0.0f;           // its centre from the middle, share of the thickness
-    float trimSpacing = 0.6f;     // world units
-    float trimClear = 0.0f;       // no trim this close to the middle (the face, the bar)
-    engine::Color pieces;         // the colour of the pieces it breaks into
+    Picture trim;              // repeated along the body; no sprite: none
+    float trimSize = 0.3f;     // share of the thickness
+    float trimY = 0.0f;        // its centre from the middle, share of the thickness
+    float trimSpacing = 0.6f;  // world units
+    float trimClear = 0.0f;    // no trim this close to the middle (the face, the bar)
+    engine::Color pieces;      // the colour of the pieces it breaks into
   };
 
   struct BossLooks {
     std::vector<BossStyle> styles = DefaultStyles();  // the first is the default look
-    float faceHeight = 0.72f;  // share of the body's thickness
+    float faceHeight = 0.72f;                         // share of the body's thickness
     Picture wince{"Res/Bosses/Wince", kPixelsPerUnit};
     Picture crack1{"Res/Bosses/Crack-1", kPixelsPerUnit};
     Picture crack2{"Res/Bosses/Crack-2", kPixelsPerUnit};
-    float crackAt = 0.22f;     // the cracks' distance from the middle, share of the length
+    float crackAt = 0.22f;  // the cracks' distance from the middle, share of the length
     Picture shard{"Res/Bosses/Shard", kPixelsPerUnit};
     float flashSeconds = 0.12f;
     float flashAlpha = 0.85f;
@@ -130,8 +131,10 @@ struct MapObjectLooks {
   Orb accelerateBall;
   // A coin is smaller than the smallest hook (0.24 across with its rim) and its glow stays
   // close, so that a row of coins never reads as a row of hooks.
-  Pickup coin{{"Res/MapObjects/Coin", kPixelsPerUnit}, 0.22f, {"Res/MapObjects/Coin-Glow", kPixelsPerUnit}, 0.4f, 0.5f, 2.4f};
-  Pickup slowDown{{"Res/MapObjects/SlowDown", kPixelsPerUnit}, 0.4f, {"Res/MapObjects/SlowDown-Glow", kPixelsPerUnit}, 0.72f};
+  Pickup coin{
+      {"Res/MapObjects/Coin", kPixelsPerUnit}, 0.22f, {"Res/MapObjects/Coin-Glow", kPixelsPerUnit}, 0.4f, 0.5f, 2.4f};
+  Pickup slowDown{
+      {"Res/MapObjects/SlowDown", kPixelsPerUnit}, 0.4f, {"Res/MapObjects/SlowDown-Glow", kPixelsPerUnit}, 0.72f};
   KeyLooks key;
   BossLooks boss;
 

@@ -24,7 +24,8 @@ PickupBuilder::Made PickupBuilder::Build(const MapPartObject& object, MapBuildCo
 
 // The turn plays on a holder of the picture: the pickup's own scale is what it shrinks away
 // by as it flies to the ball, and the picture's scale fits it to its size.
-void PickupBuilder::AddDisplay(engine::GameObject& made, const MapObjectLooks::Pickup& pickup, const MapObjectLooks& looks) {
+void PickupBuilder::AddDisplay(engine::GameObject& made, const MapObjectLooks::Pickup& pickup,
+                               const MapObjectLooks& looks) {
   const engine::Vec2 size{pickup.size, pickup.size};
   if (pickup.turnSeconds <= 0.0f || pickup.turnEverySeconds < pickup.turnSeconds) {
     PictureChild::AddFitted(made, "Display", pickup.picture, size, looks.layer, looks.pickupOrder + 1);

@@ -8,9 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace {
 
@@ -37,15 +36,16 @@ const fs::path kTool = fs::path(HOOKLINE_TEST_DATA_DIR) / ".." / ".." / "tools" 
 class LevelReport : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("hookline-report-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("hookline-report-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
 
   Output Report(const std::string& options) {
-    return RunCommand("python3 " + kTool.string() + " --quiet --binary " + HOOKLINE_BINARY + " --out " + dir_.string() + " " + options);
+    return RunCommand("python3 " + kTool.string() + " --quiet --binary " + HOOKLINE_BINARY + " --out " + dir_.string() +
+                      " " + options);
   }
   nlohmann::json ReadReport() const {
     std::ifstream in(dir_ / "levels.json");
@@ -139,8 +139,8 @@ const fs::path kGameTool = kTool.parent_path() / "game_report.py";
 // level after level, with the difficulty adjustment live; the report follows the levels in
 // order with the difficulty at each start, and a game cut short is named as not at the end.
 TEST_F(LevelReport, AWholeGameIsFollowedLevelByLevel) {
-  const Output out = RunCommand("python3 " + kGameTool.string() + " --binary " + HOOKLINE_BINARY + " --seeds 3 --jobs 1 --frames 30000 --out " +
-                                dir_.string());
+  const Output out = RunCommand("python3 " + kGameTool.string() + " --binary " + HOOKLINE_BINARY +
+                                " --seeds 3 --jobs 1 --frames 30000 --out " + dir_.string());
   EXPECT_EQ(out.code, 1) << out.text;  // 30000 frames do not reach level 60
   std::ifstream in(dir_ / "games.json");
   const nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
@@ -166,7 +166,8 @@ const fs::path kPartTool = kTool.parent_path() / "part_report.py";
 // Parts played one by one as levels of their own, in the kind asked for (a boss arena always
 // as a boss level), and the level table estimated from their rates.
 TEST_F(LevelReport, PartsAreMeasuredAloneInTheKindAsked) {
-  const std::string base = "python3 " + kPartTool.string() + " --binary " + HOOKLINE_BINARY + " --seeds 1 --jobs 2 --out " + dir_.string();
+  const std::string base =
+      "python3 " + kPartTool.string() + " --binary " + HOOKLINE_BINARY + " --seeds 1 --jobs 2 --out " + dir_.string();
   const Output common = RunCommand(base + " --parts 1,25");
   ASSERT_EQ(common.code, 0) << common.text;
   const Output reward = RunCommand(base + " --parts 27 --kind reward");
@@ -192,8 +193,8 @@ TEST_F(LevelReport, PartsAreMeasuredAloneInTheKindAsked) {
 
 TEST(AutoplayResult, TheBotPrintsItsRecordWhenTheRunEnds) {
   const fs::path data = fs::temp_directory_path() / ("hookline-autoplay-result-" + std::to_string(::getpid()));
-  const Output out = RunCommand(std::string(HOOKLINE_BINARY) + " --headless --level 1 --autoplay --seed 3 --frames 240 --data-dir " +
-                         data.string());
+  const Output out = RunCommand(std::string(HOOKLINE_BINARY) +
+                                " --headless --level 1 --autoplay --seed 3 --frames 240 --data-dir " + data.string());
   fs::remove_all(data);
   ASSERT_EQ(out.code, 0) << out.text;
   const auto at = out.text.find("autoplay-result ");

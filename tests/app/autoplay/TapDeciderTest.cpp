@@ -58,8 +58,10 @@ struct Case {
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
-  cases.push_back({"free and falling, a node above in reach: throw", Free({0, 0}, {0, -1}, {{0.3f, 0.8f}}), Choice::Throw});
-  cases.push_back({"free and rising, a node above in reach: throw", Free({0, 0}, {0, 2}, {{0.3f, 1.2f}}), Choice::Throw});
+  cases.push_back(
+      {"free and falling, a node above in reach: throw", Free({0, 0}, {0, -1}, {{0.3f, 0.8f}}), Choice::Throw});
+  cases.push_back(
+      {"free and rising, a node above in reach: throw", Free({0, 0}, {0, 2}, {{0.3f, 1.2f}}), Choice::Throw});
   cases.push_back({"free, only a node below: no throw", Free({0, 0}, {0, 0}, {{0.5f, -0.8f}}), Choice::Wait});
   cases.push_back({"free, the node above out of reach: no throw", Free({0, 0}, {0, 0}, {{0.0f, 3.0f}}), Choice::Wait});
   cases.push_back({"free, a nearer node below hides the one above: no throw",
@@ -76,8 +78,8 @@ std::vector<Case> Cases() {
                    Free({0, -3.6f}, {0, -1}, {{0.5f, -4.6f}}), Choice::Wait});
   cases.push_back({"free and falling past a node that will be above when the tap lands: throw",
                    Free({0, -4.4f}, {0, -1}, {{0.5f, -4.6f}}), Choice::Throw});
-  cases.push_back({"free, a node below the view is never thrown at",
-                   Free({0, -4.6f}, {0, -1}, {{0.3f, -5.3f}}), Choice::Wait});
+  cases.push_back(
+      {"free, a node below the view is never thrown at", Free({0, -4.6f}, {0, -1}, {{0.3f, -5.3f}}), Choice::Wait});
   {
     BotView view = Free({0, 0}, {0, -1}, {{0.3f, 0.8f}});
     view.lineBusy = true;
@@ -91,8 +93,7 @@ std::vector<Case> Cases() {
     view.hookedSeconds = BotSkill{}.patienceSeconds + 0.1f;
     cases.push_back({"the same after a while: release", view, Choice::Release});
   }
-  cases.push_back({"hooked, heading down the far side: wait",
-                   Hooked(-100.0f, 6.0f, {{0.9f, 2.2f}}), Choice::Wait});
+  cases.push_back({"hooked, heading down the far side: wait", Hooked(-100.0f, 6.0f, {{0.9f, 2.2f}}), Choice::Wait});
   cases.push_back({"hooked, rising beside the node but nothing higher in view: wait",
                    Hooked(0.0f, 6.0f, {{0.5f, -2.0f}}), Choice::Wait});
   {
@@ -100,10 +101,15 @@ std::vector<Case> Cases() {
     view.hookedSeconds = BotSkill{}.patienceSeconds + 0.1f;
     cases.push_back({"hooked a while with nothing higher, beside the node: release upwards", view, Choice::Release});
     cases.push_back({"hooked a while with nothing higher, over the top: wait",
-                     [&] { BotView over = Hooked(60.0f, 6.0f, {{0.5f, -2.0f}}); over.hookedSeconds = view.hookedSeconds; return over; }(),
+                     [&] {
+                       BotView over = Hooked(60.0f, 6.0f, {{0.5f, -2.0f}});
+                       over.hookedSeconds = view.hookedSeconds;
+                       return over;
+                     }(),
                      Choice::Wait});
   }
-  cases.push_back({"hooked, too slow for the flight to get there: wait", Hooked(0.0f, 2.0f, {{0.9f, 2.2f}}), Choice::Wait});
+  cases.push_back(
+      {"hooked, too slow for the flight to get there: wait", Hooked(0.0f, 2.0f, {{0.9f, 2.2f}}), Choice::Wait});
   {
     BotView view = Hooked(0.0f, 2.0f, {{0.9f, 2.2f}});
     view.hookedSeconds = BotSkill{}.stuckSeconds + 0.1f;
@@ -155,8 +161,8 @@ TEST(TapDeciderTest, PatienceRunsOutSoonerOnAnUnstableNode) {
   BotSkill skill;
   skill.sureShare = 1.01f;  // no moment is ever sure: only patience lets go
   BotView view = Hooked(0.0f, 6.0f, {{0.9f, 2.2f}});
-  ASSERT_GE(TapDecider::ReleaseChance(view, skill, FlightPredictor::Swing({0, 0}, {view.ball, view.velocity},
-                                                                         MiddleOfLanding(skill))),
+  ASSERT_GE(TapDecider::ReleaseChance(
+                view, skill, FlightPredictor::Swing({0, 0}, {view.ball, view.velocity}, MiddleOfLanding(skill))),
             skill.hopefulShare);
   struct PatienceCase {
     bool unstable;
@@ -184,13 +190,14 @@ TEST(TapDeciderTest, ReleaseAngleIsMeasuredFromTheRisingSide) {
     float degrees;
   };
   const std::vector<AngleCase> cases{
-      {{1, 0}, {0, 1}, 0.0f},     // anticlockwise, beside the node on the right
+      {{1, 0}, {0, 1}, 0.0f},      // anticlockwise, beside the node on the right
       {{-1, 0}, {0, -1}, 180.0f},  // anticlockwise, on the far side
-      {{-1, 0}, {0, 1}, 0.0f},    // clockwise rises on the left
-      {{0, 1}, {-1, 0}, 90.0f},   // over the top
+      {{-1, 0}, {0, 1}, 0.0f},     // clockwise rises on the left
+      {{0, 1}, {-1, 0}, 90.0f},    // over the top
   };
   for (const AngleCase& c : cases) {
-    EXPECT_NEAR(TapDecider::ReleaseAngle({0, 0}, {c.ball, c.velocity}), c.degrees, 0.01f) << c.ball.x << "," << c.ball.y;
+    EXPECT_NEAR(TapDecider::ReleaseAngle({0, 0}, {c.ball, c.velocity}), c.degrees, 0.01f)
+        << c.ball.x << "," << c.ball.y;
   }
 }
 
@@ -306,10 +313,10 @@ TEST(BotLiftTest, TouchesByShapeAndMargin) {
     bool touches;
   };
   const Probe probes[] = {
-      {&lane, {0.9f, 2.2f}, 0.0f, true},    {&lane, {1.1f, 2.0f}, 0.0f, false}, {&lane, {1.1f, 2.0f}, 0.2f, true},
+      {&lane, {0.9f, 2.2f}, 0.0f, true},    {&lane, {1.1f, 2.0f}, 0.0f, false},   {&lane, {1.1f, 2.0f}, 0.2f, true},
       {&lane, {1.15f, 2.45f}, 0.2f, false},  // past the corner by more than the margin
-      {&turned, {0.0f, 2.9f}, 0.0f, true},  {&turned, {0.5f, 2.0f}, 0.0f, false},
-      {&orb, {0.0f, 2.4f}, 0.2f, true},     {&orb, {0.0f, 2.5f}, 0.2f, false},
+      {&turned, {0.0f, 2.9f}, 0.0f, true},  {&turned, {0.5f, 2.0f}, 0.0f, false}, {&orb, {0.0f, 2.4f}, 0.2f, true},
+      {&orb, {0.0f, 2.5f}, 0.2f, false},
   };
   for (const Probe& p : probes) {
     EXPECT_EQ(p.lift->Touches(p.at, p.margin), p.touches) << p.at.x << ", " << p.at.y << " margin " << p.margin;
@@ -388,8 +395,9 @@ TEST(NodeFinderTest, AnswersAsTheNearestNodeSearchDoes) {
     const float bottom = round % 3 == 0 ? -100.0f : coordinate(random) * 0.5f;
     finder.Reset(nodes, bottom);
     for (int q = 0; q < 50; ++q) {
-      const Vec2 from = round % 2 == 0 ? Vec2{static_cast<float>(grid(random)) * 0.25f, static_cast<float>(grid(random)) * 0.25f}
-                                       : Vec2{coordinate(random) * 2.0f, coordinate(random) * 2.0f};
+      const Vec2 from = round % 2 == 0
+                            ? Vec2{static_cast<float>(grid(random)) * 0.25f, static_cast<float>(grid(random)) * 0.25f}
+                            : Vec2{coordinate(random) * 2.0f, coordinate(random) * 2.0f};
       const int nearest = FlightPredictor::NearestNode(nodes, from, bottom);
       ASSERT_EQ(finder.Nearest(from), nearest) << "round " << round << " question " << q;
       // Within a reach: the same node when it is in reach, else none or still that one.
@@ -398,7 +406,8 @@ TEST(NodeFinderTest, AnswersAsTheNearestNodeSearchDoes) {
         if (nearest >= 0 && Vec2::Distance(nodes[static_cast<std::size_t>(nearest)], from) <= reach) {
           ASSERT_EQ(within, nearest) << "round " << round << " question " << q << " reach " << reach;
         } else {
-          ASSERT_TRUE(within == -1 || within == nearest) << "round " << round << " question " << q << " reach " << reach;
+          ASSERT_TRUE(within == -1 || within == nearest)
+              << "round " << round << " question " << q << " reach " << reach;
         }
       }
       ++questions;

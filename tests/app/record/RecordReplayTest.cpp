@@ -1,16 +1,15 @@
 // Recorded runs through the game binary: a bot run replays without the bot, and a file that
 // cannot be replayed exactly is refused with what and where.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <algorithm>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -84,14 +83,15 @@ class RecordReplayTest : public ::testing::Test {
     fs::remove_all(folder);
     fs::create_directories(folder);
     // One bot run for every test: the recording and its trace.
-    recorded = RunHookline("--headless --autoplay --level 1 --seed 11 --frames 900 --record " + (folder / "bot.hlrun").string() +
-                   " --trace " + (folder / "bot.jsonl").string() + " --data-dir " + (folder / "bot-data").string());
+    recorded = RunHookline("--headless --autoplay --level 1 --seed 11 --frames 900 --record " +
+                           (folder / "bot.hlrun").string() + " --trace " + (folder / "bot.jsonl").string() +
+                           " --data-dir " + (folder / "bot-data").string());
   }
   static void TearDownTestSuite() { fs::remove_all(folder); }
 
   static Output Replay(const fs::path& file, const std::string& name, const std::string& more = "") {
-    return RunHookline("--headless --replay " + file.string() + " --trace " + (folder / (name + ".jsonl")).string() + " --data-dir " +
-               (folder / (name + "-data")).string() + more);
+    return RunHookline("--headless --replay " + file.string() + " --trace " + (folder / (name + ".jsonl")).string() +
+                       " --data-dir " + (folder / (name + "-data")).string() + more);
   }
   // The bot's recording with `change` applied to its lines, resealed.
   static fs::path Changed(const std::string& name, const std::function<void(std::vector<std::string>&)>& change) {
@@ -129,8 +129,8 @@ TEST_F(RecordReplayTest, ABotRunReplaysWithoutTheBotToTheSameTrace) {
 // data folder, with its real frame lengths and clock, and replays without a window.
 TEST_F(RecordReplayTest, AWindowRunKeepsItselfAndReplaysWithoutAWindow) {
   const fs::path data = folder / "window-data";
-  const Output out = RunHookline("--level 1 --autoplay --seed 5 --frames 120 --trace " + (folder / "window.jsonl").string() +
-                                     " --data-dir " + data.string(),
+  const Output out = RunHookline("--level 1 --autoplay --seed 5 --frames 120 --trace " +
+                                     (folder / "window.jsonl").string() + " --data-dir " + data.string(),
                                  "SDL_VIDEODRIVER=dummy ");
   ASSERT_EQ(out.code, 0) << out.text;
   std::vector<fs::path> kept;
@@ -146,8 +146,8 @@ TEST_F(RecordReplayTest, AWindowRunKeepsItselfAndReplaysWithoutAWindow) {
   // And both kinds of run replay in a window, too.
   for (const auto& [run, trace] : {std::pair{kept[0], "window"}, std::pair{folder / "bot.hlrun", "bot"}}) {
     const std::string name = std::string(trace) + "-in-a-window";
-    const Output shown = RunHookline("--replay " + run.string() + " --trace " + (folder / (name + ".jsonl")).string() + " --data-dir " +
-                                         (folder / (name + "-data")).string(),
+    const Output shown = RunHookline("--replay " + run.string() + " --trace " + (folder / (name + ".jsonl")).string() +
+                                         " --data-dir " + (folder / (name + "-data")).string(),
                                      "SDL_VIDEODRIVER=dummy ");
     ASSERT_EQ(shown.code, 0) << shown.text;
     EXPECT_EQ(ReadAll(folder / (name + ".jsonl")), ReadAll(folder / (std::string(trace) + ".jsonl"))) << name;
@@ -179,7 +179,8 @@ TEST_F(RecordReplayTest, ARunFromAnotherVersionOrOtherResourcesIsRefusedSayingWh
   });
   Output out = Replay(other, "v");
   EXPECT_EQ(out.code, 2);
-  EXPECT_NE(out.text.find("recorded by hookline 0.0 (commit 000000000000), and this is hookline "), std::string::npos) << out.text;
+  EXPECT_NE(out.text.find("recorded by hookline 0.0 (commit 000000000000), and this is hookline "), std::string::npos)
+      << out.text;
 
   const fs::path extra = folder / "extra";
   fs::create_directories(extra / "Data");
@@ -193,7 +194,8 @@ TEST_F(RecordReplayTest, ARunFromAnotherVersionOrOtherResourcesIsRefusedSayingWh
 TEST_F(RecordReplayTest, ADamagedFileIsRefusedWithItsPlaceAndLeftAsItWas) {
   const std::string good = ReadAll(folder / "bot.hlrun");
   const std::size_t touch = good.find(" touch 0 began ");
-  const std::size_t touchLine = static_cast<std::size_t>(std::count(good.begin(), good.begin() + static_cast<long>(touch), '\n')) + 1;
+  const std::size_t touchLine =
+      static_cast<std::size_t>(std::count(good.begin(), good.begin() + static_cast<long>(touch), '\n')) + 1;
   std::string flipped = good;
   flipped[good.find('.', touch) - 1] ^= 1;  // a digit of the first tap's x
   struct Case {

@@ -1,7 +1,6 @@
 // The recording and replay of inputs at the places they enter, in one process: a touch that
 // arrives after a frame took its input counts in the next frame, recorded and replayed.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -17,8 +16,8 @@
 #include "engine/app/TappedFrameSource.h"
 #include "engine/app/VirtualFrameSource.h"
 #include "engine/input/Input.h"
-#include "engine/system/Clock.h"
 #include "engine/scene/GameObject.h"
+#include "engine/system/Clock.h"
 #include "support/CountingNew.h"
 #include "support/EngineReset.h"
 
@@ -29,7 +28,8 @@ namespace fs = std::filesystem;
 class QueueReplayed : public RunReplayer::Target {
  public:
   void ReplayEntry(const RunEntry& e) override {
-    if (e.kind == RunEntry::Kind::Touch) engine::Input::QueueTouch(e.a, static_cast<engine::TouchPhase>(e.b), {e.x, e.y});
+    if (e.kind == RunEntry::Kind::Touch)
+      engine::Input::QueueTouch(e.a, static_cast<engine::TouchPhase>(e.b), {e.x, e.y});
   }
 };
 
@@ -62,8 +62,9 @@ class RunTapeTest : public ::testing::Test {
       engine::Input::BeginFrame();
       tape.InputTaken(target);
       for (const engine::Touch& t : engine::Input::touches()) {
-        seen.push_back(std::to_string(frame) + ":" + std::to_string(t.fingerId) + ":" + std::to_string(static_cast<int>(t.phase)) +
-                       "@" + std::to_string(t.position.x) + "," + std::to_string(t.position.y));
+        seen.push_back(std::to_string(frame) + ":" + std::to_string(t.fingerId) + ":" +
+                       std::to_string(static_cast<int>(t.phase)) + "@" + std::to_string(t.position.x) + "," +
+                       std::to_string(t.position.y));
       }
     });
     engine::FrameHooks::AddFrameEnd([&] {
@@ -103,10 +104,10 @@ TEST_F(RunTapeTest, TouchesAtTheFrameEdgeReplayInTheFramesTheyCountedIn) {
     });
   }
   // frame:finger:phase (0 began, 2 stationary, 3 ended)@position
-  const std::vector<std::string> expected = {
-      "4:0:0@10.500000,20.250000",    "5:0:3@11.000000,20.250000",    "7:0:0@300.125000,0.500000",
-      "7:2:0@449.000000,974.000000",  "8:0:3@300.125000,0.500000",    "8:2:2@449.000000,974.000000",
-      "9:2:2@449.000000,974.000000",  "10:2:3@449.000000,974.000000"};
+  const std::vector<std::string> expected = {"4:0:0@10.500000,20.250000",   "5:0:3@11.000000,20.250000",
+                                             "7:0:0@300.125000,0.500000",   "7:2:0@449.000000,974.000000",
+                                             "8:0:3@300.125000,0.500000",   "8:2:2@449.000000,974.000000",
+                                             "9:2:2@449.000000,974.000000", "10:2:3@449.000000,974.000000"};
   EXPECT_EQ(recorded, expected);
 
   RunFile::ReadResult read = RunFile::Read(file);
@@ -138,7 +139,8 @@ TEST_F(RunTapeTest, RecordingAWindowsFramesTakesNoAllocation) {
   QueueReplayed target;
   const auto frame = [&](int i) {
     // A window's uneven frames, as the real frame source measures them.
-    const double length = tape.FrameLength(std::chrono::duration<double>(std::chrono::nanoseconds(16743778 + i % 7)).count());
+    const double length =
+        tape.FrameLength(std::chrono::duration<double>(std::chrono::nanoseconds(16743778 + i % 7)).count());
     engine::Time::BeginFrame(length);
     tape.BeforeInput(target, 450, 975);
     tape.Pads({});
@@ -165,7 +167,8 @@ TEST(RecentRunsTest, KeepsTheLastFiveRunsAndNothingElseGoes) {
   const fs::path data = fs::temp_directory_path() / ("hookline-recent-" + std::to_string(::getpid()));
   fs::remove_all(data);
   fs::create_directories(data / "runs");
-  for (int day = 1; day <= 7; ++day) std::ofstream(data / "runs" / ("run-2026-12-0" + std::to_string(day) + "_10-00-00.hlrun")) << "x";
+  for (int day = 1; day <= 7; ++day)
+    std::ofstream(data / "runs" / ("run-2026-12-0" + std::to_string(day) + "_10-00-00.hlrun")) << "x";
   std::ofstream(data / "runs" / "notes.txt") << "mine";
   std::string problem;
   const fs::path next = RecentRuns::Next(data, problem);
@@ -174,8 +177,9 @@ TEST(RecentRunsTest, KeepsTheLastFiveRunsAndNothingElseGoes) {
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(data / "runs")) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"notes.txt", "run-2026-12-04_10-00-00.hlrun", "run-2026-12-05_10-00-00.hlrun",
-                                            "run-2026-12-06_10-00-00.hlrun", "run-2026-12-07_10-00-00.hlrun"}));
+  EXPECT_EQ(left,
+            (std::vector<std::string>{"notes.txt", "run-2026-12-04_10-00-00.hlrun", "run-2026-12-05_10-00-00.hlrun",
+                                      "run-2026-12-06_10-00-00.hlrun", "run-2026-12-07_10-00-00.hlrun"}));
   fs::remove_all(data);
 }
 

@@ -150,7 +150,8 @@ TEST(BootScenario, SceneChangesShowADescriptionOnlyOnTheWayIntoALevelOfItsKind) 
   const ScenarioResult reward = runner.Play("--frames 3000", changes);
   ASSERT_EQ(reward.code, 0) << reward.output;
   EXPECT_EQ(reward.Count("Analytics.LevelStart"), 2);
-  EXPECT_EQ(After(reward.output, "Loading: description screen "), (std::vector<std::string>{"2 for Game", "2 for Game"}));
+  EXPECT_EQ(After(reward.output, "Loading: description screen "),
+            (std::vector<std::string>{"2 for Game", "2 for Game"}));
   ASSERT_TRUE(runner.Set("GameDataManager.NextLevel", "3"));
   const ScenarioResult common = runner.Play("--frames 3000", kFourChanges);
   ASSERT_EQ(common.code, 0) << common.output;

@@ -6,11 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/app/scenarios/PanelLevels.h"
 #include "tests/app/scenarios/ScenarioRunner.h"
@@ -74,8 +73,8 @@ class FailPanelScenario : public ::testing::Test {
 
 // The video continue is still there five seconds after the loss, long after its countdown.
 TEST_F(FailPanelScenario, ALostChallengeIsContinuedForAVideoAfterTheCountdown) {
-  const ScenarioResult run = Play("--challenge 2 --frames 1200", {"@Game.Fail +300 click " + kVideoContinue,
-                                                                  "@Game.Continue +10 quit"});
+  const ScenarioResult run =
+      Play("--challenge 2 --frames 1200", {"@Game.Fail +300 click " + kVideoContinue, "@Game.Continue +10 quit"});
   ASSERT_EQ(run.code, 0) << run.output;
   ASSERT_EQ(run.Count("Game.Fail"), 1) << "the ball did not fall from high up";
   EXPECT_EQ(run.First("Game.Fail")["payload"]["FailReason"], 0);
@@ -103,9 +102,9 @@ class LateReplay : public FailPanelScenario, public ::testing::WithParamInterfac
 // A lost challenge offers its replay two seconds after the loss, not before.
 TEST_P(LateReplay, IsOfferedTwoSecondsAfterTheLoss) {
   const ReplayCase& c = GetParam();
-  const ScenarioResult run = Play("--challenge 2 --frames 700",
-                                  {"@Game.Fail +" + std::to_string(c.afterFrames) + " click " + kReplay,
-                                   "@Ball.UpdatePosition +30 quit"});
+  const ScenarioResult run =
+      Play("--challenge 2 --frames 700",
+           {"@Game.Fail +" + std::to_string(c.afterFrames) + " click " + kReplay, "@Ball.UpdatePosition +30 quit"});
   ASSERT_EQ(run.code, 0) << run.output;
   ASSERT_EQ(run.Count("Game.Fail"), 1);
   EXPECT_EQ(run.Count("Game.Replay"), c.replayed ? 1 : 0);
@@ -114,7 +113,8 @@ TEST_P(LateReplay, IsOfferedTwoSecondsAfterTheLoss) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, LateReplay,
-                         ::testing::Values(ReplayCase{"AfterOneSecond", 60, false}, ReplayCase{"AfterTwoAndAHalf", 150, true}),
+                         ::testing::Values(ReplayCase{"AfterOneSecond", 60, false},
+                                           ReplayCase{"AfterTwoAndAHalf", 150, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // Level 9 needs three keys and the ball arrives with none: no continue of either kind, the
@@ -122,9 +122,10 @@ INSTANTIATE_TEST_SUITE_P(Times, LateReplay,
 TEST_F(FailPanelScenario, MissingKeysOfferNoContinueAndTheSkipGoesOn) {
   ASSERT_TRUE(runner->Set(kNextLevel, "9"));
   ASSERT_TRUE(runner->Set(kFailCount, "0"));
-  const ScenarioResult run = Play("--level 9 --frames 1500",
-                                  {"@Game.Fail +5 click " + kVideoContinue, "@Ball.UpdatePosition +1 click " + kFreeContinue,
-                                   "@Ball.UpdatePosition +1 click " + kPanelSkip, "@Analytics.LevelStart +10 quit"});
+  const ScenarioResult run =
+      Play("--level 9 --frames 1500",
+           {"@Game.Fail +5 click " + kVideoContinue, "@Ball.UpdatePosition +1 click " + kFreeContinue,
+            "@Ball.UpdatePosition +1 click " + kPanelSkip, "@Analytics.LevelStart +10 quit"});
   ASSERT_EQ(run.code, 0) << run.output;
   ASSERT_EQ(run.Count("Game.Fail"), 1) << "the ball did not reach the destination";
   EXPECT_EQ(run.First("Game.Fail")["payload"]["FailReason"], 1);

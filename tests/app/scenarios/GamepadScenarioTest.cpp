@@ -45,17 +45,19 @@ TEST(GamepadScenario, TheHighlightWalksTheStartMenuAndSouthPressesItsButton) {
 // Each pause and resume goes through the on-screen button, which makes the click sound.
 TEST(GamepadScenario, StartAndEastPauseAndResumeAndSouthTapsInPlay) {
   ScenarioRunner runner("gamepad-level");
-  const ScenarioResult run = runner.Play("--level 3 --frames 1200", {
-      "1 pad attach",                         // the level starts in frame 1
-      "5 pad detach",
-      "10 pad attach",                        // plugged in again: the new one works
-      "61 pad start",                         // pause
-      "@Sound.CommonClick +30 pad start",     // resume
-      "@Sound.CommonClick +30 pad east",      // pause, as Esc
-      "@Sound.CommonClick +30 pad south",     // the first button of the pause dialog: resume
-      "@Sound.CommonClick +30 pad south",     // in play: a tap
-      "@Ball.OnAction +10 quit",
-  });
+  const ScenarioResult run =
+      runner.Play("--level 3 --frames 1200",
+                  {
+                      "1 pad attach",  // the level starts in frame 1
+                      "5 pad detach",
+                      "10 pad attach",                     // plugged in again: the new one works
+                      "61 pad start",                      // pause
+                      "@Sound.CommonClick +30 pad start",  // resume
+                      "@Sound.CommonClick +30 pad east",   // pause, as Esc
+                      "@Sound.CommonClick +30 pad south",  // the first button of the pause dialog: resume
+                      "@Sound.CommonClick +30 pad south",  // in play: a tap
+                      "@Ball.OnAction +10 quit",
+                  });
   ASSERT_EQ(run.code, 0) << run.output;
   EXPECT_EQ(run.Count("Sound.CommonClick"), 4) << run.output;
   const long long lastClick = [&] {
@@ -91,7 +93,8 @@ TEST(GamepadScenario, OnTheFailPanelSouthReplaysAndTheHighlightReachesTheVideoOf
     SCOPED_TRACE(c.name);
     ScenarioRunner runner("gamepad-fail");
     const std::string resources = PanelLevels::Install(runner, std::vector<PanelLevel>(1, PanelLevel{"0", "", false}));
-    std::vector<std::string> script{"1 pad attach", "@Game.Fail +150 pad " + (c.moves.empty() ? std::string("south") : c.moves[0])};
+    std::vector<std::string> script{"1 pad attach",
+                                    "@Game.Fail +150 pad " + (c.moves.empty() ? std::string("south") : c.moves[0])};
     for (std::size_t i = 1; i < c.moves.size(); ++i) script.push_back("@Ball.UpdatePosition +5 pad " + c.moves[i]);
     if (!c.moves.empty()) script.push_back("@Ball.UpdatePosition +5 pad south");
     script.push_back("@Ball.UpdatePosition +30 quit");

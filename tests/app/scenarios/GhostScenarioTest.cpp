@@ -8,11 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/app/scenarios/ScenarioRunner.h"
 
@@ -52,8 +51,8 @@ TEST(GhostScenario, TheGhostOfTheBestRunIsOnlyAPicture) {
   // Another attempt, slower than the best, so nothing new is stored between the runs.
   const auto attempt = [&](const std::string& name) {
     const fs::path shots = runner.DataFolder().parent_path() / name;
-    ScenarioResult run = runner.Play("--challenge 1 --autoplay --seed 7 --frames 420 --screenshots " + shots.string() +
-                                     " --every 30");
+    ScenarioResult run =
+        runner.Play("--challenge 1 --autoplay --seed 7 --frames 420 --screenshots " + shots.string() + " --every 30");
     EXPECT_EQ(run.code, 0) << run.output;
     return std::pair{run, Pictures(shots)};
   };

@@ -124,28 +124,30 @@ const std::string kCancel = "Ads.OnRewardVideoCancel,";
 
 INSTANTIATE_TEST_SUITE_P(
     Host, HostMisbehaviour,
-    ::testing::Values(
-        Misbehaviour{"AFinishNobodyAskedFor", {kFinish}, 1, 0},
-        Misbehaviour{"TheSameFinishThreeTimes", {kFinish, kFinish, kFinish}, 3, 0},
-        Misbehaviour{"ACancelAfterAFinish", {kFinish, kCancel}, 1, 1},
-        Misbehaviour{"OutOfOrder",
-                     {kCancel, "HeartBeat.AdsStatus,0,0,0,1", kFinish + "late", "HeartBeat.AdsStatus,0,0,0,0", kCancel,
-                      "Ads.InitRAD,", "Game.Setup,"},
-                     1, 2},
-        Misbehaviour{"Garbled",
-                     {"Ads.OnRewardVideoFinish", ",", ",,,", "ads.onrewardvideofinish,", "Ads.OnRewardVideoFinish ,",
-                      "HeartBeat.AdsStatus,1", "HeartBeat.AdsStatus,,,,,,,,", "HeartBeat.AdsStatus",
-                      "RemoteConfig.UpdateEasyControllerCfg,abc", "RemoteConfig.UpdateNoFailPanelCfg,{]",
-                      "\xff\xfe\x01,\x80", std::string(3000, 'x') + "," + std::string(3000, ',')},
-                     0, 0}),
+    ::testing::Values(Misbehaviour{"AFinishNobodyAskedFor", {kFinish}, 1, 0},
+                      Misbehaviour{"TheSameFinishThreeTimes", {kFinish, kFinish, kFinish}, 3, 0},
+                      Misbehaviour{"ACancelAfterAFinish", {kFinish, kCancel}, 1, 1},
+                      Misbehaviour{"OutOfOrder",
+                                   {kCancel, "HeartBeat.AdsStatus,0,0,0,1", kFinish + "late",
+                                    "HeartBeat.AdsStatus,0,0,0,0", kCancel, "Ads.InitRAD,", "Game.Setup,"},
+                                   1,
+                                   2},
+                      Misbehaviour{"Garbled",
+                                   {"Ads.OnRewardVideoFinish", ",", ",,,", "ads.onrewardvideofinish,",
+                                    "Ads.OnRewardVideoFinish ,", "HeartBeat.AdsStatus,1", "HeartBeat.AdsStatus,,,,,,,,",
+                                    "HeartBeat.AdsStatus", "RemoteConfig.UpdateEasyControllerCfg,abc",
+                                    "RemoteConfig.UpdateNoFailPanelCfg,{]", "\xff\xfe\x01,\x80",
+                                    std::string(3000, 'x') + "," + std::string(3000, ',')},
+                                   0,
+                                   0}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // A remote setting among the noise still applies, and a garbled one after it changes nothing.
 TEST(HostMisbehaviourRemoteSetting, AGoodValueSticksAndAGarbledOneAfterItIsIgnored) {
   ScenarioRunner runner("HostMisbehaviour-remote");
-  const ScenarioResult run =
-      runner.Play(kPlay, {"20 host RemoteConfig.UpdateEasyControllerCfg,FALSE", "21 host RemoteConfig.UpdateEasyControllerCfg,abc",
-                          "22 host RemoteConfig.UpdateEasyControllerCfg", "23 host RemoteConfig.UpdateEasyControllerCfg,"});
+  const ScenarioResult run = runner.Play(
+      kPlay, {"20 host RemoteConfig.UpdateEasyControllerCfg,FALSE", "21 host RemoteConfig.UpdateEasyControllerCfg,abc",
+              "22 host RemoteConfig.UpdateEasyControllerCfg", "23 host RemoteConfig.UpdateEasyControllerCfg,"});
   ASSERT_EQ(run.code, 0) << run.output;
   const nlohmann::json store = runner.Store();
   ASSERT_TRUE(store.is_object());
@@ -159,7 +161,8 @@ TEST(HostMisbehaviourRemoteSetting, AGoodValueSticksAndAGarbledOneAfterItIsIgnor
 std::string InstallFallingChallenge(const ScenarioRunner& runner) {
   runner.Resource("MapParts/901.json", TiledPart(10, LaunchPadObjects(10)));
   runner.Resource("MapParts/902.json", TiledPart(12, nlohmann::json::array({TiledPoint(1, "Node", 2.2, 11.0, 12)})));
-  return runner.Resource("Data/CSV/BrivolCSV - ChallengeModeLevelsConfig.csv", "level_index,mapparts_config\r\n1,901|902\r\n");
+  return runner.Resource("Data/CSV/BrivolCSV - ChallengeModeLevelsConfig.csv",
+                         "level_index,mapparts_config\r\n1,901|902\r\n");
 }
 
 // The player buys the continue with a video. The host answers at once, then sends the same
@@ -172,11 +175,13 @@ TEST(HostMisbehaviourWithARequest, AContinueBoughtWithAVideoIsGrantedOnceWhateve
       "--challenge 1 --seed 1 --frames 2400" + resources,
       {"@Game.Fail +70 click Canvas/FailPanelForLevelsMode/ContinueButtonWithAdsInLevelsModeFailPanel",
        "@Ads.PlayRewardVideo +5 host Ads.OnRewardVideoFinish,", "@Game.Continue +1 host Ads.OnRewardVideoFinish,",
-       "@Ball.UpdatePosition +1 host Ads.OnRewardVideoCancel,", "@Ball.UpdatePosition +1 host Ads.OnRewardVideoFinish,"});
+       "@Ball.UpdatePosition +1 host Ads.OnRewardVideoCancel,",
+       "@Ball.UpdatePosition +1 host Ads.OnRewardVideoFinish,"});
   ASSERT_EQ(run.code, 0) << run.output;
   // Continued, the ball may well fall again; nobody buys a second continue.
   ASSERT_GE(run.Count("Game.Fail"), 1) << "the ball did not fall from high up";
-  ASSERT_EQ(run.Count("Ads.PlayRewardVideo"), 1) << "the continue for a video was not offered or not pressed\n" << run.output;
+  ASSERT_EQ(run.Count("Ads.PlayRewardVideo"), 1) << "the continue for a video was not offered or not pressed\n"
+                                                 << run.output;
   EXPECT_EQ(CountAnalytics(run, "ContinueGameAfterAds-ChallengeMode"), 1);
   EXPECT_EQ(run.Count("Game.Continue"), 1);
   EXPECT_GT(run.FirstFrame("Game.Continue"), run.FirstFrame("Ads.PlayRewardVideo"));

@@ -7,10 +7,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/app/scenarios/ScenarioRunner.h"
 #include "tests/app/scenarios/TiledPart.h"
@@ -50,7 +49,8 @@ int StoredInt(const json& store, const std::string& key, int fallback) {
 
 int CountPayload(const ScenarioResult& run, const std::string& event, const json& payload) {
   int count = 0;
-  for (const auto& line : run.trace) count += line.is_object() && line["event"] == event && line["payload"] == payload ? 1 : 0;
+  for (const auto& line : run.trace)
+    count += line.is_object() && line["event"] == event && line["payload"] == payload ? 1 : 0;
   return count;
 }
 
@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelWin,
 TEST_F(LaunchPad, ALevelModeFallHighUpRestartsAndTheRevivedBallHooksAgain) {
   ASSERT_TRUE(runner->Set(kNextLevel, "4"));
   ASSERT_TRUE(runner->Set(kFailCount, "2"));
-  const ScenarioResult run = Play("--level 4 --frames 1500",
-                                  {"@Ball.ReviveFromStartPosition +20 tap", "@Ball.OnConnectNode +120 quit"});
+  const ScenarioResult run =
+      Play("--level 4 --frames 1500", {"@Ball.ReviveFromStartPosition +20 tap", "@Ball.OnConnectNode +120 quit"});
   ASSERT_EQ(run.code, 0) << run.output;
   ASSERT_EQ(run.Count("Game.ResetCamera"), 1) << "the ball did not fall from high up";
   EXPECT_EQ(run.Count("Game.Fail"), 0) << "a level-mode fall is no loss";
@@ -226,8 +226,10 @@ TEST_P(ChallengeBestTime, AWinKeepsTheBetterTimeWithTwoDecimals) {
 
 // The pad takes a few seconds; 99.99 is slower and 0.50 faster than any run of it.
 INSTANTIATE_TEST_SUITE_P(StoredBest, ChallengeBestTime,
-                         ::testing::Values(BestTimeCase{"NoneYet", nullptr, true}, BestTimeCase{"NeverFinished", "-1.00", true},
-                                           BestTimeCase{"Slower", "99.99", true}, BestTimeCase{"Faster", "0.50", false}),
+                         ::testing::Values(BestTimeCase{"NoneYet", nullptr, true},
+                                           BestTimeCase{"NeverFinished", "-1.00", true},
+                                           BestTimeCase{"Slower", "99.99", true},
+                                           BestTimeCase{"Faster", "0.50", false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "tests/app/scenarios/ScenarioRunner.h"
 #include "CaseName.h"
+#include "tests/app/scenarios/ScenarioRunner.h"
 
 namespace {
 using hookline_tests::CaseName;
@@ -38,8 +38,9 @@ class EarlyFallScenario : public LevelRulesScenario, public ::testing::WithParam
 
 TEST_P(EarlyFallScenario, IsForgivenAndTheBallComesBack) {
   ASSERT_TRUE(runner->Set(kFailCount, "2"));  // fails from earlier tries must stay as they are
-  const ScenarioResult run = runner->Play(std::string(GetParam()) + " --seed 1 --frames 900",
-                                          {"@Ball.OnConnectNode +5 tap", "@Game.Continue +25 tap", "@Ball.OnConnectNode +240 quit"});
+  const ScenarioResult run =
+      runner->Play(std::string(GetParam()) + " --seed 1 --frames 900",
+                   {"@Ball.OnConnectNode +5 tap", "@Game.Continue +25 tap", "@Ball.OnConnectNode +240 quit"});
   ASSERT_EQ(run.code, 0) << run.output;
   ASSERT_EQ(run.Count("Ball.OnReleaseConnectedTarget"), 1);
   ASSERT_EQ(run.Count("Game.ContinueDirectly"), 1) << "the revived ball fell again";
@@ -66,8 +67,8 @@ TEST_P(EarlyFallScenario, IsForgivenAndTheBallComesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, EarlyFallScenario, ::testing::Values("--level 3", "--challenge 1"),
-    [](const auto& p) {
-      return CaseName(p.param);
-    });  // level 1 opens with a lesson that takes the taps
+                         [](const auto& p) {
+                           return CaseName(p.param);
+                         });  // level 1 opens with a lesson that takes the taps
 
 }  // namespace

@@ -38,11 +38,12 @@ TEST(MenuScenario, PlayPastTheLastLevelOpensTheAllLevelsDoneDialogAndStaysInTheM
   ScenarioRunner runner("menu-all-done");
   ASSERT_TRUE(runner.Set("GameDataManager.NextLevel", "100000"));
   ASSERT_TRUE(runner.Set("GameDataManager.EvaluationDialogOffered", "1")) << "the rating would cover the menu";
-  const ScenarioResult run = runner.Play("--frames 400", {
-      std::string(kInMenu) + "click StartCanvas/ExpectMoreLevels/OkButton",  // not open yet
-      "110 click StartCanvas/PlayButton",
-      "150 click StartCanvas/ExpectMoreLevels/OkButton",
-  });
+  const ScenarioResult run = runner.Play(
+      "--frames 400", {
+                          std::string(kInMenu) + "click StartCanvas/ExpectMoreLevels/OkButton",  // not open yet
+                          "110 click StartCanvas/PlayButton",
+                          "150 click StartCanvas/ExpectMoreLevels/OkButton",
+                      });
   ASSERT_EQ(run.code, 0) << run.output;
   EXPECT_EQ(Refusals(run, "StartCanvas/ExpectMoreLevels/OkButton"), 1) << "shown by play, not before";
   EXPECT_EQ(run.Count("Analytics.LevelStart"), 0) << "no level is loaded";
@@ -62,8 +63,8 @@ TEST(MenuScenario, PlayPastTheLastLevelOpensTheAllLevelsDoneDialogAndStaysInTheM
 TEST(MenuScenario, PlayOpensTheGameSceneWithTheNextLevel) {
   ScenarioRunner runner("menu-play");
   ASSERT_TRUE(runner.Set("GameDataManager.NextLevel", "4"));
-  const ScenarioResult run = runner.Play("--frames 600", {std::string(kInMenu) + "click StartCanvas/PlayButton",
-                                                          "@Analytics.LevelStart +1 quit"});
+  const ScenarioResult run = runner.Play(
+      "--frames 600", {std::string(kInMenu) + "click StartCanvas/PlayButton", "@Analytics.LevelStart +1 quit"});
   ASSERT_EQ(run.code, 0) << run.output;
   ASSERT_EQ(run.Count("Analytics.LevelStart"), 1);
   EXPECT_EQ(run.First("Analytics.LevelStart")["payload"], "4");
@@ -72,12 +73,12 @@ TEST(MenuScenario, PlayOpensTheGameSceneWithTheNextLevel) {
 TEST(MenuScenario, TheSoundSwitchSendsZeroThenAHundredAndIsSaved) {
   ScenarioRunner runner("menu-sound");
   const ScenarioResult run = runner.Play("--frames 600", {
-      std::string(kInMenu) + "click StartCanvas/SettingsButton",
-      "130 click StartCanvas/SettingsDialog/SoundButton",
-      "140 click StartCanvas/SettingsDialog/SoundButton",
-      "150 click StartCanvas/SettingsDialog/SoundButton",
-      "160 quit",
-  });
+                                                             std::string(kInMenu) + "click StartCanvas/SettingsButton",
+                                                             "130 click StartCanvas/SettingsDialog/SoundButton",
+                                                             "140 click StartCanvas/SettingsDialog/SoundButton",
+                                                             "150 click StartCanvas/SettingsDialog/SoundButton",
+                                                             "160 quit",
+                                                         });
   ASSERT_EQ(run.code, 0) << run.output;
   EXPECT_EQ(Payloads(run, "Sound.AlterVolume"), (std::vector<nlohmann::json>{100, 0, 100, 0}));
   EXPECT_EQ(runner.Store()["GameDataManager.IsSoundOn"], 0);
@@ -115,12 +116,13 @@ TEST(MenuScenario, TheWordedSwitchesAreSavedAndReadBack) {
 
 TEST(MenuScenario, EscapeClosesTheSettingsDialog) {
   ScenarioRunner runner("menu-escape");
-  const ScenarioResult run = runner.Play("--frames 600", {
-      std::string(kInMenu) + "click StartCanvas/SettingsButton",
-      "130 key escape",
-      "170 click StartCanvas/SettingsDialog/SoundButton",  // closed: refused
-      "180 quit",
-  });
+  const ScenarioResult run =
+      runner.Play("--frames 600", {
+                                      std::string(kInMenu) + "click StartCanvas/SettingsButton",
+                                      "130 key escape",
+                                      "170 click StartCanvas/SettingsDialog/SoundButton",  // closed: refused
+                                      "180 quit",
+                                  });
   ASSERT_EQ(run.code, 0) << run.output;
   EXPECT_TRUE(Refused(run, "StartCanvas/SettingsDialog/SoundButton")) << run.output;
   EXPECT_EQ(run.Count("Sound.AlterVolume"), 1) << "only the menu's own";
@@ -129,33 +131,37 @@ TEST(MenuScenario, EscapeClosesTheSettingsDialog) {
 TEST(MenuScenario, TheRatingIsOfferedOnceAfterLevelTenAndFiveStarsOpenTheStore) {
   ScenarioRunner runner("menu-rating");
   ASSERT_TRUE(runner.Set("GameDataManager.NextLevel", "11"));
-  const ScenarioResult run = runner.Play("--frames 600", {
-      std::string(kInMenu) + "click StartCanvas/EvaluationDialog/Star2",
-      "110 click StartCanvas/EvaluationDialog/Star4",
-      "120 click StartCanvas/EvaluationDialog/SubmitButton",
-      "160 quit",
-  });
+  const ScenarioResult run =
+      runner.Play("--frames 600", {
+                                      std::string(kInMenu) + "click StartCanvas/EvaluationDialog/Star2",
+                                      "110 click StartCanvas/EvaluationDialog/Star4",
+                                      "120 click StartCanvas/EvaluationDialog/SubmitButton",
+                                      "160 quit",
+                                  });
   ASSERT_EQ(run.code, 0) << run.output;
   EXPECT_EQ(run.output.find(kNotClickable), std::string::npos) << run.output;
   const auto analytics = Payloads(run, "Analytics.CommonEvent");
   EXPECT_NE(std::find(analytics.begin(), analytics.end(), "Review_5_Stars"), analytics.end());
   EXPECT_NE(run.output.find("open link market://details?id=com.hookline.game"), std::string::npos);
 
-  const ScenarioResult again = runner.Play("--frames 200", {std::string(kInMenu) + "click StartCanvas/EvaluationDialog/Star0"});
+  const ScenarioResult again =
+      runner.Play("--frames 200", {std::string(kInMenu) + "click StartCanvas/EvaluationDialog/Star0"});
   EXPECT_TRUE(Refused(again, "StartCanvas/EvaluationDialog/Star0")) << "offered once only";
 }
 
 TEST(MenuScenario, TheRatingWaitsForLevelTenAndFourStarsDoNotOpenTheStore) {
   ScenarioRunner runner("menu-rating-four");
   ASSERT_TRUE(runner.Set("GameDataManager.NextLevel", "10"));
-  const ScenarioResult early = runner.Play("--frames 200", {std::string(kInMenu) + "click StartCanvas/EvaluationDialog/Star0"});
+  const ScenarioResult early =
+      runner.Play("--frames 200", {std::string(kInMenu) + "click StartCanvas/EvaluationDialog/Star0"});
   EXPECT_TRUE(Refused(early, "StartCanvas/EvaluationDialog/Star0")) << "level 10 is not won yet";
   ASSERT_TRUE(runner.Set("GameDataManager.NextLevel", "11"));
-  const ScenarioResult run = runner.Play("--frames 600", {
-      std::string(kInMenu) + "click StartCanvas/EvaluationDialog/Star3",
-      "110 click StartCanvas/EvaluationDialog/SubmitButton",
-      "150 click StartCanvas/EvaluationDialog/Star0",  // closed after the submit
-  });
+  const ScenarioResult run =
+      runner.Play("--frames 600", {
+                                      std::string(kInMenu) + "click StartCanvas/EvaluationDialog/Star3",
+                                      "110 click StartCanvas/EvaluationDialog/SubmitButton",
+                                      "150 click StartCanvas/EvaluationDialog/Star0",  // closed after the submit
+                                  });
   const auto analytics = Payloads(run, "Analytics.CommonEvent");
   EXPECT_NE(std::find(analytics.begin(), analytics.end(), "Review_4_Stars"), analytics.end());
   EXPECT_EQ(run.output.find("open link "), std::string::npos);
@@ -180,12 +186,13 @@ namespace {
 // Each press goes through the on-screen button, which makes the click sound.
 TEST(DesktopKeysScenario, EscapePausesAndResumesAndLosingFocusPauses) {
   ScenarioRunner runner("keys-in-level");
-  const ScenarioResult run = runner.Play("--level 3 --frames 900", {
-      "@Analytics.LevelStart +60 key escape",  // pause
-      "@Sound.CommonClick +30 key escape",     // resume
-      "@Sound.CommonClick +30 key focus-lost", // pause again
-      "@Sound.CommonClick +30 key focus-lost", // already paused: nothing
-  });
+  const ScenarioResult run =
+      runner.Play("--level 3 --frames 900", {
+                                                "@Analytics.LevelStart +60 key escape",   // pause
+                                                "@Sound.CommonClick +30 key escape",      // resume
+                                                "@Sound.CommonClick +30 key focus-lost",  // pause again
+                                                "@Sound.CommonClick +30 key focus-lost",  // already paused: nothing
+                                            });
   ASSERT_EQ(run.code, 0) << run.output;
   EXPECT_EQ(run.Count("Sound.CommonClick"), 3) << run.output;
   EXPECT_EQ(run.output.find("nothing clickable"), std::string::npos) << run.output;
@@ -196,13 +203,14 @@ TEST(DesktopKeysScenario, EscapePausesAndResumesAndLosingFocusPauses) {
 // time stands still until the help's own tap), and that tap hooks.
 TEST(DesktopKeysScenario, SpaceClosesALessonAndEscPausesAHelpAndResumesIntoIt) {
   ScenarioRunner runner("keys-in-help");
-  const ScenarioResult run = runner.Play("--level 1 --frames 320", {
-      "40 key space",    // the lesson's OK
-      "120 tap",         // let go: the help freezes the level on the next frame
-      "140 key escape",  // pause
-      "180 key escape",  // resume
-      "230 tap",         // the help's tap
-  });
+  const ScenarioResult run =
+      runner.Play("--level 1 --frames 320", {
+                                                "40 key space",  // the lesson's OK
+                                                "120 tap",       // let go: the help freezes the level on the next frame
+                                                "140 key escape",  // pause
+                                                "180 key escape",  // resume
+                                                "230 tap",         // the help's tap
+                                            });
   ASSERT_EQ(run.code, 0) << run.output;
   ASSERT_EQ(run.Count("Game.ShowTopInputLayer"), 1) << run.output;
   EXPECT_EQ(run.Count("Sound.CommonClick"), 3) << "the lesson's OK, pause, resume";

@@ -4,10 +4,9 @@
 // destination at 10, so the ball arrives (a win, or on a key level a failure for want of
 // keys); "PadTall" adds an empty part above, so the ball falls back from high up (a counted
 // restart in level mode, a lost challenge). The same run every time, no bot and no timed taps.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/app/scenarios/ScenarioRunner.h"
 #include "tests/app/scenarios/TiledPart.h"
@@ -15,9 +14,9 @@
 namespace hookline::scenarios {
 
 struct PanelLevel {
-  const char* kind;    // level_mode: "0" common, "1" reward, "2" boss, "3" key level
-  const char* extra;   // level_extra_data
-  bool tall;           // PadTall instead of Pad
+  const char* kind;   // level_mode: "0" common, "1" reward, "2" boss, "3" key level
+  const char* extra;  // level_extra_data
+  bool tall;          // PadTall instead of Pad
 };
 
 class PanelLevels {

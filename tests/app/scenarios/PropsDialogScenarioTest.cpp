@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/app/scenarios/PanelLevels.h"
 #include "tests/app/scenarios/ScenarioRunner.h"
@@ -59,15 +58,16 @@ class PropsDialogScenario : public ::testing::Test {
 // The first dialog ever: its tutorial lies over the rows until OK, then play starts level 7.
 TEST_F(PropsDialogScenario, LevelSevenWaitsForPlayBehindTheFirstTimeTutorial) {
   ASSERT_TRUE(runner->Set("GameDataManager.NextLevel", "7"));
-  const ScenarioResult run = runner->Play("--level 7 --seed 1 --frames 400" + resources,
-                                          {"@Game.ShowSelectPropsDialog +30 click " + kGuide,
-                                           "@Ball.UpdatePosition +5 click " + kOK,
-                                           "@Ball.UpdatePosition +5 click " + kPlay, "@Game.UpdateUsedTime +60 quit"});
+  const ScenarioResult run =
+      runner->Play("--level 7 --seed 1 --frames 400" + resources,
+                   {"@Game.ShowSelectPropsDialog +30 click " + kGuide, "@Ball.UpdatePosition +5 click " + kOK,
+                    "@Ball.UpdatePosition +5 click " + kPlay, "@Game.UpdateUsedTime +60 quit"});
   ASSERT_EQ(run.code, 0) << run.output;
   ASSERT_EQ(run.Count("Game.ShowSelectPropsDialog"), 1);
   const long long shown = run.FirstFrame("Game.ShowSelectPropsDialog");
-  EXPECT_EQ(AnalyticsFrom(run, shown), (std::vector<std::string>{"UI_Show_SelectPropsDialog", "UI_Show_GuidanceItem_Unlimited",
-                                                                  "UI_Show_SlowItem_Unlimited"}));
+  EXPECT_EQ(AnalyticsFrom(run, shown),
+            (std::vector<std::string>{"UI_Show_SelectPropsDialog", "UI_Show_GuidanceItem_Unlimited",
+                                      "UI_Show_SlowItem_Unlimited"}));
   EXPECT_EQ(run.Count("Game.RefreshPropsUseStatus"), 0) << "the tutorial took the tap meant for the guide's row";
   ASSERT_EQ(run.Count(kPlayed), 1) << run.output;
   const long long played = run.FirstFrame(kPlayed);
@@ -88,7 +88,8 @@ TEST_F(PropsDialogScenario, TheTutorialIsShownOnceAndAChosenPropReachesTheGame) 
   ASSERT_EQ(run.Count("Game.RefreshPropsUseStatus"), 1) << run.output;
   EXPECT_EQ(run.First("Game.RefreshPropsUseStatus")["payload"], (json{{"Guide", true}, {"Slow", false}}));
   int guideEvents = 0;
-  for (const auto& line : run.trace) guideEvents += line["event"] == "Analytics.CommonEvent" && line["payload"] == "UseProps_Guide";
+  for (const auto& line : run.trace)
+    guideEvents += line["event"] == "Analytics.CommonEvent" && line["payload"] == "UseProps_Guide";
   EXPECT_EQ(guideEvents, 1);
   EXPECT_EQ(run.Count(kPlayed), 1);
   EXPECT_GE(PlayingFrames(run, run.FirstFrame(kPlayed)), 25);

@@ -28,7 +28,8 @@ void ExpectPausedBetween(const ScenarioResult& run, long long from, long long to
   const double frozen = TimeAt(run, from + 1);
   EXPECT_NEAR(TimeAt(run, to - 1), frozen, 1e-6) << what << ": the game stood while it waited";
   // Ten frames on (the level-2 release wins soon after), the clock ran at full speed.
-  EXPECT_NEAR(TimeAt(run, to + 11) - TimeAt(run, to + 1), 10.0 / 60.0, 0.005) << what << ": time scale 1 again after the tap";
+  EXPECT_NEAR(TimeAt(run, to + 11) - TimeAt(run, to + 1), 10.0 / 60.0, 0.005)
+      << what << ": time scale 1 again after the tap";
 }
 
 class TutorialsScenario : public ::testing::Test {

@@ -25,8 +25,17 @@ namespace fs = std::filesystem;
 class BackgroundGame {
  public:
   BackgroundGame(const ScenarioRunner& runner, const std::string& frames, const fs::path& console) {
-    std::vector<std::string> args{HOOKLINE_BINARY, "--headless", "--level", "1", "--autoplay", "--seed", "3",
-                                  "--frames", frames, "--data-dir", runner.DataFolder().string()};
+    std::vector<std::string> args{HOOKLINE_BINARY,
+                                  "--headless",
+                                  "--level",
+                                  "1",
+                                  "--autoplay",
+                                  "--seed",
+                                  "3",
+                                  "--frames",
+                                  frames,
+                                  "--data-dir",
+                                  runner.DataFolder().string()};
     pid_ = ::fork();
     if (pid_ == 0) {
       const int out = ::open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -11,11 +11,10 @@
 
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/app/scenarios/ScenarioRunner.h"
 #include "tests/app/scenarios/TiledPart.h"
@@ -64,7 +63,8 @@ std::string InstallPadLevels(const ScenarioRunner& runner, int count, const std:
   for (int i = 1; i <= count; ++i) {
     const auto kind = kinds.find(i);
     const bool key = kind != kinds.end() && kind->second == "3";
-    levels += std::to_string(i) + "," + (kind != kinds.end() ? kind->second : "0") + "," + (key ? "1,903" : ",901") + "\r\n";
+    levels +=
+        std::to_string(i) + "," + (kind != kinds.end() ? kind->second : "0") + "," + (key ? "1,903" : ",901") + "\r\n";
   }
   return runner.Resource("Data/CSV/BrivolCSV - LevelModeLevelsConfig.csv", levels);
 }
@@ -85,7 +85,8 @@ std::vector<std::string> AnalyticsEvents(const ScenarioResult& run) {
     if (line.is_object() && line["event"] == "Analytics.CommonEvent" && line["payload"].is_string()) {
       const std::string name = line["payload"];
       // The panel's own events, not the level's, the ads' or the props dialog's.
-      const bool other = name.rfind("Game_", 0) == 0 || name.rfind("Ads_Finish", 0) == 0 || name.rfind("UI_Show_", 0) == 0;
+      const bool other =
+          name.rfind("Game_", 0) == 0 || name.rfind("Ads_Finish", 0) == 0 || name.rfind("UI_Show_", 0) == 0;
       if (!other) names.push_back(name);
     }
   }
@@ -119,7 +120,8 @@ class WinWalk : public ::testing::Test {
                      const std::map<int, std::string>& kinds = {}) const {
     EXPECT_TRUE(runner->Set(kNextLevel, std::to_string(level)));
     const std::string resources = InstallPadLevels(*runner, count, kinds);
-    return runner->Play("--level " + std::to_string(level) + resources + " --seed 1 --frames " + std::to_string(frames), script);
+    return runner->Play("--level " + std::to_string(level) + resources + " --seed 1 --frames " + std::to_string(frames),
+                        script);
   }
   std::unique_ptr<ScenarioRunner> runner;
 };
@@ -141,15 +143,16 @@ class LevelWalk : public WinWalk, public ::testing::WithParamInterface<WalkCase>
 // comes through the smaller button beside the video offer; a boss level pays 200 plainly.
 TEST_P(LevelWalk, ClaimsTheOfferThenGoesOnFromTheWheelToTheNextLevel) {
   const WalkCase& c = GetParam();
-  const ScenarioResult run = Win(c.level, {After("Game.Win", kClaimAt, std::string("click ") + c.claim),
-                                           Later(kContinueAt - kClaimAt, std::string("click ") + kWheelContinue),
-                                           "@Analytics.LevelStart +5 quit"},
-                                 1200, 40, {{21, "2"}});
+  const ScenarioResult run =
+      Win(c.level,
+          {After("Game.Win", kClaimAt, std::string("click ") + c.claim),
+           Later(kContinueAt - kClaimAt, std::string("click ") + kWheelContinue), "@Analytics.LevelStart +5 quit"},
+          1200, 40, {{21, "2"}});
   ASSERT_EQ(run.code, 0) << run.output;
   ASSERT_EQ(run.Count("Game.Win"), 1) << "the pad did not carry the ball to the destination";
   EXPECT_EQ(run.output.find("nothing clickable"), std::string::npos) << run.output;
   EXPECT_EQ(LevelStarts(run), (std::vector<std::string>{"\"" + std::to_string(c.level) + "\"",
-                                                         "\"" + std::to_string(c.level + 1) + "\""}));
+                                                        "\"" + std::to_string(c.level + 1) + "\""}));
   EXPECT_GT(run.FirstFrame("Sound.OnMoneyReceive"), run.FirstFrame("Game.Win"));
   const json store = runner->Store();
   EXPECT_EQ(StoredInt(store, kCoins, 0), c.coins) << store.dump(1);
@@ -158,20 +161,21 @@ TEST_P(LevelWalk, ClaimsTheOfferThenGoesOnFromTheWheelToTheNextLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelWalk,
                          ::testing::Values(WalkCase{"CommonLevel3", 3, kClaim, 25}, WalkCase{"Level5", 5, kClaim, 25},
-                                           WalkCase{"Level6", 6, kEasyClaim, 25}, WalkCase{"BossLevel21", 21, kClaim, 200}),
+                                           WalkCase{"Level6", 6, kEasyClaim, 25},
+                                           WalkCase{"BossLevel21", 21, kClaim, 200}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WinWalk, LevelFiveHasNoVideoOfferAndLevelSixPaysTwoHundredForAVideo) {
-  const ScenarioResult five = Win(5, {After("Game.Win", kClaimAt, std::string("click ") + kClaimWithVideo),
-                                      Later(10, "quit")});
+  const ScenarioResult five =
+      Win(5, {After("Game.Win", kClaimAt, std::string("click ") + kClaimWithVideo), Later(10, "quit")});
   ASSERT_EQ(five.code, 0) << five.output;
   ASSERT_EQ(five.Count("Game.Win"), 1);
   EXPECT_NE(five.output.find("nothing clickable"), std::string::npos) << "level 5 shows no video offer";
   EXPECT_EQ(five.Count("Ads.PlayRewardVideo"), 0);
 
   // The desktop host's stand-in video is watched to its end two seconds later.
-  const ScenarioResult six = Win(6, {After("Game.Win", kClaimAt, std::string("click ") + kClaimWithVideo),
-                                     Later(200, "quit")});
+  const ScenarioResult six =
+      Win(6, {After("Game.Win", kClaimAt, std::string("click ") + kClaimWithVideo), Later(200, "quit")});
   ASSERT_EQ(six.code, 0) << six.output;
   EXPECT_EQ(six.Count("Ads.PlayRewardVideo"), 1);
   EXPECT_EQ(AnalyticsEvents(six), (std::vector<std::string>{"ClaimRewardCoinsWithAds"}));
@@ -184,7 +188,8 @@ TEST_F(WinWalk, ABalanceAtTheTopOfTheRangeStaysThereAfterAWin) {
   ASSERT_TRUE(runner->Set(kCoins, "2147483640"));
   ASSERT_TRUE(runner->Set("GameDataManager.LevelStartCount", "2147483647"));
   ASSERT_TRUE(runner->Set("GameDataManager.CurrentLevelStartCount", "2147483647"));
-  const ScenarioResult run = Win(6, {After("Game.Win", kClaimAt, std::string("click ") + kEasyClaim), Later(10, "quit")});
+  const ScenarioResult run =
+      Win(6, {After("Game.Win", kClaimAt, std::string("click ") + kEasyClaim), Later(10, "quit")});
   ASSERT_EQ(run.code, 0) << run.output;
   ASSERT_EQ(run.Count("Game.Win"), 1);
   const json store = runner->Store();
@@ -204,10 +209,11 @@ TEST_F(WinWalk, StoredValuesTheGameNeverWritesAreRepairedAtTheBoot) {
   ASSERT_TRUE(runner->Set("GameDataManager.CurrentLevelFailCount", "many"));
   const ScenarioResult first = runner->Play("--frames 30");
   ASSERT_EQ(first.code, 0) << first.output;
-  for (const char* warning : {"\"GameDataManager.Coins\" held -40, which the game never writes; repaired to 0",
-                              "\"GameDataManager.NextLevel\" held 0, which the game never writes; repaired to 1",
-                              "\"GameDataManager.SpinTimes\" held \"3000000000\", which the game never writes; repaired to 2147483647",
-                              "\"GameDataManager.CurrentLevelFailCount\" held \"many\", which the game never writes; repaired to 0"}) {
+  for (const char* warning :
+       {"\"GameDataManager.Coins\" held -40, which the game never writes; repaired to 0",
+        "\"GameDataManager.NextLevel\" held 0, which the game never writes; repaired to 1",
+        "\"GameDataManager.SpinTimes\" held \"3000000000\", which the game never writes; repaired to 2147483647",
+        "\"GameDataManager.CurrentLevelFailCount\" held \"many\", which the game never writes; repaired to 0"}) {
     EXPECT_NE(first.output.find(warning), std::string::npos) << warning << "\n" << first.output;
   }
   const json store = runner->Store();
@@ -224,9 +230,9 @@ TEST_F(WinWalk, StoredValuesTheGameNeverWritesAreRepairedAtTheBoot) {
 // Level 2 offers skin "1", which is free: it is the player's as soon as the dialog opens, even
 // if the player leaves without trying it; trying it puts it on.
 TEST_F(WinWalk, AFreeRewardSkinIsUnlockedWhenItsDialogOpensEvenIfRefused) {
-  const ScenarioResult left = Win(2, {After("Game.Win", kClaimAt, std::string("click ") + kClaim),
-                                      Later(kContinueAt - kClaimAt, std::string("click ") + kWheelContinue),
-                                      Later(30, "quit")});
+  const ScenarioResult left =
+      Win(2, {After("Game.Win", kClaimAt, std::string("click ") + kClaim),
+              Later(kContinueAt - kClaimAt, std::string("click ") + kWheelContinue), Later(30, "quit")});
   ASSERT_EQ(left.code, 0) << left.output;
   EXPECT_EQ(left.output.find("nothing clickable"), std::string::npos) << left.output;
   json store = runner->Store();
@@ -239,8 +245,7 @@ TEST_F(WinWalk, AFreeRewardSkinIsUnlockedWhenItsDialogOpensEvenIfRefused) {
 TEST_F(WinWalk, TryingTheFreeRewardSkinPutsItOnAndGoesOn) {
   const ScenarioResult tried = Win(2, {After("Game.Win", kClaimAt, std::string("click ") + kClaim),
                                        Later(kContinueAt - kClaimAt, std::string("click ") + kWheelContinue),
-                                       Later(30, std::string("click ") + kTryFree),
-                                       "@Analytics.LevelStart +5 quit"});
+                                       Later(30, std::string("click ") + kTryFree), "@Analytics.LevelStart +5 quit"});
   ASSERT_EQ(tried.code, 0) << tried.output;
   EXPECT_EQ(tried.output.find("nothing clickable"), std::string::npos) << tried.output;
   const json store = runner->Store();
@@ -250,10 +255,11 @@ TEST_F(WinWalk, TryingTheFreeRewardSkinPutsItOnAndGoesOn) {
 }
 
 TEST_F(WinWalk, TheLastLevelLeadsToTheStartScene) {
-  const ScenarioResult run = Win(5, {After("Game.Win", kClaimAt, std::string("click ") + kClaim),
-                                     Later(kContinueAt - kClaimAt, std::string("click ") + kWheelContinue),
-                                     Later(30, "quit")},
-                                 1200, 5);
+  const ScenarioResult run =
+      Win(5,
+          {After("Game.Win", kClaimAt, std::string("click ") + kClaim),
+           Later(kContinueAt - kClaimAt, std::string("click ") + kWheelContinue), Later(30, "quit")},
+          1200, 5);
   ASSERT_EQ(run.code, 0) << run.output;
   EXPECT_EQ(run.output.find("nothing clickable"), std::string::npos) << run.output;
   EXPECT_EQ(LevelStarts(run).size(), 1u) << "no further level after the last one";
@@ -283,12 +289,12 @@ TEST_P(ChestWalk, TheChestComesFirstAndOpensForAVideo) {
     for (int id = 1; id <= 16; ++id) ASSERT_TRUE(runner->Set(std::string(kUnlock) + std::to_string(id), "1"));
   }
   ASSERT_TRUE(runner->Set(kChestCount, std::to_string(c.openedBefore)));
-  const ScenarioResult run = Win(3, {After("Game.Win", 30, std::string("click ") + kChestOpen),
-                                      Later(300, std::string("click ") + kChest),
-                                      Later(kClaimAt, std::string("click ") + kClaim),
-                                      Later(kContinueAt - kClaimAt, std::string("click ") + kWheelContinue),
-                                      "@Analytics.LevelStart +5 quit"},
-                                 1500, 40, {{3, "3"}});
+  const ScenarioResult run =
+      Win(3,
+          {After("Game.Win", 30, std::string("click ") + kChestOpen), Later(300, std::string("click ") + kChest),
+           Later(kClaimAt, std::string("click ") + kClaim),
+           Later(kContinueAt - kClaimAt, std::string("click ") + kWheelContinue), "@Analytics.LevelStart +5 quit"},
+          1500, 40, {{3, "3"}});
   ASSERT_EQ(run.code, 0) << run.output;
   ASSERT_EQ(run.Count("Game.Win"), 1) << "the key pad did not win";
   EXPECT_EQ(run.output.find("nothing clickable"), std::string::npos) << run.output;
@@ -307,15 +313,16 @@ INSTANTIATE_TEST_SUITE_P(Players, ChestWalk,
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WinWalk, GoingOnWithoutOpeningTheChestPaysNothing) {
-  const ScenarioResult run = Win(3, {After("Game.Win", 120, std::string("click ") + kChestContinue),
-                                      Later(80, std::string("click ") + kChestContinue),
-                                      Later(kClaimAt, std::string("click ") + kClaim),
-                                      Later(kContinueAt - kClaimAt, std::string("click ") + kWheelContinue),
-                                      "@Analytics.LevelStart +5 quit"},
-                                 1500, 40, {{3, "3"}});
+  const ScenarioResult run =
+      Win(3,
+          {After("Game.Win", 120, std::string("click ") + kChestContinue),
+           Later(80, std::string("click ") + kChestContinue), Later(kClaimAt, std::string("click ") + kClaim),
+           Later(kContinueAt - kClaimAt, std::string("click ") + kWheelContinue), "@Analytics.LevelStart +5 quit"},
+          1500, 40, {{3, "3"}});
   ASSERT_EQ(run.code, 0) << run.output;
   // Two seconds in, the continue control is not there yet; after three it is.
-  EXPECT_NE(run.output.find("nothing clickable at '" + std::string(kChestContinue) + "'"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("nothing clickable at '" + std::string(kChestContinue) + "'"), std::string::npos)
+      << run.output;
   EXPECT_EQ(run.Count("Ads.PlayRewardVideo"), 0);
   EXPECT_EQ(LevelStarts(run), (std::vector<std::string>{"\"3\"", "\"4\""}));
   const json store = runner->Store();

@@ -1,7 +1,6 @@
 #pragma once
 // The game run without a window up to one screenshot, as the picture tests take it.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>

@@ -33,9 +33,8 @@ TEST_F(AudioClipLoad, BadFilesAreOneClearErrorEach) {
     const char* path;
     const char* says;
   };
-  for (const Case& c : {Case{"Sounds/Nowhere", "\"Sounds/Nowhere\" is missing"},
-                        Case{"Sounds/Text", "\"Sounds/Text\""}, Case{"Sounds/Short", "not a WAV or OGG"},
-                        Case{"../outside", "refused"}}) {
+  for (const Case& c : {Case{"Sounds/Nowhere", "\"Sounds/Nowhere\" is missing"}, Case{"Sounds/Text", "\"Sounds/Text\""},
+                        Case{"Sounds/Short", "not a WAV or OGG"}, Case{"../outside", "refused"}}) {
     SCOPED_TRACE(c.path);
     (void)engine::log::TakeCaptured();
     EXPECT_EQ(AudioClip::Load(c.path), nullptr);

@@ -1,10 +1,9 @@
-#include "engine/host/HostChannel.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <thread>
 
+#include "engine/host/HostChannel.h"
 #include "engine/host/TestHost.h"
 #include "engine/system/Log.h"
 
@@ -73,7 +72,8 @@ TEST_F(HostChannelTest, MessagesPostedDuringDeliveryWaitForTheNextFrame) {
 
 TEST_F(HostChannelTest, AResponderAnswersACallAtTheNextDelivery) {
   host_->SetResponder([](const TestHost::Call& call, TestHost& host) {
-    if (call.args.size() == 2 && call.args[0] == engine::HostArg{"Ads.PlayRewardVideo"}) host.Push("Ads.OnRewardVideoFinish,");
+    if (call.args.size() == 2 && call.args[0] == engine::HostArg{"Ads.PlayRewardVideo"})
+      host.Push("Ads.OnRewardVideoFinish,");
   });
   HostChannel::Current().CallStatic("Bridge", "onEvent", {"Ads.PlayRewardVideo", ""});
   HostChannel::Current().CallStatic("Bridge", "onEvent", {"Analytics.CommonEvent", "x"});

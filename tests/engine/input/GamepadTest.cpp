@@ -1,12 +1,11 @@
 // Gamepads through SDL's virtual joystick, without a window: hot-plug, the buttons the game
 // reads, and the stick's presses.
-#include "engine/input/Gamepad.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/input/Gamepad.h"
 #include "engine/input/VirtualGamepad.h"
 #include "engine/system/Log.h"
 
@@ -60,9 +59,9 @@ TEST_F(GamepadTest, PluggingInAndOutIsSeenWhileRunning) {
 
 TEST_F(GamepadTest, TheButtonsTheGameReadsAreReportedByPlace) {
   const std::pair<SDL_GameControllerButton, GamepadButton> cases[] = {
-      {SDL_CONTROLLER_BUTTON_A, GamepadButton::South},        {SDL_CONTROLLER_BUTTON_B, GamepadButton::East},
-      {SDL_CONTROLLER_BUTTON_START, GamepadButton::Start},    {SDL_CONTROLLER_BUTTON_DPAD_UP, GamepadButton::Up},
-      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, GamepadButton::Down}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, GamepadButton::Left},
+      {SDL_CONTROLLER_BUTTON_A, GamepadButton::South},          {SDL_CONTROLLER_BUTTON_B, GamepadButton::East},
+      {SDL_CONTROLLER_BUTTON_START, GamepadButton::Start},      {SDL_CONTROLLER_BUTTON_DPAD_UP, GamepadButton::Up},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, GamepadButton::Down},   {SDL_CONTROLLER_BUTTON_DPAD_LEFT, GamepadButton::Left},
       {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, GamepadButton::Right},
   };
   for (const auto& [button, expected] : cases) {

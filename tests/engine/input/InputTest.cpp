@@ -27,11 +27,16 @@ class InputTest : public ::testing::Test {
   }
   static std::string Name(TouchPhase p) {
     switch (p) {
-      case TouchPhase::Began: return "began";
-      case TouchPhase::Moved: return "moved";
-      case TouchPhase::Stationary: return "still";
-      case TouchPhase::Ended: return "ended";
-      case TouchPhase::Canceled: return "cancel";
+      case TouchPhase::Began:
+        return "began";
+      case TouchPhase::Moved:
+        return "moved";
+      case TouchPhase::Stationary:
+        return "still";
+      case TouchPhase::Ended:
+        return "ended";
+      case TouchPhase::Canceled:
+        return "cancel";
     }
     return "?";
   }

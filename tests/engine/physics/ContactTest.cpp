@@ -3,9 +3,9 @@
 // every later step, callbacks that make and destroy bodies, and layers that ignore each other.
 #include <stdexcept>
 
+#include "CaseName.h"
 #include "PhysicsFixture.h"
 #include "engine/physics/PolygonCollider2D.h"
-#include "CaseName.h"
 
 namespace physicstest {
 namespace {
@@ -137,9 +137,9 @@ TEST_P(ContactsReshape, ReshapedTriggerDoesNotLeaveAndEnterAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ContactsReshape, ::testing::Values(Reshape::Scale, Reshape::NewKindOfShape),
-    [](const auto& p) {
-      return std::string(p.param == Reshape::Scale ? "Scale" : "NewKindOfShape");
-    });
+                         [](const auto& p) {
+                           return std::string(p.param == Reshape::Scale ? "Scale" : "NewKindOfShape");
+                         });
 
 TEST_F(Contacts, CollisionEnterOnceWithThePreImpactVelocityThenStayEveryStep) {
   BallOverGround(2.0f);
@@ -290,9 +290,7 @@ TEST_P(ContactsLayers, IgnoredLayersPassThrough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrix, ContactsLayers, ::testing::Values(LayerCase{true, false}, LayerCase{false, true}),
-    [](const auto& p) {
-      return std::string(p.param.ignore ? "Ignored" : "Colliding");
-    });
+                         [](const auto& p) { return std::string(p.param.ignore ? "Ignored" : "Colliding"); });
 
 TEST_F(Contacts, MovingAnObjectToAnIgnoredLayerLetsTheBallThrough) {
   const int falling = engine::PhysicsLayers::Register("FallingObstacle");

@@ -1,9 +1,9 @@
 // The distance joint: it holds its length through swings (also in slow motion), takes a new
 // distance either way, is made anew for a new anchor or partner, lets go when disabled, and
 // survives its partner's destruction and being copied.
+#include "CaseName.h"
 #include "PhysicsFixture.h"
 #include "engine/physics/DistanceJoint2D.h"
-#include "CaseName.h"
 
 namespace physicstest {
 namespace {
@@ -58,10 +58,12 @@ TEST_P(JointSwing, HoldsItsLengthWithinOnePercentOver600Steps) {
   Drive(c.force);
   float worst = 0;
   auto* action = ball->GetComponent<FixedAction>();
-  loop->RunUntil([&] {
-    worst = std::max(worst, std::fabs(Length() - 1.5f));
-    return action->steps >= 600;
-  }, 2000);
+  loop->RunUntil(
+      [&] {
+        worst = std::max(worst, std::fabs(Length() - 1.5f));
+        return action->steps >= 600;
+      },
+      2000);
   EXPECT_GE(action->steps, 600);
   EXPECT_LT(worst, 0.015f) << "fixed step " << c.fixedStep;
   EXPECT_GT(RB(*ball).velocity().Length(), 1.0f);  // it did swing
@@ -70,9 +72,10 @@ TEST_P(JointSwing, HoldsItsLengthWithinOnePercentOver600Steps) {
 INSTANTIATE_TEST_SUITE_P(Drives, JointSwing,
                          ::testing::Values(SwingCase{1.0f / 60, 4.0f, 0.0f}, SwingCase{1.0f / 60, 16.0f, 0.0f},
                                            SwingCase{1.0f / 60, 4.0f, 1.0f}, SwingCase{0.15f / 60, 4.0f, 0.0f}),
-    [](const auto& p) {
-      return "step_" + NumberName(p.param.fixedStep * 60) + "_force_" + NumberName(p.param.force) + "_gravity_" + NumberName(p.param.gravityScale);
-    });
+                         [](const auto& p) {
+                           return "step_" + NumberName(p.param.fixedStep * 60) + "_force_" + NumberName(p.param.force) +
+                                  "_gravity_" + NumberName(p.param.gravityScale);
+                         });
 
 class JointDistance : public Joint, public ::testing::WithParamInterface<float> {};
 
@@ -88,9 +91,7 @@ TEST_P(JointDistance, TakesANewDistanceShorterOrLonger) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, JointDistance, ::testing::Values(0.75f, 1.0f, 2.5f),
-    [](const auto& p) {
-      return "length_" + NumberName(p.param);
-    });
+                         [](const auto& p) { return "length_" + NumberName(p.param); });
 
 TEST_F(Joint, NewAnchorRemakesTheJointAtTheNewPoint) {
   Hook(1.5f);

@@ -28,7 +28,9 @@ Image Paint(int width, int height, const std::function<bool(float x, float y)>& 
     for (int x = 0; x < width; ++x) {
       const float px = static_cast<float>(x) + 0.5f - static_cast<float>(width) / 2;
       const float py = static_cast<float>(height) / 2 - (static_cast<float>(y) + 0.5f);
-      if (inside(px, py)) image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 + 3] = 255;
+      if (inside(px, py))
+        image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 +
+                   3] = 255;
     }
   }
   return image;
@@ -90,24 +92,24 @@ const float kPi = std::numbers::pi_v<float>;
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, OutlineShapes,
-    ::testing::Values(
-        ShapeCase{"disc", 128, 128, [](float x, float y) { return x * x + y * y <= 60 * 60; }, true, 0},
-        ShapeCase{"small disc", 20, 20, [](float x, float y) { return x * x + y * y <= 8 * 8; }, true, 0},
-        ShapeCase{"square", 100, 100, [](float x, float y) { return std::fabs(x) < 40 && std::fabs(y) < 40; }, false,
-                  4},
-        ShapeCase{"triangle", 120, 120, [](float x, float y) { return InTriangle(x, y, 100, 100); }, false, 8},
-        ShapeCase{"octagon", 128, 128,
-                  [](float x, float y) {
-                    // A regular octagon, flat sides 55 from the centre: 8 % from a circle.
-                    for (int k = 0; k < 8; ++k) {
-                      const float a = static_cast<float>(k) * kPi / 4;
-                      if (x * std::cos(a) + y * std::sin(a) > 55) return false;
-                    }
-                    return true;
-                  },
-                  false, 8},
-        ShapeCase{"ellipse", 160, 80, [](float x, float y) { return x * x / (70 * 70) + y * y / (30 * 30) <= 1; },
-                  false, 8}),
+    ::testing::Values(ShapeCase{"disc", 128, 128, [](float x, float y) { return x * x + y * y <= 60 * 60; }, true, 0},
+                      ShapeCase{"small disc", 20, 20, [](float x, float y) { return x * x + y * y <= 8 * 8; }, true, 0},
+                      ShapeCase{"square", 100, 100,
+                                [](float x, float y) { return std::fabs(x) < 40 && std::fabs(y) < 40; }, false, 4},
+                      ShapeCase{"triangle", 120, 120, [](float x, float y) { return InTriangle(x, y, 100, 100); },
+                                false, 8},
+                      ShapeCase{"octagon", 128, 128,
+                                [](float x, float y) {
+                                  // A regular octagon, flat sides 55 from the centre: 8 % from a circle.
+                                  for (int k = 0; k < 8; ++k) {
+                                    const float a = static_cast<float>(k) * kPi / 4;
+                                    if (x * std::cos(a) + y * std::sin(a) > 55) return false;
+                                  }
+                                  return true;
+                                },
+                                false, 8},
+                      ShapeCase{"ellipse", 160, 80,
+                                [](float x, float y) { return x * x / (70 * 70) + y * y / (30 * 30) <= 1; }, false, 8}),
     [](const ::testing::TestParamInfo<ShapeCase>& p) {
       std::string name = p.param.name;
       std::replace(name.begin(), name.end(), ' ', '_');
@@ -161,7 +163,8 @@ class OutlineBroken : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(OutlineBroken, GivesNoShapeAndSaysWhy) {
   std::string problem;
-  const OutlineShape shape = SpriteOutline::FromImage(GetParam().image, 128, GetParam().pixelsPerUnit, {0.5f, 0.5f}, problem);
+  const OutlineShape shape =
+      SpriteOutline::FromImage(GetParam().image, 128, GetParam().pixelsPerUnit, {0.5f, 0.5f}, problem);
   EXPECT_EQ(shape.kind, OutlineShape::Kind::None);
   EXPECT_NE(problem.find(GetParam().says), std::string::npos) << problem;
 }
@@ -175,7 +178,8 @@ Image Sized(int w, int h, std::size_t bytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, OutlineBroken,
-                         ::testing::Values(BrokenCase{"clear", Paint(16, 16, [](float, float) { return false; }), 100, "no pixel"},
+                         ::testing::Values(BrokenCase{"clear", Paint(16, 16, [](float, float) { return false; }), 100,
+                                                      "no pixel"},
                                            BrokenCase{"short", Sized(4, 4, 10), 100, "do not match"},
                                            BrokenCase{"empty", Sized(0, 0, 0), 100, "do not match"},
                                            BrokenCase{"scale", Disc(16, 6), 0, "pixels per unit"}),
@@ -235,8 +239,8 @@ TEST_F(PolygonColliderTest, PointsBecomeTheirHullWithAtMostEightVertices) {
   ASSERT_TRUE(outline.SetPoints(points));
   ASSERT_EQ(outline.outline().kind, OutlineShape::Kind::Polygon);
   EXPECT_EQ(outline.outline().vertices.size(), 8u);
-  EXPECT_NEAR(engine::ConvexHull::Area(outline.outline().vertices), engine::ConvexHull::Area(engine::ConvexHull::Of(points)),
-              1e-3);
+  EXPECT_NEAR(engine::ConvexHull::Area(outline.outline().vertices),
+              engine::ConvexHull::Area(engine::ConvexHull::Of(points)), 1e-3);
   const std::vector<Vec2> collinear{{0, 0}, {1, 1}, {2, 2}};
   EXPECT_FALSE(outline.SetPoints(collinear));
   EXPECT_TRUE(Logged({"PolygonCollider2D", "Gear"}));

@@ -1,10 +1,8 @@
 #pragma once
 // A clean engine and physics world for each test, a virtual 60 Hz frame loop (one fixed
 // step per frame), and helpers to build bodies and to record contacts.
-#include "support/EngineReset.h"
-#include <gtest/gtest.h>
-
 #include <box2d/box2d.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -29,6 +27,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
+#include "support/EngineReset.h"
 
 namespace physicstest {
 
@@ -68,7 +67,8 @@ class ContactLog : public engine::Cloneable<ContactLog> {
   }
 
   int Count(std::string_view what) const {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.what == what; }));
+    return static_cast<int>(
+        std::count_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.what == what; }));
   }
   std::vector<std::string> Sequence() const {
     std::vector<std::string> out;

@@ -1,7 +1,7 @@
 // OverlapCircleAll and Raycast: exact shapes, triggers, creation order, layer masks, and
 // transforms written since the last step.
-#include "PhysicsFixture.h"
 #include "CaseName.h"
+#include "PhysicsFixture.h"
 
 namespace physicstest {
 namespace {
@@ -51,9 +51,7 @@ TEST_P(QueryCorner, TestsTheShapeNotItsBoundingBox) {
 INSTANTIATE_TEST_SUITE_P(Radii, QueryCorner,
                          ::testing::Values(CornerCase{0.45f, false}, CornerCase{0.68f, false}, CornerCase{0.73f, true},
                                            CornerCase{2.0f, true}),
-    [](const auto& p) {
-      return "radius_" + NumberName(p.param.radius);
-    });
+                         [](const auto& p) { return "radius_" + NumberName(p.param.radius); });
 
 TEST_F(Query, RotatedBoxIsTestedAsTurned) {
   GameObject& box = Block("Box", {1.2f, 0}, {1, 1});

@@ -1,7 +1,7 @@
 // Bodies: gravity, exact mass through shape and type changes, the transform mirror,
 // copies, activation and destruction.
-#include "PhysicsFixture.h"
 #include "CaseName.h"
+#include "PhysicsFixture.h"
 
 namespace physicstest {
 namespace {
@@ -37,9 +37,10 @@ INSTANTIATE_TEST_SUITE_P(Scales, RigidbodyFall,
                          ::testing::Values(FallCase{1.0f, {0, -9.81f}}, FallCase{0.5f, {0, -9.81f}},
                                            FallCase{2.0f, {0, -9.81f}}, FallCase{0.0f, {0, -9.81f}},
                                            FallCase{1.0f, {3.0f, -2.0f}}),
-    [](const auto& p) {
-      return "scale_" + NumberName(p.param.gravityScale) + "_gravity_" + NumberName(p.param.gravity.x) + "_" + NumberName(p.param.gravity.y);
-    });
+                         [](const auto& p) {
+                           return "scale_" + NumberName(p.param.gravityScale) + "_gravity_" +
+                                  NumberName(p.param.gravity.x) + "_" + NumberName(p.param.gravity.y);
+                         });
 
 TEST_F(Rigidbody, MassStaysWhatWasSetThroughRescaleAndRadius) {
   GameObject& ball = Ball("Ball", {0, 0}, 0.25f);

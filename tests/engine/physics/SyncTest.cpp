@@ -49,7 +49,7 @@ TEST_F(Sync, EveryKindOfChangeStillReachesTheWorld) {
   RB(parked).SetGravityScale(0);
   Steps(3);
 
-  block.transform().SetPosition({0, 4});  // a collider's own static body
+  block.transform().SetPosition({0, 4});     // a collider's own static body
   arm.transform().SetLocalPosition({0, 2});  // a shape moved on its body
   block.SetLayer(ghosts);
   RB(parked).SetSimulated(false);

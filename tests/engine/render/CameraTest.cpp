@@ -75,7 +75,8 @@ TEST_F(CameraTest, WithoutADisplayTheScreenSizeIsTheOneSet) {
 }
 
 TEST_F(CameraTest, SizeThatIsNotPositiveIsRefused) {
-  for (const float size : {0.0f, -3.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+  for (const float size :
+       {0.0f, -3.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
     log::TakeCaptured();
     camera->SetOrthographicSize(size);
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 2.0f);

@@ -1,10 +1,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "RenderTestSupport.h"
 #include "engine/render/Screen.h"
@@ -49,7 +48,9 @@ TEST_F(DisplayTest, DefaultHeadlessSizeHasTheReferenceShape) {
 }
 
 TEST_F(DisplayTest, UnusableSizesAreRefusedWithAMessage) {
-  struct Case { int width, height; };
+  struct Case {
+    int width, height;
+  };
   for (const Case c : {Case{0, 100}, Case{100, 0}, Case{-5, 10}, Case{20000, 10}}) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
     log::TakeCaptured();

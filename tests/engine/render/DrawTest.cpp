@@ -44,39 +44,93 @@ struct ShapeCase {
 
 TEST_F(DrawTest, ShapesCoverTheirInsideAndNothingBeyondTheirEdge) {
   const std::vector<ShapeCase> cases = {
-      {"circle r=3 at (1,2)", [](Draw& d) { d.Circle({1, 2}, 3, kYellow); },
-       {{110, 80, true}, {110, 53, true}, {137, 80, true}, {110, 107, true}, {110, 47, false},
-        {143, 80, false}, {110, 113, false}, {77, 80, false}}},
-      {"ring r=5 w=1 at origin", [](Draw& d) { d.Ring({0, 0}, 5, 1, kYellow); },
-       {{100, 100, false}, {100, 120, false}, {145, 100, true}, {55, 100, true}, {100, 55, true},
-        {100, 145, true}, {153, 100, false}, {100, 47, false}}},
-      {"ring wider than its radius is a disc", [](Draw& d) { d.Ring({0, 0}, 2, 3, kYellow); },
+      {"circle r=3 at (1,2)",
+       [](Draw& d) {
+         d.Circle({1, 2}, 3, kYellow);
+       },
+       {{110, 80, true},
+        {110, 53, true},
+        {137, 80, true},
+        {110, 107, true},
+        {110, 47, false},
+        {143, 80, false},
+        {110, 113, false},
+        {77, 80, false}}},
+      {"ring r=5 w=1 at origin",
+       [](Draw& d) {
+         d.Ring({0, 0}, 5, 1, kYellow);
+       },
+       {{100, 100, false},
+        {100, 120, false},
+        {145, 100, true},
+        {55, 100, true},
+        {100, 55, true},
+        {100, 145, true},
+        {153, 100, false},
+        {100, 47, false}}},
+      {"ring wider than its radius is a disc",
+       [](Draw& d) {
+         d.Ring({0, 0}, 2, 3, kYellow);
+       },
        {{100, 100, true}, {100, 117, true}, {100, 123, false}}},
-      {"line width 1 from (-5,0) to (5,0)", [](Draw& d) { d.Line({-5, 0}, {5, 0}, 1, kYellow); },
-       {{100, 100, true}, {60, 100, true}, {140, 100, true}, {100, 103, true}, {100, 108, false},
-        {100, 92, false}, {35, 100, false}, {165, 100, false}}},
-      {"diagonal line", [](Draw& d) { d.Line({-4, -4}, {4, 4}, 1, kYellow); },
+      {"line width 1 from (-5,0) to (5,0)",
+       [](Draw& d) {
+         d.Line({-5, 0}, {5, 0}, 1, kYellow);
+       },
+       {{100, 100, true},
+        {60, 100, true},
+        {140, 100, true},
+        {100, 103, true},
+        {100, 108, false},
+        {100, 92, false},
+        {35, 100, false},
+        {165, 100, false}}},
+      {"diagonal line",
+       [](Draw& d) {
+         d.Line({-4, -4}, {4, 4}, 1, kYellow);
+       },
        {{100, 100, true}, {120, 80, true}, {80, 120, true}, {120, 120, false}, {80, 80, false}}},
-      {"rounded rect 8x4 corner 1.5", [](Draw& d) { d.RoundedRect({0, 0}, {8, 4}, 1.5f, kYellow); },
-       {{100, 100, true}, {138, 100, true}, {100, 82, true}, {61, 119, false}, {139, 81, false},
-        {133, 87, true}, {142, 100, false}, {100, 122, false}}},
-      {"rounded rect turned 90 degrees", [](Draw& d) { d.RoundedRect({0, 0}, {8, 2}, 0.0f, kYellow, 90.0f); },
+      {"rounded rect 8x4 corner 1.5",
+       [](Draw& d) {
+         d.RoundedRect({0, 0}, {8, 4}, 1.5f, kYellow);
+       },
+       {{100, 100, true},
+        {138, 100, true},
+        {100, 82, true},
+        {61, 119, false},
+        {139, 81, false},
+        {133, 87, true},
+        {142, 100, false},
+        {100, 122, false}}},
+      {"rounded rect turned 90 degrees",
+       [](Draw& d) {
+         d.RoundedRect({0, 0}, {8, 2}, 0.0f, kYellow, 90.0f);
+       },
        {{100, 100, true}, {100, 137, true}, {100, 62, true}, {130, 100, false}, {70, 100, false}}},
-      {"square corners", [](Draw& d) { d.RoundedRect({0, 0}, {4, 4}, 0.0f, kYellow); },
+      {"square corners",
+       [](Draw& d) {
+         d.RoundedRect({0, 0}, {4, 4}, 0.0f, kYellow);
+       },
        {{118, 118, true}, {81, 81, true}, {122, 100, false}}},
-      {"convex triangle", [](Draw& d) {
+      {"convex triangle",
+       [](Draw& d) {
          const Vec2 points[] = {{0, 0}, {6, 0}, {0, 6}};
          d.ConvexPolygon(points, kYellow);
        },
        {{110, 90, true}, {102, 98, true}, {140, 60, false}, {95, 95, false}}},
-      {"polyline with a corner", [](Draw& d) {
+      {"polyline with a corner",
+       [](Draw& d) {
          const Vec2 points[] = {{-5, 0}, {0, 0}, {0, 5}};
          d.Polyline(points, 1, kYellow);
        },
        {{75, 100, true}, {100, 100, true}, {100, 75, true}, {75, 75, false}, {125, 100, false}}},
-      {"clear colour draws nothing", [](Draw& d) { d.Circle({0, 0}, 5, Color{1, 1, 0, 0}); },
+      {"clear colour draws nothing",
+       [](Draw& d) {
+         d.Circle({0, 0}, 5, Color{1, 1, 0, 0});
+       },
        {{100, 100, false}}},
-      {"broken sizes draw nothing", [](Draw& d) {
+      {"broken sizes draw nothing",
+       [](Draw& d) {
          const float nan = std::numeric_limits<float>::quiet_NaN();
          const float inf = std::numeric_limits<float>::infinity();
          d.Circle({0, 0}, inf, kYellow);
@@ -87,7 +141,8 @@ TEST_F(DrawTest, ShapesCoverTheirInsideAndNothingBeyondTheirEdge) {
          d.RoundedRect({0, 0}, {3, 3}, 0, kYellow, nan);
        },
        {{100, 100, false}}},
-      {"zero sizes draw nothing", [](Draw& d) {
+      {"zero sizes draw nothing",
+       [](Draw& d) {
          d.Circle({0, 0}, 0, kYellow);
          d.Line({0, 0}, {0, 0}, 1, kYellow);
          d.RoundedRect({0, 0}, {0, 3}, 0, kYellow);
@@ -159,19 +214,55 @@ TEST_F(DrawSpriteTest, PlacementPivotFlipAndTurn) {
   };
   const Sprite bottomLeftPivot(SplitImage(20, 10, kRed, kBlue), 10.0f, Vec2{0.0f, 0.0f});
   const std::vector<Case> cases = {
-      {"centred at (1,2)", split, {1, 2}, 0, {1, 1}, false, false,
+      {"centred at (1,2)",
+       split,
+       {1, 2},
+       0,
+       {1, 1},
+       false,
+       false,
        {{{102, 80}, kRed}, {{118, 80}, kBlue}, {{110, 84}, kBlue}, {{110, 86}, kBlack}, {{122, 80}, kBlack}}},
       {"flipX mirrors", split, {0, 0}, 0, {1, 1}, true, false, {{{93, 100}, kBlue}, {{107, 100}, kRed}}},
       {"negative scale mirrors", split, {0, 0}, 0, {-1, 1}, false, false, {{{93, 100}, kBlue}, {{107, 100}, kRed}}},
-      {"flip and negative scale cancel", split, {0, 0}, 0, {-1, 1}, true, false,
+      {"flip and negative scale cancel",
+       split,
+       {0, 0},
+       0,
+       {-1, 1},
+       true,
+       false,
        {{{93, 100}, kRed}, {{107, 100}, kBlue}}},
-      {"scale 2", split, {0, 0}, 0, {2, 2}, false, false,
+      {"scale 2",
+       split,
+       {0, 0},
+       0,
+       {2, 2},
+       false,
+       false,
        {{{82, 100}, kRed}, {{118, 100}, kBlue}, {{110, 91}, kBlue}, {{78, 100}, kBlack}}},
-      {"turned 90 degrees counter-clockwise: right half on top", split, {0, 0}, 90, {1, 1}, false, false,
+      {"turned 90 degrees counter-clockwise: right half on top",
+       split,
+       {0, 0},
+       90,
+       {1, 1},
+       false,
+       false,
        {{{100, 93}, kBlue}, {{100, 107}, kRed}, {{93, 100}, kBlack}}},
-      {"bottom-left pivot", bottomLeftPivot, {0, 0}, 0, {1, 1}, false, false,
+      {"bottom-left pivot",
+       bottomLeftPivot,
+       {0, 0},
+       0,
+       {1, 1},
+       false,
+       false,
        {{{103, 97}, kRed}, {{117, 97}, kBlue}, {{97, 97}, kBlack}, {{103, 103}, kBlack}}},
-      {"bottom-left pivot flipped vertically hangs below", bottomLeftPivot, {0, 0}, 0, {1, 1}, false, true,
+      {"bottom-left pivot flipped vertically hangs below",
+       bottomLeftPivot,
+       {0, 0},
+       0,
+       {1, 1},
+       false,
+       true,
        {{{103, 103}, kRed}, {{103, 97}, kBlack}}},
   };
   for (const auto& c : cases) {

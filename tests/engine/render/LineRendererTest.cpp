@@ -38,8 +38,14 @@ TEST_F(LineRendererTest, PointsLandOnTheirPixels) {
   const std::vector<LineCase> cases = {
       {"world space: (-0.5, 0.5) to (0.5, 0.5) is row 150 from x 50 to 150",
        [](LineRenderer&) {},
-       {{52, 150, true}, {148, 150, true}, {100, 147, true}, {100, 153, true}, {46, 150, false}, {154, 150, false},
-        {100, 157, false}, {100, 143, false}}},
+       {{52, 150, true},
+        {148, 150, true},
+        {100, 147, true},
+        {100, 153, true},
+        {46, 150, false},
+        {154, 150, false},
+        {100, 157, false},
+        {100, 143, false}}},
       {"local space follows the object's position and turn",
        [](LineRenderer& l) {
          // (0, 0)-(0.5, 0) turned a quarter about (0, -1): column 100 from row 300 up to 250.
@@ -49,8 +55,7 @@ TEST_F(LineRendererTest, PointsLandOnTheirPixels) {
          l.transform().SetPosition({0, -1});
          l.transform().SetLocalRotation(90.0f);
        },
-       {{100, 298, true}, {100, 252, true}, {100, 305, false}, {100, 245, false}, {108, 275, false},
-        {52, 150, false}}},
+       {{100, 298, true}, {100, 252, true}, {100, 305, false}, {100, 245, false}, {108, 275, false}, {52, 150, false}}},
       {"local space scales the points but not the width",
        [](LineRenderer& l) {
          l.SetUseWorldSpace(false);
@@ -88,7 +93,8 @@ TEST_F(LineRendererTest, PointsLandOnTheirPixels) {
     c.setUp(line);
     const Image frame = RenderFrame();
     for (const Probe& p : c.probes) {
-      EXPECT_EQ(Painted(frame, p.x, p.y), p.painted) << "at (" << p.x << ", " << p.y << ") " << PixelAt(frame, p.x, p.y);
+      EXPECT_EQ(Painted(frame, p.x, p.y), p.painted)
+          << "at (" << p.x << ", " << p.y << ") " << PixelAt(frame, p.x, p.y);
     }
     Destroy(line.gameObject());
   }

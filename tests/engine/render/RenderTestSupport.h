@@ -24,7 +24,8 @@ inline std::ostream& operator<<(std::ostream& out, const Rgba& c) {
 }
 
 inline Rgba PixelAt(const Image& image, int x, int y) {
-  const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
+  const std::size_t at =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
   return {image.rgba[at], image.rgba[at + 1], image.rgba[at + 2], image.rgba[at + 3]};
 }
 
@@ -54,7 +55,8 @@ inline std::shared_ptr<const Image> SplitImage(int width, int height, Rgba left,
   auto image = std::const_pointer_cast<Image>(SolidImage(width, height, left, "test/split"));
   for (int y = 0; y < height; ++y) {
     for (int x = width / 2; x < width; ++x) {
-      const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+      const std::size_t at =
+          (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
       image->rgba[at] = static_cast<std::uint8_t>(right.r);
       image->rgba[at + 1] = static_cast<std::uint8_t>(right.g);
       image->rgba[at + 2] = static_cast<std::uint8_t>(right.b);

@@ -147,7 +147,12 @@ TEST_F(RendererTest, OnlyEnabledRenderersOnActiveObjectsDraw) {
   const std::vector<Case> cases = {
       {"enabled and active", [](SpriteRenderer&) {}, true},
       {"renderer disabled", [](SpriteRenderer& r) { r.SetEnabled(false); }, false},
-      {"disabled and enabled again", [](SpriteRenderer& r) { r.SetEnabled(false); r.SetEnabled(true); }, true},
+      {"disabled and enabled again",
+       [](SpriteRenderer& r) {
+         r.SetEnabled(false);
+         r.SetEnabled(true);
+       },
+       true},
       {"object inactive", [](SpriteRenderer& r) { r.gameObject().SetActive(false); }, false},
       {"parent inactive",
        [](SpriteRenderer& r) {
@@ -248,7 +253,8 @@ TEST_F(RendererTest, ObjectsStillAliveAtExitAreFreedCleanly) {
 TEST_F(RendererTest, RenderedFrameScreenshotHasTheDisplaySize) {
   AddSquare("dot", {0, 0}, kRed);
   Renderer::Render(*display);
-  const auto file = std::filesystem::temp_directory_path() / ("hookline-render-frame-" + std::to_string(::getpid()) + ".png");
+  const auto file =
+      std::filesystem::temp_directory_path() / ("hookline-render-frame-" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(display->Screenshot(file));
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   ASSERT_NE(loaded, nullptr);

@@ -30,7 +30,9 @@ TEST_F(SortingLayersTest, OrderComesFromTheList) {
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {"game order", {"Background", "Default", "Ball", "Effect", "UI"}, {"Background", "Default", "Ball", "Effect", "UI"}},
+      {"game order",
+       {"Background", "Default", "Ball", "Effect", "UI"},
+       {"Background", "Default", "Ball", "Effect", "UI"}},
       {"Default left out goes first", {"Ball", "UI"}, {"Default", "Ball", "UI"}},
       {"duplicates keep their first place", {"A", "Default", "A", "B"}, {"A", "Default", "B"}},
       {"empty list", {}, {"Default"}},
@@ -40,7 +42,8 @@ TEST_F(SortingLayersTest, OrderComesFromTheList) {
     SortingLayers::Reset();
     SortingLayers::SetOrder(c.given);
     EXPECT_EQ(SortingLayers::Names(), c.expected);
-    for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_EQ(SortingLayers::Rank(c.expected[i]), static_cast<int>(i));
+    for (std::size_t i = 0; i < c.expected.size(); ++i)
+      EXPECT_EQ(SortingLayers::Rank(c.expected[i]), static_cast<int>(i));
   }
 }
 

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "FrameRenderTest.h"
-#include "support/CountingNew.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SectorRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
+#include "support/CountingNew.h"
 
 namespace engine::test {
 namespace {

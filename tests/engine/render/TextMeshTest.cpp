@@ -113,18 +113,40 @@ TEST_F(TextMeshTest, TextIsRasterisedOnlyWhenWhatItLooksLikeChanges) {
   };
   const std::vector<Step> steps = {
       {"first frames", [](TextMesh&, Camera&) {}, 1},
-      {"colour", [](TextMesh& t, Camera&) { t.SetColor(Color{1, 0, 0, 1}); }, 1},
-      {"alpha fade", [](TextMesh& t, Camera&) { t.SetTint(Color{1, 0, 0, 0.3f}); }, 1},
-      {"moved, turned and scaled", [](TextMesh& t, Camera&) {
+      {"colour",
+       [](TextMesh& t, Camera&) {
+         t.SetColor(Color{1, 0, 0, 1});
+       },
+       1},
+      {"alpha fade",
+       [](TextMesh& t, Camera&) {
+         t.SetTint(Color{1, 0, 0, 0.3f});
+       },
+       1},
+      {"moved, turned and scaled",
+       [](TextMesh& t, Camera&) {
          t.transform().SetPosition({0.2f, 0.1f});
          t.transform().SetLocalRotation(20.0f);
          t.transform().SetLocalScale(1.4f);
-       }, 1},
+       },
+       1},
       {"the same text again", [](TextMesh& t, Camera&) { t.SetText("Hookline"); }, 1},
-      {"outline colour only", [](TextMesh& t, Camera&) { t.SetOutline(0.0f, Color{0, 0, 1, 1}); }, 1},
-      {"shadow", [](TextMesh& t, Camera&) { t.SetShadow({0.03f, -0.03f}, Color{0, 0, 0, 0.5f}); }, 1},
+      {"outline colour only",
+       [](TextMesh& t, Camera&) {
+         t.SetOutline(0.0f, Color{0, 0, 1, 1});
+       },
+       1},
+      {"shadow",
+       [](TextMesh& t, Camera&) {
+         t.SetShadow({0.03f, -0.03f}, Color{0, 0, 0, 0.5f});
+       },
+       1},
       {"new text", [](TextMesh& t, Camera&) { t.SetText("+5"); }, 2},
-      {"outline width", [](TextMesh& t, Camera&) { t.SetOutline(0.02f, Color{0, 0, 1, 1}); }, 3},
+      {"outline width",
+       [](TextMesh& t, Camera&) {
+         t.SetOutline(0.02f, Color{0, 0, 1, 1});
+       },
+       3},
       {"character size", [](TextMesh& t, Camera&) { t.SetCharacterSize(0.4f); }, 4},
       {"font", [](TextMesh& t, Camera&) { t.SetFont(std::string(FontLibrary::kSansBold)); }, 5},
       {"alignment", [](TextMesh& t, Camera&) { t.SetAlignment(TextAlignment::Left); }, 6},
@@ -180,8 +202,8 @@ TEST_F(TextMeshTest, TheAnchorPutsThatPointOfTheTextOnTheObject) {
     int dx, dy;  // where the text lies from the object: -1 before, 0 across, 1 after (pixels, y down)
   };
   const std::vector<Case> cases = {
-      {TextAnchor::UpperLeft, 1, 1},   {TextAnchor::UpperCenter, 0, 1}, {TextAnchor::MiddleRight, -1, 0},
-      {TextAnchor::LowerLeft, 1, -1},  {TextAnchor::LowerRight, -1, -1}, {TextAnchor::MiddleCenter, 0, 0},
+      {TextAnchor::UpperLeft, 1, 1},  {TextAnchor::UpperCenter, 0, 1},  {TextAnchor::MiddleRight, -1, 0},
+      {TextAnchor::LowerLeft, 1, -1}, {TextAnchor::LowerRight, -1, -1}, {TextAnchor::MiddleCenter, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.anchor));

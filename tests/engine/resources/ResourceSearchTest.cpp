@@ -1,12 +1,11 @@
 // Finding the program's resources folder: next to the program, the install layout, the
 // source tree, or the override alone.
-#include "engine/resources/ResourceSearch.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "../system/TempFolder.h"
+#include "engine/resources/ResourceSearch.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "engine/resources/Resources.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -9,8 +7,9 @@
 #include <fstream>
 
 #include "../system/TempFolder.h"
-#include "engine/system/Log.h"
 #include "CaseName.h"
+#include "engine/resources/Resources.h"
+#include "engine/system/Log.h"
 
 namespace {
 using hookline_tests::CaseName;
@@ -101,17 +100,18 @@ TEST_P(ResourcesProbeTest, TextEndingsAreTriedInOrder) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, ResourcesProbeTest,
-    ::testing::Values(Probe{{"T.csv"}, "T", "T.csv"}, Probe{{"T.txt"}, "T", "T.txt"}, Probe{{"T.json"}, "T", "T.json"},
-                      Probe{{"T.json", "T.txt", "T.csv"}, "T", "T.csv"}, Probe{{"T.json", "T.txt"}, "T", "T.txt"},
-                      Probe{{"T", "T.csv"}, "T", "T"}, Probe{{"T.csv"}, "T.csv", "T.csv"},
-                      Probe{{"T.png"}, "T", ""}, Probe{{"T/inner.csv"}, "T", ""}, Probe{{}, "T", ""}),
-    [](const auto& p) {
-      std::string files;
-      for (const std::string& f : p.param.files) files += f + "_";
-      return CaseName((files.empty() ? "none_" : files) + "as_" + p.param.resourcePath);
-    });
+INSTANTIATE_TEST_SUITE_P(Endings, ResourcesProbeTest,
+                         ::testing::Values(Probe{{"T.csv"}, "T", "T.csv"}, Probe{{"T.txt"}, "T", "T.txt"},
+                                           Probe{{"T.json"}, "T", "T.json"},
+                                           Probe{{"T.json", "T.txt", "T.csv"}, "T", "T.csv"},
+                                           Probe{{"T.json", "T.txt"}, "T", "T.txt"}, Probe{{"T", "T.csv"}, "T", "T"},
+                                           Probe{{"T.csv"}, "T.csv", "T.csv"}, Probe{{"T.png"}, "T", ""},
+                                           Probe{{"T/inner.csv"}, "T", ""}, Probe{{}, "T", ""}),
+                         [](const auto& p) {
+                           std::string files;
+                           for (const std::string& f : p.param.files) files += f + "_";
+                           return CaseName((files.empty() ? "none_" : files) + "as_" + p.param.resourcePath);
+                         });
 
 TEST_F(ResourcesTest, MissingTextIsLoggedAndGivesNothing) {
   EXPECT_FALSE(Resources::LoadText("Data/CSV/Nowhere"));
@@ -143,20 +143,22 @@ TEST_P(ResourcesRefusedPathTest, IsRefusedAndLoggedEvenWhenTheFileExists) {
 INSTANTIATE_TEST_SUITE_P(Paths, ResourcesRefusedPathTest,
                          ::testing::Values("../secret", "inside/../../secret", "inside/..", "..", "/etc/passwd",
                                            "inside\\..\\..\\secret", "C:/secret", ""),
-    [](const auto& p) {
-      // Spelled out: "..", "/" and "\\" are what these rows are about.
-      std::string text;
-      for (std::string_view rest = p.param; !rest.empty();) {
-        if (rest.substr(0, 2) == "..") {
-          text += "_Up_";
-          rest.remove_prefix(2);
-          continue;
-        }
-        text += rest.front() == '/' ? std::string("_Slash_") : rest.front() == '\\' ? std::string("_Backslash_") : std::string(1, rest.front());
-        rest.remove_prefix(1);
-      }
-      return CaseName(text);
-    });
+                         [](const auto& p) {
+                           // Spelled out: "..", "/" and "\\" are what these rows are about.
+                           std::string text;
+                           for (std::string_view rest = p.param; !rest.empty();) {
+                             if (rest.substr(0, 2) == "..") {
+                               text += "_Up_";
+                               rest.remove_prefix(2);
+                               continue;
+                             }
+                             text += rest.front() == '/'    ? std::string("_Slash_")
+                                     : rest.front() == '\\' ? std::string("_Backslash_")
+                                                            : std::string(1, rest.front());
+                             rest.remove_prefix(1);
+                           }
+                           return CaseName(text);
+                         });
 
 // A PNG header of 16 000 x 16 000 pixels (1 GiB decoded) behind which nothing follows: named and
 // refused before decoding, where it used to end in std::bad_alloc.
@@ -164,7 +166,8 @@ TEST_F(ResourcesTest, APictureLargerThanAnyDecodeIsRefusedByName) {
   std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x3e\x80\0\0\x3e\x80\x08\x06\0\0\0", 29);
   Write(base_ / "Res/Huge.png", header);
   EXPECT_EQ(Resources::LoadImage("Res/Huge"), nullptr);
-  EXPECT_TRUE(ErrorMentions("Res/Huge.png) is 16000 x 16000 pixels; an image may be at most 8192 on a side; not loaded"));
+  EXPECT_TRUE(
+      ErrorMentions("Res/Huge.png) is 16000 x 16000 pixels; an image may be at most 8192 on a side; not loaded"));
 }
 
 TEST_F(ResourcesTest, DotsThatDoNotClimbAreFine) {
@@ -183,12 +186,8 @@ TEST_F(ResourcesTest, BinaryIsReadWholeWithItsEnding) {
 }
 
 // A 3 x 2 picture whose every pixel differs, with alpha from clear to opaque.
-constexpr std::array<std::array<std::uint8_t, 4>, 6> kPixels{{{255, 0, 0, 255},
-                                                              {0, 255, 0, 128},
-                                                              {0, 0, 255, 0},
-                                                              {10, 20, 30, 40},
-                                                              {200, 100, 50, 1},
-                                                              {255, 255, 255, 254}}};
+constexpr std::array<std::array<std::uint8_t, 4>, 6> kPixels{
+    {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 0}, {10, 20, 30, 40}, {200, 100, 50, 1}, {255, 255, 255, 254}}};
 
 void SavePng(const fs::path& file, bool withAlpha) {
   fs::create_directories(file.parent_path());
@@ -196,7 +195,8 @@ void SavePng(const fs::path& file, bool withAlpha) {
   ASSERT_NE(surface, nullptr);
   for (int i = 0; i < 6; ++i) {
     auto* row = static_cast<std::uint8_t*>(surface->pixels) + (i / 3) * surface->pitch;
-    std::copy(kPixels[static_cast<std::size_t>(i)].begin(), kPixels[static_cast<std::size_t>(i)].end(), row + (i % 3) * 4);
+    std::copy(kPixels[static_cast<std::size_t>(i)].begin(), kPixels[static_cast<std::size_t>(i)].end(),
+              row + (i % 3) * 4);
   }
   SDL_Surface* saved = surface;
   if (!withAlpha) saved = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);

@@ -43,7 +43,8 @@ class FrameDispatch : public RuntimeTest {
     Lines out;
     const std::string at = "@" + std::to_string(frame);
     for (const std::string& line : journal.lines) {
-      if (line.find(".Update@") != std::string::npos && line.ends_with(at)) out.push_back(line.substr(0, line.find('@')));
+      if (line.find(".Update@") != std::string::npos && line.ends_with(at))
+        out.push_back(line.substr(0, line.find('@')));
     }
     return out;
   }
@@ -58,28 +59,68 @@ struct PassCase {
   const char* hiddenBefore;    // a probe whose object is deactivated before the frame, or null
   const char* actor;           // whose Update makes the change
   std::function<void(Probes&)> change;
-  Lines expected;              // the Updates of that frame
-  const char* gone;            // a probe destroyed by the change, or null
+  Lines expected;    // the Updates of that frame
+  const char* gone;  // a probe destroyed by the change, or null
 };
 
 TEST_F(FrameDispatch, ChangesDuringAPassAreSeenAsTheCreationOrderWalkSeesThem) {
   const std::vector<PassCase> cases = {
-      {"an earlier one disables a later one", nullptr, nullptr, "a", [](Probes& p) { p["c"]->SetEnabled(false); },
-       {"a.Update", "b.Update"}, nullptr},
-      {"one disables itself: the next is still called", nullptr, nullptr, "a",
-       [](Probes& p) { p["a"]->SetEnabled(false); }, {"a.Update", "b.Update", "c.Update"}, nullptr},
-      {"a later one enables an earlier one: the pass has passed it, and goes on once", "a", nullptr, "b",
-       [](Probes& p) { p["a"]->SetEnabled(true); }, {"b.Update", "c.Update"}, nullptr},
-      {"an earlier one enables a later one: it is called this pass", "c", nullptr, "a",
-       [](Probes& p) { p["c"]->SetEnabled(true); }, {"a.Update", "b.Update", "c.Update"}, nullptr},
-      {"one destroys itself", nullptr, nullptr, "b", [](Probes& p) { engine::Destroy(p["b"]->gameObject()); },
-       {"a.Update", "b.Update", "c.Update"}, "b"},
-      {"one destroys an earlier one", nullptr, nullptr, "b", [](Probes& p) { engine::Destroy(p["a"]->gameObject()); },
-       {"a.Update", "b.Update", "c.Update"}, "a"},
-      {"one deactivates a later one's object", nullptr, nullptr, "a",
-       [](Probes& p) { p["b"]->gameObject().SetActive(false); }, {"a.Update", "c.Update"}, nullptr},
-      {"one reactivates an earlier one's object", nullptr, "a", "c",
-       [](Probes& p) { p["a"]->gameObject().SetActive(true); }, {"b.Update", "c.Update"}, nullptr},
+      {"an earlier one disables a later one",
+       nullptr,
+       nullptr,
+       "a",
+       [](Probes& p) { p["c"]->SetEnabled(false); },
+       {"a.Update", "b.Update"},
+       nullptr},
+      {"one disables itself: the next is still called",
+       nullptr,
+       nullptr,
+       "a",
+       [](Probes& p) { p["a"]->SetEnabled(false); },
+       {"a.Update", "b.Update", "c.Update"},
+       nullptr},
+      {"a later one enables an earlier one: the pass has passed it, and goes on once",
+       "a",
+       nullptr,
+       "b",
+       [](Probes& p) { p["a"]->SetEnabled(true); },
+       {"b.Update", "c.Update"},
+       nullptr},
+      {"an earlier one enables a later one: it is called this pass",
+       "c",
+       nullptr,
+       "a",
+       [](Probes& p) { p["c"]->SetEnabled(true); },
+       {"a.Update", "b.Update", "c.Update"},
+       nullptr},
+      {"one destroys itself",
+       nullptr,
+       nullptr,
+       "b",
+       [](Probes& p) { engine::Destroy(p["b"]->gameObject()); },
+       {"a.Update", "b.Update", "c.Update"},
+       "b"},
+      {"one destroys an earlier one",
+       nullptr,
+       nullptr,
+       "b",
+       [](Probes& p) { engine::Destroy(p["a"]->gameObject()); },
+       {"a.Update", "b.Update", "c.Update"},
+       "a"},
+      {"one deactivates a later one's object",
+       nullptr,
+       nullptr,
+       "a",
+       [](Probes& p) { p["b"]->gameObject().SetActive(false); },
+       {"a.Update", "c.Update"},
+       nullptr},
+      {"one reactivates an earlier one's object",
+       nullptr,
+       "a",
+       "c",
+       [](Probes& p) { p["a"]->gameObject().SetActive(true); },
+       {"b.Update", "c.Update"},
+       nullptr},
   };
   for (const PassCase& test : cases) {
     SCOPED_TRACE(test.what);

@@ -1,9 +1,9 @@
 // Transforms, the hierarchy and finding objects.
 #include <cmath>
 
+#include "CaseName.h"
 #include "RuntimeFixture.h"
 #include "engine/scene/SceneRuntime.h"
-#include "CaseName.h"
 
 namespace hooktest {
 namespace {
@@ -70,9 +70,10 @@ TEST_P(Reparent, KeepsWorldOrLocalPose) {
 
 INSTANTIATE_TEST_SUITE_P(Both, Reparent,
                          ::testing::Values(ReparentCase{true, {-4, -3}, {1, 2}}, ReparentCase{false, {1, 2}, {6, 7}}),
-    [](const auto& p) {
-      return std::string(p.param.worldPositionStays ? "KeepingWorldPosition" : "KeepingLocalPosition");
-    });
+                         [](const auto& p) {
+                           return std::string(p.param.worldPositionStays ? "KeepingWorldPosition"
+                                                                         : "KeepingLocalPosition");
+                         });
 
 TEST_F(Hierarchy, TranslateSelfFollowsTheOwnRotation) {
   GameObject& a = GameObject::Create("A");
@@ -181,7 +182,8 @@ TEST_F(Hierarchy, EveryChangeAFindCanSeeMovesTheSceneChangeCount) {
       {"destroy", [&] { engine::Destroy(*made); }},
       {"free at the frame's end", [&] { engine::SceneRuntime::EndOfFrame(); }},
       {"keep across loads", [&] { engine::KeepAcrossLoads(holder); }},
-      {"load a scene", [&] {
+      {"load a scene",
+       [&] {
          engine::SceneRuntime::RegisterBuilder("Next", [] {});
          engine::SceneManager::LoadScene("Next");
        }},

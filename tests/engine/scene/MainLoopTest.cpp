@@ -89,14 +89,13 @@ TEST_P(StepRates, StepCountFollowsScaledTimeWithoutJitter) {
   EXPECT_LE(maxPerFrame, c.targetFrameRate == 30 ? 2 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rates, StepRates,
-    ::testing::Values(StepRate{"display60", 60, 1.0f, 1.0f / 60.0f, 3000, 3000},
-                      StepRate{"target30", 30, 1.0f, 1.0f / 60.0f, 300, 600},
-                      StepRate{"target120", 120, 1.0f, 1.0f / 60.0f, 300, 300},
-                      StepRate{"slowMotion", 60, 0.15f, 0.15f / 60.0f, 600, 600},
-                      StepRate{"paused", 60, 0.0f, 1.0f / 60.0f, 100, 0}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rates, StepRates,
+                         ::testing::Values(StepRate{"display60", 60, 1.0f, 1.0f / 60.0f, 3000, 3000},
+                                           StepRate{"target30", 30, 1.0f, 1.0f / 60.0f, 300, 600},
+                                           StepRate{"target120", 120, 1.0f, 1.0f / 60.0f, 300, 300},
+                                           StepRate{"slowMotion", 60, 0.15f, 0.15f / 60.0f, 600, 600},
+                                           StepRate{"paused", 60, 0.0f, 1.0f / 60.0f, 100, 0}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 class MarkLogger : public engine::Cloneable<MarkLogger>, public engine::AnimationMarkReceiver {
  public:
@@ -129,11 +128,12 @@ TEST_F(Loop, StepsRunInTheFrameOrder) {
   journal.lines.clear();
   loop->Frame();
 
-  const std::vector<std::string> order = {"hook.FrameBegin", "physics.Before", "a.FixedUpdate", "physics.Step",
+  const std::vector<std::string> order = {"hook.FrameBegin", "physics.Before", "a.FixedUpdate",  "physics.Step",
                                           "physics.After",   "a.Update",       "routine.resume", "tween.update",
                                           "animator.mark",   "a.LateUpdate",   "hook.Render",    "hook.FrameEnd"};
   for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-    EXPECT_LT(journal.Index(order[i] + "@1"), journal.Index(order[i + 1] + "@1")) << order[i] << " before " << order[i + 1];
+    EXPECT_LT(journal.Index(order[i] + "@1"), journal.Index(order[i + 1] + "@1"))
+        << order[i] << " before " << order[i + 1];
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // A clean engine for each test: no objects, no scenes, fresh clocks, a virtual frame source,
 // and a journal that records lifecycle calls as "label.Callback@frame".
-#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
+#include "support/EngineReset.h"
 
 namespace hooktest {
 
@@ -40,9 +40,8 @@ struct Journal {
   }
   bool Has(const std::string& line) const { return Index(line) >= 0; }
   int Count(const std::string& prefix) const {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-      return l.compare(0, prefix.size(), prefix) == 0;
-    }));
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& l) { return l.compare(0, prefix.size(), prefix) == 0; }));
   }
 };
 

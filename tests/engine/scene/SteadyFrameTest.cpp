@@ -1,12 +1,12 @@
 // Steady play allocates nothing: a scene with updates, routines, tweens, a looping animator
 // and fixed steps runs frames without touching the heap.
 #include "RuntimeFixture.h"
-#include "support/CountingNew.h"
 #include "engine/anim/Animator.h"
 #include "engine/routine/NextFrame.h"
 #include "engine/routine/Seconds.h"
 #include "engine/scene/FixedStepper.h"
 #include "engine/tween/Tween.h"
+#include "support/CountingNew.h"
 
 namespace hooktest {
 namespace {
@@ -47,7 +47,9 @@ TEST_F(SteadyFrames, AllocateNothing) {
     if (i % 5 == 0) s.StartRoutine(Pulse(&o));
     if (i % 10 == 0) {
       engine::Animator& a = o.AddComponent<engine::Animator>();
-      a.AddClip("Idle", engine::AnimationClip().Scale({{0, {1, 1}}, {0.5f, {1.2f, 1.2f}}, {1, {1, 1}}}).Mark(0.5f, "half").Loop());
+      a.AddClip(
+          "Idle",
+          engine::AnimationClip().Scale({{0, {1, 1}}, {0.5f, {1.2f, 1.2f}}, {1, {1, 1}}}).Mark(0.5f, "half").Loop());
       a.SetTrigger("Idle");
     }
   }

@@ -1,10 +1,10 @@
 // Tweens: exact end values, delay, real time, death with their object.
+#include <iterator>
+#include <string>
+
 #include "RuntimeFixture.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
-
-#include <iterator>
-#include <string>
 
 namespace hooktest {
 namespace {
@@ -15,9 +15,9 @@ using engine::Time;
 using engine::Tween;
 using engine::Vec2;
 
-constexpr Ease kAllEases[] = {Ease::Linear, Ease::OutExpo,   Ease::InExpo,  Ease::InOutExpo, Ease::OutElastic,
-                              Ease::OutBack, Ease::InBack,    Ease::InSine,  Ease::OutSine,   Ease::InOutSine,
-                              Ease::InQuad,  Ease::OutQuad,   Ease::InOutQuad, Ease::OutBounce};
+constexpr Ease kAllEases[] = {Ease::Linear,  Ease::OutExpo, Ease::InExpo,    Ease::InOutExpo, Ease::OutElastic,
+                              Ease::OutBack, Ease::InBack,  Ease::InSine,    Ease::OutSine,   Ease::InOutSine,
+                              Ease::InQuad,  Ease::OutQuad, Ease::InOutQuad, Ease::OutBounce};
 
 class Tweens : public RuntimeTest {
  protected:
@@ -117,9 +117,10 @@ TEST_F(Tweens, RealTimeTweenPlaysAtTimeScaleZeroAndGameTimeOneWaits) {
 TEST_F(Tweens, DiesWithItsObjectWithoutOnComplete) {
   bool completed = false;
   int updates = 0;
-  engine::TweenHandle h = Tween::Rotate(object->transform(), 360, 0.2f)
-                              .SetOnUpdate([&](float) { ++updates; })
-                              .SetOnComplete([&] { completed = true; });
+  engine::TweenHandle h =
+      Tween::Rotate(object->transform(), 360, 0.2f).SetOnUpdate([&](float) { ++updates; }).SetOnComplete([&] {
+        completed = true;
+      });
   loop->RunFrames(3);
   const int before = updates;
   engine::Destroy(*object);
@@ -131,8 +132,9 @@ TEST_F(Tweens, DiesWithItsObjectWithoutOnComplete) {
 
 TEST_F(Tweens, KillStopsWhereItIsWithoutCallbacks) {
   bool completed = false;
-  engine::TweenHandle h =
-      Tween::MoveLocal(object->transform(), {1, 0}, 1.0f).SetEase(Ease::Linear).SetOnComplete([&] { completed = true; });
+  engine::TweenHandle h = Tween::MoveLocal(object->transform(), {1, 0}, 1.0f).SetEase(Ease::Linear).SetOnComplete([&] {
+    completed = true;
+  });
   loop->RunFrames(30);
   h.Kill();
   const Vec2 at = object->transform().localPosition();

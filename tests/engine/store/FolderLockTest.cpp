@@ -1,5 +1,3 @@
-#include "engine/store/FolderLock.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "../system/TempFolder.h"
+#include "engine/store/FolderLock.h"
 
 namespace {
 

@@ -55,7 +55,8 @@ TEST_P(PlayerPrefsDamageTest, FileIsSetAsideUnderADatedNameAndAFreshStoreStarts)
 std::function<void(const fs::path&, const fs::path&)> Truncated(double fraction) {
   return [fraction](const fs::path& file, const fs::path& scratch) {
     const std::string bytes = RealStoreBytes(scratch);
-    std::ofstream(file, std::ios::binary) << bytes.substr(0, static_cast<std::size_t>(static_cast<double>(bytes.size()) * fraction));
+    std::ofstream(file, std::ios::binary)
+        << bytes.substr(0, static_cast<std::size_t>(static_cast<double>(bytes.size()) * fraction));
   };
 }
 
@@ -75,12 +76,10 @@ std::function<void(const fs::path&, const fs::path&)> Sql(std::string sql) {
 INSTANTIATE_TEST_SUITE_P(
     Damage, PlayerPrefsDamageTest,
     ::testing::Values(DamageCase{"RandomBytes", Bytes(RandomBytes(8192))},
-                      DamageCase{"ShortRandomBytes", Bytes(RandomBytes(37))},
-                      DamageCase{"EmptyFile", Bytes("")},
+                      DamageCase{"ShortRandomBytes", Bytes(RandomBytes(37))}, DamageCase{"EmptyFile", Bytes("")},
                       DamageCase{"HeaderThenGarbage", Bytes(std::string("SQLite format 3", 16) + RandomBytes(4000))},
                       DamageCase{"TruncatedInTheHeader", Truncated(0.002)},
-                      DamageCase{"TruncatedToHalf", Truncated(0.5)},
-                      DamageCase{"LastPageMissing", Truncated(0.8)},
+                      DamageCase{"TruncatedToHalf", Truncated(0.5)}, DamageCase{"LastPageMissing", Truncated(0.8)},
                       DamageCase{"OtherTables", Sql("CREATE TABLE scores(name TEXT, points INTEGER)")},
                       DamageCase{"KvOfOtherColumns", Sql("CREATE TABLE kv(k TEXT, v BLOB)")}),
     [](const auto& param) { return std::string(param.param.name); });

@@ -1,5 +1,3 @@
-#include "engine/store/PlayerPrefs.h"
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +6,7 @@
 #include <climits>
 
 #include "StoreFixture.h"
+#include "engine/store/PlayerPrefs.h"
 
 namespace {
 
@@ -132,14 +131,8 @@ TEST_F(PlayerPrefsTest, TheSavedObserverHearsEveryWriteToTheFile) {
 }
 
 TEST_F(PlayerPrefsTest, KeysAndValuesAreStoredVerbatim) {
-  const std::vector<std::string> texts{"it's",
-                                       "\"quoted\"",
-                                       "x'); DROP TABLE kv; --",
-                                       "?1",
-                                       "%s %d",
-                                       "",
-                                       "金币",
-                                       std::string("nul\0inside", 10)};
+  const std::vector<std::string> texts{"it's", "\"quoted\"", "x'); DROP TABLE kv; --",      "?1", "%s %d",
+                                       "",     "金币",       std::string("nul\0inside", 10)};
   ASSERT_TRUE(PlayerPrefs::Open(File()));
   for (const std::string& text : texts) PlayerPrefs::SetString("s:" + text, text);
   for (std::size_t i = 0; i < texts.size(); ++i) PlayerPrefs::SetInt(texts[i], static_cast<int>(i));

@@ -1,11 +1,10 @@
-#include "engine/system/Application.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "TempFolder.h"
+#include "engine/system/Application.h"
 
 namespace {
 

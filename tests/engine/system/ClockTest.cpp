@@ -1,11 +1,11 @@
-#include "engine/system/Clock.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <string>
+
 #include "CaseName.h"
+#include "engine/system/Clock.h"
 
 namespace {
 using hookline_tests::CaseName;
@@ -24,7 +24,10 @@ class ZoneGuard {
     tzset();
   }
   ~ZoneGuard() {
-    if (hadZone_) setenv("TZ", saved_.c_str(), 1); else unsetenv("TZ");
+    if (hadZone_)
+      setenv("TZ", saved_.c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
   }
   ZoneGuard(const ZoneGuard&) = delete;
@@ -71,9 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ClockGoodStartTest,
                                            GoodStart{"2026-12-23", "2026-12-23T00:00:00"},
                                            GoodStart{"2028-02-29T23:59:59", "2028-02-29T23:59:59"},
                                            GoodStart{"1970-01-02T00:00:00", "1970-01-02T00:00:00"}),
-    [](const auto& p) {
-      return CaseName(p.param.text);
-    });
+                         [](const auto& p) { return CaseName(p.param.text); });
 
 struct BadStart {
   const char* text;
@@ -93,25 +94,17 @@ TEST_P(ClockBadStartTest, IsRefusedWithAReasonAndLeavesTheClockAlone) {
   EXPECT_EQ(Clock::NowUtcMs(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ClockBadStartTest,
-                         ::testing::Values(BadStart{"", "expected"}, BadStart{"tomorrow", "expected"},
-                                           BadStart{"2026-12-23T09:30:00Z", "expected"},
-                                           BadStart{"2026-12-23T09:30:00+01:00", "expected"},
-                                           BadStart{"2026-12-23T9:30:00", "expected"},
-                                           BadStart{"2026/12/23 09:30:00", "expected"},
-                                           BadStart{"2026-12-23T09:30:", "expected"},
-                                           BadStart{"2026-12-23T", "expected"},
-                                           BadStart{"2026-13-01T00:00:00", "month 13"},
-                                           BadStart{"2026-00-01T00:00:00", "month 0"},
-                                           BadStart{"2026-02-29T00:00:00", "day 29"},
-                                           BadStart{"2026-04-31T00:00:00", "day 31"},
-                                           BadStart{"2026-12-23T24:00:00", "hour"},
-                                           BadStart{"2026-12-23T09:60:00", "minute"},
-                                           BadStart{"2026-12-23T09:30:60", "second"},
-                                           BadStart{"1969-12-31T23:59:59", "1970"}),
-    [](const auto& p) {
-      return CaseName(p.param.text);
-    });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ClockBadStartTest,
+    ::testing::Values(BadStart{"", "expected"}, BadStart{"tomorrow", "expected"},
+                      BadStart{"2026-12-23T09:30:00Z", "expected"}, BadStart{"2026-12-23T09:30:00+01:00", "expected"},
+                      BadStart{"2026-12-23T9:30:00", "expected"}, BadStart{"2026/12/23 09:30:00", "expected"},
+                      BadStart{"2026-12-23T09:30:", "expected"}, BadStart{"2026-12-23T", "expected"},
+                      BadStart{"2026-13-01T00:00:00", "month 13"}, BadStart{"2026-00-01T00:00:00", "month 0"},
+                      BadStart{"2026-02-29T00:00:00", "day 29"}, BadStart{"2026-04-31T00:00:00", "day 31"},
+                      BadStart{"2026-12-23T24:00:00", "hour"}, BadStart{"2026-12-23T09:60:00", "minute"},
+                      BadStart{"2026-12-23T09:30:60", "second"}, BadStart{"1969-12-31T23:59:59", "1970"}),
+    [](const auto& p) { return CaseName(p.param.text); });
 
 TEST_F(ClockTest, AdvanceMovesOnlyTheVirtualClock) {
   ZoneGuard guard("UTC0");
@@ -186,9 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Midnight{"Asia/Shanghai", "2026-12-31T23:59:59", "2026-12-31", "2027-01-01"},
                       Midnight{"America/Sao_Paulo", "2028-02-28T23:59:59", "2028-02-28", "2028-02-29"},
                       Midnight{"America/New_York", "2026-03-08T23:59:59", "2026-03-08", "2026-03-09"}),
-    [](const auto& p) {
-      return CaseName(p.param.zone);
-    });
+    [](const auto& p) { return CaseName(p.param.zone); });
 
 TEST_F(ClockTest, StampTextShowsMilliseconds) {
   ZoneGuard guard("UTC0");

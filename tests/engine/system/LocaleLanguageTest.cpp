@@ -1,10 +1,10 @@
-#include "engine/system/LocaleLanguage.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
 #include "CaseName.h"
+#include "engine/system/LocaleLanguage.h"
 
 namespace {
 using hookline_tests::CaseName;
@@ -37,21 +37,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"zh-Hans-HK", SystemLanguage::ChineseSimplified},
                       LocaleCase{"zh", SystemLanguage::ChineseSimplified},
                       LocaleCase{"zh_CN.GB2312", SystemLanguage::ChineseSimplified},
-                      LocaleCase{"pt-BR", SystemLanguage::Portuguese},
-                      LocaleCase{"pt_PT", SystemLanguage::Portuguese},
-                      LocaleCase{"pt", SystemLanguage::Portuguese},
-                      LocaleCase{"en-US", SystemLanguage::English},
+                      LocaleCase{"pt-BR", SystemLanguage::Portuguese}, LocaleCase{"pt_PT", SystemLanguage::Portuguese},
+                      LocaleCase{"pt", SystemLanguage::Portuguese}, LocaleCase{"en-US", SystemLanguage::English},
                       LocaleCase{"en_GB.UTF-8@euro", SystemLanguage::English},
-                      LocaleCase{"en", SystemLanguage::English},
-                      LocaleCase{"de", SystemLanguage::Unknown},
-                      LocaleCase{"de-DE", SystemLanguage::Unknown},
-                      LocaleCase{"es-PT", SystemLanguage::Unknown},
-                      LocaleCase{"eng", SystemLanguage::Unknown},
-                      LocaleCase{"C", SystemLanguage::Unknown},
+                      LocaleCase{"en", SystemLanguage::English}, LocaleCase{"de", SystemLanguage::Unknown},
+                      LocaleCase{"de-DE", SystemLanguage::Unknown}, LocaleCase{"es-PT", SystemLanguage::Unknown},
+                      LocaleCase{"eng", SystemLanguage::Unknown}, LocaleCase{"C", SystemLanguage::Unknown},
                       LocaleCase{"", SystemLanguage::Unknown}),
-    [](const auto& p) {
-      return CaseName(p.param.locale);
-    });
+    [](const auto& p) { return CaseName(p.param.locale); });
 
 TEST(LocaleLanguagesTest, TheFirstPreferenceDecides) {
   const std::vector<std::string> germanFirst{"de-DE", "en-US"};

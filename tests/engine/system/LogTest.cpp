@@ -1,14 +1,13 @@
-#include "engine/system/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
-#include <sstream>
 
 #include "TempFolder.h"
 #include "engine/system/Clock.h"
+#include "engine/system/Log.h"
 
 namespace {
 
@@ -107,7 +106,8 @@ TEST_F(LogTest, AFileThatStopsTakingLinesIsSaidOnceOnTheConsole) {
   engine::log::Info("two");
   engine::log::Warn("three");
   const std::string console = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(console.find("[ERROR] Log file /dev/full cannot be written (No space left on device); logging to the console only"),
+  EXPECT_NE(console.find(
+                "[ERROR] Log file /dev/full cannot be written (No space left on device); logging to the console only"),
             std::string::npos)
       << console;
   EXPECT_EQ(console.find("cannot be written"), console.rfind("cannot be written")) << "said once\n" << console;

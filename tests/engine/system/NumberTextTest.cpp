@@ -1,5 +1,3 @@
-#include "engine/system/NumberText.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +7,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "engine/system/NumberText.h"
 
 namespace {
 
@@ -22,12 +22,32 @@ struct ReadCase {
 // The same table holds both readers (the library's where it has one, and the portable one the
 // browser build uses) to the same answers.
 const std::vector<ReadCase> kReadCases = {
-    {"0", 0.0},        {"-0", -0.0},     {"1.5", 1.5},     {"-2.25", -2.25},  {".5", 0.5},
-    {"5.", 5.0},       {"1e3", 1000.0},  {"2.5E-2", 0.025}, {"007", 7.0},     {"0.1", 0.1},
-    {"", std::nullopt},     {"-", std::nullopt},     {"+1", std::nullopt},    {" 1", std::nullopt},
-    {"1 ", std::nullopt},   {"1,5", std::nullopt},   {"0x10", std::nullopt},  {"nan", std::nullopt},
-    {"inf", std::nullopt},  {"-inf", std::nullopt},  {"infinity", std::nullopt}, {"1e", std::nullopt},
-    {"abc", std::nullopt},  {"1e999", std::nullopt}, {"--1", std::nullopt},   {".", std::nullopt},
+    {"0", 0.0},
+    {"-0", -0.0},
+    {"1.5", 1.5},
+    {"-2.25", -2.25},
+    {".5", 0.5},
+    {"5.", 5.0},
+    {"1e3", 1000.0},
+    {"2.5E-2", 0.025},
+    {"007", 7.0},
+    {"0.1", 0.1},
+    {"", std::nullopt},
+    {"-", std::nullopt},
+    {"+1", std::nullopt},
+    {" 1", std::nullopt},
+    {"1 ", std::nullopt},
+    {"1,5", std::nullopt},
+    {"0x10", std::nullopt},
+    {"nan", std::nullopt},
+    {"inf", std::nullopt},
+    {"-inf", std::nullopt},
+    {"infinity", std::nullopt},
+    {"1e", std::nullopt},
+    {"abc", std::nullopt},
+    {"1e999", std::nullopt},
+    {"--1", std::nullopt},
+    {".", std::nullopt},
 };
 
 TEST(NumberTextTest, BothReadersTakeTheSameNumbersAndRefuseTheSameTexts) {
@@ -53,10 +73,21 @@ TEST(NumberTextTest, BothReadersTakeTheSameNumbersAndRefuseTheSameTexts) {
 
 TEST(NumberTextTest, WritingGivesTheShortestTextThatReadsBack) {
   const std::vector<std::pair<float, const char*>> cases = {
-      {0.0f, "0"},          {-0.0f, "-0"},      {0.1f, "0.1"},          {1.5f, "1.5"},
-      {-2.25f, "-2.25"},    {100.0f, "100"},    {100000.0f, "1e+05"},   {123456.0f, "123456"},
-      {1e20f, "1e+20"},     {0.001f, "0.001"},  {0.0001f, "1e-04"},     {1.0f / 3.0f, "0.33333334"},
-      {16777216.0f, "16777216"}, {3.4028235e38f, "3.4028235e+38"}, {1e-45f, "1e-45"},
+      {0.0f, "0"},
+      {-0.0f, "-0"},
+      {0.1f, "0.1"},
+      {1.5f, "1.5"},
+      {-2.25f, "-2.25"},
+      {100.0f, "100"},
+      {100000.0f, "1e+05"},
+      {123456.0f, "123456"},
+      {1e20f, "1e+20"},
+      {0.001f, "0.001"},
+      {0.0001f, "1e-04"},
+      {1.0f / 3.0f, "0.33333334"},
+      {16777216.0f, "16777216"},
+      {3.4028235e38f, "3.4028235e+38"},
+      {1e-45f, "1e-45"},
   };
   for (const auto& [value, text] : cases) {
     EXPECT_EQ(NumberText::Format(value), text);

@@ -1,11 +1,11 @@
-#include "engine/system/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <set>
 #include <vector>
+
 #include "CaseName.h"
+#include "engine/system/Random.h"
 
 namespace {
 using hookline_tests::CaseName;
@@ -80,9 +80,9 @@ TEST_P(RandomIntRangeTest, StaysInsideAndReachesBothEnds) {
 INSTANTIATE_TEST_SUITE_P(Ranges, RandomIntRangeTest,
                          ::testing::Values(IntRange{0, 1}, IntRange{0, 2}, IntRange{-5, 5}, IntRange{1, 7},
                                            IntRange{INT_MIN, INT_MAX}, IntRange{INT_MAX - 3, INT_MAX}),
-    [](const auto& p) {
-      return NumberName(p.param.min) + "_to_" + NumberName(p.param.maxExclusive);
-    });
+                         [](const auto& p) {
+                           return NumberName(p.param.min) + "_to_" + NumberName(p.param.maxExclusive);
+                         });
 
 TEST(RandomTest, EmptyIntRangeGivesMin) {
   Random random(1);

@@ -80,14 +80,13 @@ TEST_P(CoverTest, OnlyWhatIsOnTopAndTakesTouchesGetsTheTap) {
   EXPECT_EQ(clicks, c.clicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Covers, CoverTest,
-    ::testing::Values(Cover{"BlockerTakesTheTap", true, true, true, 0, true},
-                      Cover{"HiddenBlockerLetsItThrough", true, false, true, 1, true},
-                      Cover{"LabelDoesNotBlock", false, true, true, 1, true},
-                      Cover{"InactiveButtonGetsNothing", false, true, false, 0, false},
-                      Cover{"InactiveButtonUnderABlocker", true, true, false, 0, true}),
-    [](const ::testing::TestParamInfo<Cover>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Covers, CoverTest,
+                         ::testing::Values(Cover{"BlockerTakesTheTap", true, true, true, 0, true},
+                                           Cover{"HiddenBlockerLetsItThrough", true, false, true, 1, true},
+                                           Cover{"LabelDoesNotBlock", false, true, true, 1, true},
+                                           Cover{"InactiveButtonGetsNothing", false, true, false, 0, false},
+                                           Cover{"InactiveButtonUnderABlocker", true, true, false, 0, true}),
+                         [](const ::testing::TestParamInfo<Cover>& param) { return std::string(param.param.name); });
 
 TEST_F(EventSystemTest, AButtonUnderAnInactiveParentNeitherTakesNorBlocks) {
   int clicks = 0;

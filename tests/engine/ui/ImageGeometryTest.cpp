@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "engine/ui/ImageGeometry.h"
 #include "CaseName.h"
+#include "engine/ui/ImageGeometry.h"
 
 namespace uitest {
 namespace {
@@ -41,10 +41,10 @@ bool Covers(const FillShape& s, Vec2 p) {
 
 TEST(ImageGeometryTest, NineSlicesKeepTheBordersAndStretchTheMiddle) {
   const auto parts = ImageGeometry::Slices({0, 0, 200, 100}, {10, 20, 30, 40});
-  EXPECT_EQ(parts[0], (UIRect{0, 0, 10, 20}));         // bottom-left corner
-  EXPECT_EQ(parts[4], (UIRect{10, 20, 160, 40}));      // the middle
-  EXPECT_EQ(parts[8], (UIRect{170, 60, 30, 40}));      // top-right corner
-  EXPECT_EQ(parts[5], (UIRect{170, 20, 30, 40}));      // right edge
+  EXPECT_EQ(parts[0], (UIRect{0, 0, 10, 20}));     // bottom-left corner
+  EXPECT_EQ(parts[4], (UIRect{10, 20, 160, 40}));  // the middle
+  EXPECT_EQ(parts[8], (UIRect{170, 60, 30, 40}));  // top-right corner
+  EXPECT_EQ(parts[5], (UIRect{170, 20, 30, 40}));  // right edge
 }
 
 TEST(ImageGeometryTest, BordersLargerThanTheRectangleShrinkEvenly) {
@@ -96,18 +96,20 @@ TEST_P(RadialFillTest, CoversTheSweptShareOfTheRectangle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sweeps, RadialFillTest,
-    ::testing::Values(Radial{0.25f, FillOrigin::Top, true, {80, 80}, {20, 80}},      // top-right quarter
-                      Radial{0.25f, FillOrigin::Top, false, {20, 80}, {80, 80}},     // top-left quarter
-                      Radial{0.5f, FillOrigin::Bottom, true, {20, 50}, {80, 50}},    // left half
-                      Radial{0.75f, FillOrigin::Right, true, {20, 80}, {80, 80}},    // all but the top-right
-                      Radial{0.1f, FillOrigin::Left, true, {5, 55}, {5, 45}},        // a sliver above the left
+    ::testing::Values(Radial{0.25f, FillOrigin::Top, true, {80, 80}, {20, 80}},    // top-right quarter
+                      Radial{0.25f, FillOrigin::Top, false, {20, 80}, {80, 80}},   // top-left quarter
+                      Radial{0.5f, FillOrigin::Bottom, true, {20, 50}, {80, 50}},  // left half
+                      Radial{0.75f, FillOrigin::Right, true, {20, 80}, {80, 80}},  // all but the top-right
+                      Radial{0.1f, FillOrigin::Left, true, {5, 55}, {5, 45}},      // a sliver above the left
                       Radial{1.0f, FillOrigin::Left, true, {1, 1}, {101, 50}},
                       Radial{0.999f, FillOrigin::Top, true, {50.2f, 99.9f}, {49.8f, 99.9f}}),
     [](const auto& p) {
       const FillOrigin o = p.param.origin;
-      const char* origin = o == FillOrigin::Left ? "Left" : o == FillOrigin::Right ? "Right" : o == FillOrigin::Bottom ? "Bottom" : "Top";
-      return NumberName(p.param.amount) + "_from_" + origin +
-             (p.param.clockwise ? "_clockwise" : "_anticlockwise");
+      const char* origin = o == FillOrigin::Left     ? "Left"
+                           : o == FillOrigin::Right  ? "Right"
+                           : o == FillOrigin::Bottom ? "Bottom"
+                                                     : "Top";
+      return NumberName(p.param.amount) + "_from_" + origin + (p.param.clockwise ? "_clockwise" : "_anticlockwise");
     });
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Labels: the cached raster, measuring and wrapping, the fonts' glyphs.
 #include <SDL_ttf.h>
 
+#include "CaseName.h"
 #include "UIFixture.h"
 #include "engine/render/Display.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
-#include "CaseName.h"
 
 namespace uitest {
 namespace {
@@ -94,9 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"观看视频即可继续本关卡获得", true, true, false, false, 2},
                       FitCase{"观看视频即可继续本关卡并获得双倍金币奖励哦观看视频", true, false, false, true, 3},
                       FitCase{"one\ntwo", true, true, false, false, 2}),
-    [](const auto& p) {
-      return CaseName(p.param.text) + (p.param.wrap ? "_wrapped" : "_one_line");
-    });
+    [](const auto& p) { return CaseName(p.param.text) + (p.param.wrap ? "_wrapped" : "_one_line"); });
 
 TEST(TextLayoutTest, WrappedLinesStayWithinTheWidthAndKeepEveryCharacter) {
   TTF_Font* font = FontLibrary::Get(FontLibrary::kSans, 30);

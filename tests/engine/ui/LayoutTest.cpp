@@ -1,6 +1,6 @@
 // Canvas scaling and rect-transform layout.
-#include "UIFixture.h"
 #include "CaseName.h"
+#include "UIFixture.h"
 
 namespace uitest {
 namespace {
@@ -36,11 +36,12 @@ TEST_P(CanvasScaleTest, ScalesByWidthAndTheHeightFollowsTheAspect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,
-                         ::testing::Values(ScreenCase{450, 975, 0.6f, 1625.0f}, ScreenCase{1080, 1920, 1.44f, 1333.333f},
+                         ::testing::Values(ScreenCase{450, 975, 0.6f, 1625.0f},
+                                           ScreenCase{1080, 1920, 1.44f, 1333.333f},
                                            ScreenCase{750, 1624, 1.0f, 1624.0f}),
-    [](const auto& p) {
-      return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
-    });
+                         [](const auto& p) {
+                           return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
+                         });
 
 TEST_F(UITest, StretchedObjectsKeepTheirInsetsFromTheParentsEdges) {
   RectTransform& panel = Box("Panel", {0.5f, 0.5f}, {0, 0}, {600, 800});

@@ -16,7 +16,8 @@ struct Px {
 };
 
 Px At(const engine::Image& image, Vec2 p) {
-  const std::size_t i = (static_cast<std::size_t>(p.y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(p.x)) * 4;
+  const std::size_t i =
+      (static_cast<std::size_t>(p.y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(p.x)) * 4;
   return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
 }
 
@@ -37,7 +38,8 @@ TEST_F(UITest, APanelWithALabelAndAFilledBarIsDrawnWhereItIsLaidOut) {
 
   Renderer::Render(*display);
   const engine::Image frame = display->Capture();
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("hookline-ui-" + std::to_string(getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("hookline-ui-" + std::to_string(getpid()));
   EXPECT_TRUE(display->Screenshot(dir / "panel.png"));
   EXPECT_TRUE(std::filesystem::exists(dir / "panel.png"));
   std::filesystem::remove_all(dir);

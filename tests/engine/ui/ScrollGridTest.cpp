@@ -101,10 +101,12 @@ TEST_F(ScrollViewTest, ADragOverAButtonScrollsInsteadOfClicking) {
 TEST_F(ScrollViewTest, ItemsScrolledOutOfTheViewportNeitherDrawNorTakeTouches) {
   view->SetScrollOffset(400);
   // The first row is now above the viewport, but still on the screen.
-  const Vec2 first = EventSystem::FindByPath("Canvas/List/Content/Item0")->GetComponent<RectTransform>()->ScreenCentre();
+  const Vec2 first =
+      EventSystem::FindByPath("Canvas/List/Content/Item0")->GetComponent<RectTransform>()->ScreenCentre();
   Tap(first);
   EXPECT_EQ(counts[0], 0);
-  const Vec2 visible = EventSystem::FindByPath("Canvas/List/Content/Item12")->GetComponent<RectTransform>()->ScreenCentre();
+  const Vec2 visible =
+      EventSystem::FindByPath("Canvas/List/Content/Item12")->GetComponent<RectTransform>()->ScreenCentre();
   Tap(visible);
   EXPECT_EQ(counts[12], 1);
 }

@@ -25,7 +25,8 @@ class HitSparks : public ObjectWorld {
  protected:
   // The block, and the ball with its sparks as the game scene wires them.
   void Build(Vec2 ballAt, Vec2 velocity, bool withGravity = false) {
-    block = &Find<engine::Collider2D>(Part({WithDefaults(Object(1, "Obstacle", MapShape::Rectangle, kBlockAt, kBlockSize))}));
+    block = &Find<engine::Collider2D>(
+        Part({WithDefaults(Object(1, "Obstacle", MapShape::Rectangle, kBlockAt, kBlockSize))}));
     FreeBall(ballAt, velocity, withGravity);
     engine::BuildScope build;
     hits = &BallEffectPrefab::BuildHitSparks(ball().gameObject(), settings);
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StrikeCase{"FromBelow", {0.0f, 0.4f}, {0.0f, 4.0f}, {0.0f, 0.85f}, {0.0f, -1.0f}, true},
                       StrikeCase{"FromAbove", {0.3f, 1.6f}, {0.0f, -4.0f}, {0.3f, 1.15f}, {0.0f, 1.0f}, true},
                       StrikeCase{"IntoTheLeftEnd", {-1.5f, 1.0f}, {4.0f, 0.0f}, {-1.0f, 1.0f}, {-1.0f, 0.0f}, true},
-                      StrikeCase{"AGentleTouchFromBelow", {0.0f, 0.6f}, {0.0f, 0.8f}, {0.0f, 0.85f}, {0.0f, -1.0f}, false}),
+                      StrikeCase{
+                          "AGentleTouchFromBelow", {0.0f, 0.6f}, {0.0f, 0.8f}, {0.0f, 0.85f}, {0.0f, -1.0f}, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(HitSparks, ABallThatLandsOnABlockAndStaysThereShootsOnce) {

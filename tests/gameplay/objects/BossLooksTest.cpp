@@ -3,9 +3,9 @@
 // body that stands out from every background colour the game can draw (read from the
 // background catalogue, so the check follows any change of the colours).
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
-#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -106,12 +106,21 @@ TEST_P(Cracks, OpenAtTwoThirdsAndOneThirdOfThePoints) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Cracks,
-                         ::testing::Values(CrackCase{3, {{true, false}, {true, true}, {true, true}}},
-                                           CrackCase{5, {{false, false}, {true, false}, {true, false}, {true, true}, {true, true}}},
-                                           CrackCase{9, {{false, false}, {false, false}, {true, false}, {true, false},
-                                                         {true, false}, {true, true}, {true, true}, {true, true}, {true, true}}}),
-                         [](const auto& param) { return std::to_string(param.param.hp) + "Hp"; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Cracks,
+    ::testing::Values(CrackCase{3, {{true, false}, {true, true}, {true, true}}},
+                      CrackCase{5, {{false, false}, {true, false}, {true, false}, {true, true}, {true, true}}},
+                      CrackCase{9,
+                                {{false, false},
+                                 {false, false},
+                                 {true, false},
+                                 {true, false},
+                                 {true, false},
+                                 {true, true},
+                                 {true, true},
+                                 {true, true},
+                                 {true, true}}}),
+    [](const auto& param) { return std::to_string(param.param.hp) + "Hp"; });
 
 TEST_F(BossShows, TheBreakHidesTheBossAndLeavesItsPiecesWhereItStood) {
   GameObject* part = nullptr;
@@ -141,16 +150,15 @@ TEST_F(BossShows, TheBreakHidesTheBossAndLeavesItsPiecesWhereItStood) {
 TEST_F(BossShows, AnUnknownLookIsDrawnAsTheFirst) {
   Boss& boss = Arena(3, "Dragon");
   EXPECT_EQ(boss.Reaction->FaceSprite.image(),
-            engine::Sprite::Load(looks.boss.styles.front().face.sprite, looks.boss.styles.front().face.pixelsPerUnit).image());
+            engine::Sprite::Load(looks.boss.styles.front().face.sprite, looks.boss.styles.front().face.pixelsPerUnit)
+                .image());
 }
 
 // ---- contrast ------------------------------------------------------------------------------
 
 double Channel(double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
-double Luminance(engine::Color c) {
-  return 0.2126 * Channel(c.r) + 0.7152 * Channel(c.g) + 0.0722 * Channel(c.b);
-}
+double Luminance(engine::Color c) { return 0.2126 * Channel(c.r) + 0.7152 * Channel(c.g) + 0.0722 * Channel(c.b); }
 
 // The contrast ratio of the web's accessibility guidelines: 1 (the same) to 21.
 double Contrast(engine::Color a, engine::Color b) {
@@ -160,7 +168,8 @@ double Contrast(engine::Color a, engine::Color b) {
 
 engine::Color PixelAt(const engine::Image& image, int x, int y) {
   const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 4;
-  return {image.rgba[at] / 255.0f, image.rgba[at + 1] / 255.0f, image.rgba[at + 2] / 255.0f, image.rgba[at + 3] / 255.0f};
+  return {image.rgba[at] / 255.0f, image.rgba[at + 1] / 255.0f, image.rgba[at + 2] / 255.0f,
+          image.rgba[at + 3] / 255.0f};
 }
 
 // The colour most of a picture's opaque pixels in the middle column have.
@@ -171,7 +180,8 @@ engine::Color BodyColour(const engine::Image& image) {
     const std::size_t at = (static_cast<std::size_t>(y) * image.width + image.width / 2) * 4;
     ++counts[(image.rgba[at] << 16) | (image.rgba[at + 1] << 8) | image.rgba[at + 2]];
   }
-  const auto most = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
+  const auto most =
+      std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
   if (most == counts.end()) return {0.0f, 0.0f, 0.0f, 0.0f};
   const std::uint32_t rgb = most->first;
   return {static_cast<float>(rgb >> 16) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,

@@ -82,7 +82,11 @@ void PrintTo(const BuildCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<BuildCase>& BuildCases() {
   static const std::vector<BuildCase> cases{
-      {"Block", "Obstacle", MapShape::Rectangle, {1.2f, 0.3f}, {},
+      {"Block",
+       "Obstacle",
+       MapShape::Rectangle,
+       {1.2f, 0.3f},
+       {},
        [](GameObject& made) {
          const Obstacle* obstacle = made.GetComponent<Obstacle>();
          ASSERT_NE(obstacle, nullptr);
@@ -93,7 +97,11 @@ const std::vector<BuildCase>& BuildCases() {
          EXPECT_EQ(box->size(), (Vec2{1.2f, 0.3f}));
          EXPECT_FALSE(box->isTrigger());
        }},
-      {"Stone", "Obstacle", MapShape::Ellipse, {0.6f, 0.6f}, {},
+      {"Stone",
+       "Obstacle",
+       MapShape::Ellipse,
+       {0.6f, 0.6f},
+       {},
        [](GameObject& made) {
          const auto* circle = made.GetComponent<engine::CircleCollider2D>();
          ASSERT_NE(circle, nullptr);
@@ -101,17 +109,29 @@ const std::vector<BuildCase>& BuildCases() {
          EXPECT_FALSE(circle->isTrigger());
          EXPECT_NE(made.GetComponent<Obstacle>(), nullptr);
        }},
-      {"BoostLane", "AccelerateArea", MapShape::Rectangle, {3.0f, 0.6f}, {},
+      {"BoostLane",
+       "AccelerateArea",
+       MapShape::Rectangle,
+       {3.0f, 0.6f},
+       {},
        [](GameObject& made) {
          EXPECT_EQ(Trigger<engine::BoxCollider2D>(made).size(), (Vec2{3.0f, 0.6f}));
          EXPECT_NE(made.GetComponent<AccelerateArea>(), nullptr);
        }},
-      {"SlowLane", "DecelerateArea", MapShape::Rectangle, {3.4f, 0.5f}, {},
+      {"SlowLane",
+       "DecelerateArea",
+       MapShape::Rectangle,
+       {3.4f, 0.5f},
+       {},
        [](GameObject& made) {
          EXPECT_EQ(Trigger<engine::BoxCollider2D>(made).size(), (Vec2{3.4f, 0.5f}));
          EXPECT_NE(made.GetComponent<DecelerateArea>(), nullptr);
        }},
-      {"Orb", "AccelerateBall", MapShape::Ellipse, {0.5f, 0.5f}, {},
+      {"Orb",
+       "AccelerateBall",
+       MapShape::Ellipse,
+       {0.5f, 0.5f},
+       {},
        [](GameObject& made) {
          const auto& zone = Trigger<engine::CircleCollider2D>(made);
          EXPECT_EQ(zone.radius(), 0.25f);
@@ -120,14 +140,26 @@ const std::vector<BuildCase>& BuildCases() {
          EXPECT_EQ(orb->ColliderRef, &zone);
        }},
       {"Coin", "Coin", MapShape::Point, {}, {}, [](GameObject& made) { CheckPickup<CollectableCoin>(made, "Coin"); }},
-      {"SlowDown", "SlowDown", MapShape::Point, {}, {},
+      {"SlowDown",
+       "SlowDown",
+       MapShape::Point,
+       {},
+       {},
        [](GameObject& made) { CheckPickup<CollectableSlowDown>(made, "SlowDown"); }},
-      {"Key", "Key", MapShape::Point, {}, {},
+      {"Key",
+       "Key",
+       MapShape::Point,
+       {},
+       {},
        [](GameObject& made) {
          EXPECT_GT(Trigger<engine::CircleCollider2D>(made).radius(), 0.0f);
          EXPECT_NE(made.GetComponent<Key>(), nullptr);
        }},
-      {"Boss", "Boss", MapShape::Rectangle, {5.0f, 0.7f}, {{"TotalHp", 4}, {"AcceLineRef", MapObjectRef{2}}},
+      {"Boss",
+       "Boss",
+       MapShape::Rectangle,
+       {5.0f, 0.7f},
+       {{"TotalHp", 4}, {"AcceLineRef", MapObjectRef{2}}},
        [](GameObject& made) {
          const Boss* boss = made.GetComponent<Boss>();
          ASSERT_NE(boss, nullptr);
@@ -208,26 +240,28 @@ const MapObjectRef kLane{2};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Problems,
-    ::testing::Values(
-        ProblemCase{"BossWithoutHitPoints",
-                    Object(7, "Boss", MapShape::Rectangle, kAt, {5, 0.7f}, {{"AcceLineRef", kLane}}),
-                    "TotalHp is required and must be 1 or more, has 0; not built", false},
-        ProblemCase{"BossNamingNoObject",
-                    Object(7, "Boss", MapShape::Rectangle, kAt, {5, 0.7f}, {{"TotalHp", 3}, {"AcceLineRef", MapObjectRef{9}}}),
-                    "AcceLineRef 9 names no object of the part; the boss hides no lane", true},
-        ProblemCase{"BossOfAnUnknownLook",
-                    Object(7, "Boss", MapShape::Rectangle, kAt, {5, 0.7f},
-                           {{"TotalHp", 3}, {"AcceLineRef", kLane}, {"Look", std::string("Dragon")}}),
-                    "Look \"Dragon\" is no boss look; drawn as Blob", true},
-        ProblemCase{"BossWithoutLane", Object(7, "Boss", MapShape::Rectangle, kAt, {5, 0.7f}, {{"TotalHp", 3}}),
-                    "AcceLineRef is required; the boss hides no lane", true},
-        ProblemCase{"SlidingBlockWithoutLimits",
-                    Object(7, "Obstacle", MapShape::Rectangle, kAt, {1, 0.3f}, {{"MoveVelocity", 1.0f}}),
-                    "MoveEdge is required when MoveVelocity is not 0; it stands still", true},
-        ProblemCase{"FlatBlock", Object(7, "Obstacle", MapShape::Rectangle, kAt, {1, 0}),
-                    "needs a width and a height above 0, has 1|0; not built", false},
-        ProblemCase{"CoinOfAnUnknownType", Object(7, "Coin", MapShape::Point, kAt, {}, {{"Type", std::string("Sideways")}}),
-                    "Type Sideways is not PositionY or Range; taken as PositionY", true}),
+    ::testing::Values(ProblemCase{"BossWithoutHitPoints",
+                                  Object(7, "Boss", MapShape::Rectangle, kAt, {5, 0.7f}, {{"AcceLineRef", kLane}}),
+                                  "TotalHp is required and must be 1 or more, has 0; not built", false},
+                      ProblemCase{"BossNamingNoObject",
+                                  Object(7, "Boss", MapShape::Rectangle, kAt, {5, 0.7f},
+                                         {{"TotalHp", 3}, {"AcceLineRef", MapObjectRef{9}}}),
+                                  "AcceLineRef 9 names no object of the part; the boss hides no lane", true},
+                      ProblemCase{"BossOfAnUnknownLook",
+                                  Object(7, "Boss", MapShape::Rectangle, kAt, {5, 0.7f},
+                                         {{"TotalHp", 3}, {"AcceLineRef", kLane}, {"Look", std::string("Dragon")}}),
+                                  "Look \"Dragon\" is no boss look; drawn as Blob", true},
+                      ProblemCase{"BossWithoutLane",
+                                  Object(7, "Boss", MapShape::Rectangle, kAt, {5, 0.7f}, {{"TotalHp", 3}}),
+                                  "AcceLineRef is required; the boss hides no lane", true},
+                      ProblemCase{"SlidingBlockWithoutLimits",
+                                  Object(7, "Obstacle", MapShape::Rectangle, kAt, {1, 0.3f}, {{"MoveVelocity", 1.0f}}),
+                                  "MoveEdge is required when MoveVelocity is not 0; it stands still", true},
+                      ProblemCase{"FlatBlock", Object(7, "Obstacle", MapShape::Rectangle, kAt, {1, 0}),
+                                  "needs a width and a height above 0, has 1|0; not built", false},
+                      ProblemCase{"CoinOfAnUnknownType",
+                                  Object(7, "Coin", MapShape::Point, kAt, {}, {{"Type", std::string("Sideways")}}),
+                                  "Type Sideways is not PositionY or Range; taken as PositionY", true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Builders, ASlidingBlockWithoutLimitsStands) {

@@ -43,7 +43,8 @@ inline MapPartObject Object(int id, std::string className, MapShape shape, Vec2 
 inline MapPartObject WithDefaults(MapPartObject object) {
   if (const MapClassSpec* spec = MapPartCatalog::Find(object.Class)) {
     for (const MapPropertySpec& property : spec->Properties) {
-      if (property.Default && !object.Properties.count(property.Name)) object.Properties[property.Name] = *property.Default;
+      if (property.Default && !object.Properties.count(property.Name))
+        object.Properties[property.Name] = *property.Default;
     }
   }
   return object;

@@ -2,11 +2,11 @@
 // waiting, pickups watching the ball, a boss and the ball's mask watch running; strikes on a
 // block shooting their sparks.
 #include "ObjectWorld.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/BuildScope.h"
 #include "gameplay/BallEffect.h"
 #include "gameplay/BallEffectPrefab.h"
 #include "gameplay/BallHitSparks.h"
-#include "engine/render/ParticleSystem.h"
 // The operators are installed by another file of this executable (SteadyPlayTest.cpp).
 #include "support/CountingScope.h"
 
@@ -23,7 +23,8 @@ TEST_F(ObjectsSteady, FramesAmongTheObjectsAllocateNothing) {
     delete sink;
     ASSERT_EQ(check.Allocations(), 1) << "the counting allocator is not installed in this executable";
   }
-  Part({Object(1, "Obstacle", MapShape::Rectangle, {0, 1}, {1.2f, 0.3f}, {{"MoveVelocity", 1.5f}, {"MoveEdge", Vec2{-1.5f, 1.5f}}}),
+  Part({Object(1, "Obstacle", MapShape::Rectangle, {0, 1}, {1.2f, 0.3f},
+               {{"MoveVelocity", 1.5f}, {"MoveEdge", Vec2{-1.5f, 1.5f}}}),
         Object(2, "Obstacle", MapShape::Ellipse, {1, 2}, {0.6f, 0.6f}),
         Object(3, "AccelerateArea", MapShape::Rectangle, {0, 3}, {3, 0.6f}),
         Object(4, "AccelerateBall", MapShape::Ellipse, {-1, 4}, {0.5f, 0.5f}),

@@ -29,8 +29,8 @@ class Obstacles : public ObjectWorld {
 };
 
 enum class Outcome {
-  Bounces,          // the block stands, the ball is knocked back
-  SmashedThrough,   // the block falls, the ball goes on slowed
+  Bounces,             // the block stands, the ball is knocked back
+  SmashedThrough,      // the block falls, the ball goes on slowed
   SmashedKnockedBack,  // the block falls, the ball is knocked back all the same
 };
 
@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StrikeCase{"PerfectSmashesAndStopsTheRay", 4.0f, false, true, Outcome::SmashedKnockedBack, true},
                       // The boosted strike is judged first: smashed, and the ray burns on.
                       StrikeCase{"BoostedAndPerfectGoesThrough", 10.0f, true, true, Outcome::SmashedThrough, false},
-                      StrikeCase{"BoostedSlowButPerfectStopsTheRay", 4.0f, true, true, Outcome::SmashedKnockedBack, true}),
+                      StrikeCase{"BoostedSlowButPerfectStopsTheRay", 4.0f, true, true, Outcome::SmashedKnockedBack,
+                                 true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Obstacles, ASmashedBlockFallsAwayAndLetsTheBallThrough) {
@@ -146,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Slide,
 
 TEST_F(Obstacles, AContinueDropsTheBlocksBelowTheCamera) {
   // The camera stands at height 0.
-  GameObject& part = Part({Block(1, {0.0f, -1.0f}), Block(2, {0.0f, 1.0f}, {{"MoveVelocity", 1.0f}, {"MoveEdge", Vec2{-1, 1}}})});
+  GameObject& part =
+      Part({Block(1, {0.0f, -1.0f}), Block(2, {0.0f, 1.0f}, {{"MoveVelocity", 1.0f}, {"MoveEdge", Vec2{-1, 1}}})});
   auto blocks = part.GetComponentsInChildren<Obstacle>();
   ASSERT_EQ(blocks.size(), 2u);
   Obstacle& below = *blocks[0];

@@ -60,13 +60,13 @@ TEST_P(Reach, CollectsWhenTheBallIsInReach) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Reach,
-    ::testing::Values(ReachCase{"LevelWithTheBall", {}, {2.0f, 0.0f}, true},
-                      ReachCase{"AboveTheBall", {}, {0.0f, 0.01f}, false},
-                      ReachCase{"BelowTheBallFarAway", {}, {-2.0f, -3.0f}, true},
-                      ReachCase{"InRange", {{"Type", std::string("Range")}, {"Range", 1.0f}}, {0.3f, 0.4f}, true},
-                      ReachCase{"AtTheRange", {{"Type", std::string("Range")}, {"Range", 1.0f}}, {0.0f, 1.0f}, true},
-                      ReachCase{"JustOutOfRange", {{"Type", std::string("Range")}, {"Range", 1.0f}}, {0.0f, 1.01f}, false},
-                      ReachCase{"RangeIgnoresHeight", {{"Type", std::string("Range")}, {"Range", 1.0f}}, {0.0f, -2.0f}, false}),
+    ::testing::Values(
+        ReachCase{"LevelWithTheBall", {}, {2.0f, 0.0f}, true}, ReachCase{"AboveTheBall", {}, {0.0f, 0.01f}, false},
+        ReachCase{"BelowTheBallFarAway", {}, {-2.0f, -3.0f}, true},
+        ReachCase{"InRange", {{"Type", std::string("Range")}, {"Range", 1.0f}}, {0.3f, 0.4f}, true},
+        ReachCase{"AtTheRange", {{"Type", std::string("Range")}, {"Range", 1.0f}}, {0.0f, 1.0f}, true},
+        ReachCase{"JustOutOfRange", {{"Type", std::string("Range")}, {"Range", 1.0f}}, {0.0f, 1.01f}, false},
+        ReachCase{"RangeIgnoresHeight", {{"Type", std::string("Range")}, {"Range", 1.0f}}, {0.0f, -2.0f}, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct FlightCase {
@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Kinds,
                          [](const auto& param) { return std::string(param.param.kind); });
 
 TEST_F(Pickups, ACoinIsSmallerThanTheSmallestHookAndTurnsNowAndThenASlowDownStaysStill) {
-  GameObject& part = Part({Pickup("Coin", {-1.0f, 3.0f}), WithDefaults(Object(2, "SlowDown", MapShape::Point, {1.0f, 3.0f}))});
+  GameObject& part =
+      Part({Pickup("Coin", {-1.0f, 3.0f}), WithDefaults(Object(2, "SlowDown", MapShape::Point, {1.0f, 3.0f}))});
   FreeBall({0.0f, -3.0f}, {0.0f, 0.0f});  // below them: neither is collected
   const Node& hook = MakeNode({0.0f, 6.0f}, NodeType::Common, 1);
   const GameObject* coin = part.FindChild("Coin/Display");

@@ -15,8 +15,8 @@ namespace {
 struct Rgb {
   int r, g, b;
 };
-constexpr Rgb kSideA{20, 200, 60};   // the picture's top half (its +y)
-constexpr Rgb kSideB{30, 60, 220};   // its bottom half
+constexpr Rgb kSideA{20, 200, 60};  // the picture's top half (its +y)
+constexpr Rgb kSideB{30, 60, 220};  // its bottom half
 constexpr Rgb kBackground{0, 0, 0};
 
 // A picture `w` x `h` pixels: top half one colour, bottom half the other.

@@ -3,7 +3,6 @@
 // test's own in front of the shipped one (parts written with WritePart), a map manager with
 // its container, no map-object builders until the test registers them, the log captured
 // and every bus publication recorded.
-#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +37,7 @@
 #include "level/MapPart.h"
 #include "level/map/MapObjectBuilders.h"
 #include "level/map/MapPartTestSupport.h"
+#include "support/EngineReset.h"
 
 namespace assemblytest {
 

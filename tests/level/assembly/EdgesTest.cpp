@@ -24,8 +24,8 @@ namespace {
 using engine::Vec2;
 using Events = MessageSystemEvents;
 
-constexpr float kEdgeX = 2.75f;       // half a 5-unit view plus 0.25
-constexpr float kReappear = 2.4f;     // |edge x| - 0.35
+constexpr float kEdgeX = 2.75f;    // half a 5-unit view plus 0.25
+constexpr float kReappear = 2.4f;  // |edge x| - 0.35
 constexpr Vec2 kSideZone{0.5f, 30.0f};
 constexpr float kStep = 1.0f / 60.0f;
 

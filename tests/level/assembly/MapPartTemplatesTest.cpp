@@ -120,8 +120,8 @@ TEST_F(PartTemplates, ObjectsKeepTheirPlacesInTheTemplate) {
 
 TEST_F(PartTemplates, AClassWithoutBuilderIsNamedOncePerSceneAndTheRestIsBuilt) {
   CountBuilds("Node");
-  const json objects = json::array({mapparts_test::Point(1, "Coin", 250, 300), NodeAt(2, 0.0, 1.0, 4),
-                                    mapparts_test::Point(3, "Coin", 250, 200)});
+  const json objects = json::array(
+      {mapparts_test::Point(1, "Coin", 250, 300), NodeAt(2, 0.0, 1.0, 4), mapparts_test::Point(3, "Coin", 250, 200)});
   WritePart("a", 4, objects);
   WritePart("b", 4, objects);
   ASSERT_NE(MapPartTemplates::Get("a"), nullptr);

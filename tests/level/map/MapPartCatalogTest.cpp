@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "CaseName.h"
 #include "level/map/MapPartCatalog.h"
 #include "level/map/MapPartCatalogDocs.h"
-#include "CaseName.h"
 
 namespace {
 using hookline_tests::CaseName;
@@ -35,12 +35,18 @@ std::string Expected(const std::string& name, const std::string& text) {
 
 std::size_t IndexOf(MapPropertyType type) {
   switch (type) {
-    case MapPropertyType::Bool: return 0;
-    case MapPropertyType::Int: return 1;
-    case MapPropertyType::Float: return 2;
-    case MapPropertyType::Enum: return 3;
-    case MapPropertyType::Pair: return 4;
-    case MapPropertyType::Object: return 5;
+    case MapPropertyType::Bool:
+      return 0;
+    case MapPropertyType::Int:
+      return 1;
+    case MapPropertyType::Float:
+      return 2;
+    case MapPropertyType::Enum:
+      return 3;
+    case MapPropertyType::Pair:
+      return 4;
+    case MapPropertyType::Object:
+      return 5;
   }
   return 99;
 }
@@ -101,13 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
       const std::string value = std::visit(
           [](const auto& v) -> std::string {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::string>) return v;
-            else if constexpr (std::is_arithmetic_v<V>) return NumberName(v);
-            else return "other";
+            if constexpr (std::is_same_v<V, std::string>)
+              return v;
+            else if constexpr (std::is_arithmetic_v<V>)
+              return NumberName(v);
+            else
+              return "other";
           },
           p.param.value);
       return CaseName(std::string(p.param.className) + "_" + p.param.property + "_" + value +
-               (p.param.allowed ? "_allowed" : "_refused"));
+                      (p.param.allowed ? "_allowed" : "_refused"));
     });
 
 TEST(MapPartCatalogDocs, TheDesignersPageHoldsTheCatalog) {

@@ -37,19 +37,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlacementCase{"PointAtTheOriginsColumn", Point(1, "Node", 250, 700), MapShape::Point, {0, 1}, {0, 0}, 0},
         PlacementCase{"PointInTheBottomLeftCorner", Point(1, "Coin", 0, 800), MapShape::Point, {-2.5f, 0}, {0, 0}, 0},
-        PlacementCase{"RectangleCentreIsCornerPlusHalfSize", Box(1, "Obstacle", 100, 300, 200, 50), MapShape::Rectangle,
-                      {-0.5f, 4.75f}, {2, 0.5f}, 0},
+        PlacementCase{"RectangleCentreIsCornerPlusHalfSize",
+                      Box(1, "Obstacle", 100, 300, 200, 50),
+                      MapShape::Rectangle,
+                      {-0.5f, 4.75f},
+                      {2, 0.5f},
+                      0},
         // Turned a quarter clockwise about its top-left corner, the long side hangs down.
-        PlacementCase{"RectangleTurnedAQuarter", Box(1, "Obstacle", 100, 300, 200, 50, 90), MapShape::Rectangle,
-                      {-1.75f, 4.0f}, {2, 0.5f}, -90},
-        PlacementCase{"RectangleTurned30Degrees", Box(1, "DecelerateArea", 100, 300, 200, 50, 30), MapShape::Rectangle,
-                      {-0.75898f, 4.28349f}, {2, 0.5f}, -30},
-        PlacementCase{"AnticlockwiseInTiledIsPositiveInGame", Box(1, "AccelerateArea", 200, 400, 100, 100, -45),
-                      MapShape::Rectangle, {0.20711f, 4.0f}, {1, 1}, 45},
-        PlacementCase{"EllipseCentre", Round(1, "AccelerateBall", 100, 200, 40, 40), MapShape::Ellipse,
-                      {-1.3f, 5.8f}, {0.4f, 0.4f}, 0},
-        PlacementCase{"RoundObstacle", Round(1, "Obstacle", 300, 500, 60, 60), MapShape::Ellipse, {0.8f, 2.7f},
-                      {0.6f, 0.6f}, 0}),
+        PlacementCase{"RectangleTurnedAQuarter",
+                      Box(1, "Obstacle", 100, 300, 200, 50, 90),
+                      MapShape::Rectangle,
+                      {-1.75f, 4.0f},
+                      {2, 0.5f},
+                      -90},
+        PlacementCase{"RectangleTurned30Degrees",
+                      Box(1, "DecelerateArea", 100, 300, 200, 50, 30),
+                      MapShape::Rectangle,
+                      {-0.75898f, 4.28349f},
+                      {2, 0.5f},
+                      -30},
+        PlacementCase{"AnticlockwiseInTiledIsPositiveInGame",
+                      Box(1, "AccelerateArea", 200, 400, 100, 100, -45),
+                      MapShape::Rectangle,
+                      {0.20711f, 4.0f},
+                      {1, 1},
+                      45},
+        PlacementCase{"EllipseCentre",
+                      Round(1, "AccelerateBall", 100, 200, 40, 40),
+                      MapShape::Ellipse,
+                      {-1.3f, 5.8f},
+                      {0.4f, 0.4f},
+                      0},
+        PlacementCase{
+            "RoundObstacle", Round(1, "Obstacle", 300, 500, 60, 60), MapShape::Ellipse, {0.8f, 2.7f}, {0.6f, 0.6f}, 0}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(MapPartClass, ReadFromTypeOrClassOrBoth) {
@@ -81,8 +101,8 @@ TEST(MapPartHeight, PropertyOrPixelHeight) {
 }
 
 TEST(MapPartProperties, LeftOutSettingsCarryTheirDefaults) {
-  const MapPartFile part = Loaded(Map(8, json::array({Point(1, "Node", 250, 700), Box(2, "Obstacle", 0, 0, 100, 50),
-                                                      Point(3, "Coin", 100, 100)})));
+  const MapPartFile part = Loaded(
+      Map(8, json::array({Point(1, "Node", 250, 700), Box(2, "Obstacle", 0, 0, 100, 50), Point(3, "Coin", 100, 100)})));
   ASSERT_EQ(part.Objects.size(), 3u);
   EXPECT_EQ(part.Objects[0].Int("NodeSize"), 1);
   EXPECT_EQ(part.Objects[0].Text("Type"), "Common");
@@ -94,10 +114,11 @@ TEST(MapPartProperties, LeftOutSettingsCarryTheirDefaults) {
 }
 
 TEST(MapPartProperties, GivenSettingsInTheirTypes) {
-  const json node = Point(1, "Node", 250, 700,
-                          json::array({Property("NodeSize", "int", 3), Property("Type", "string", "Snipe")}));
-  const json obstacle = Box(2, "Obstacle", 200, 400, 100, 50, 0,
-                            json::array({Property("MoveVelocity", "float", -1.5), Property("MoveEdge", "string", " -1.2 | 1.5")}));
+  const json node =
+      Point(1, "Node", 250, 700, json::array({Property("NodeSize", "int", 3), Property("Type", "string", "Snipe")}));
+  const json obstacle =
+      Box(2, "Obstacle", 200, 400, 100, 50, 0,
+          json::array({Property("MoveVelocity", "float", -1.5), Property("MoveEdge", "string", " -1.2 | 1.5")}));
   const json area = Box(3, "AccelerateArea", 0, 100, 500, 100);
   const json boss = Box(4, "Boss", 0, 300, 500, 50, 0,
                         json::array({Property("TotalHp", "int", 6), Property("AcceLineRef", "object", 3)}));
@@ -120,7 +141,11 @@ TEST(MapPartLayers, GroupsAndOffsetsAddUp) {
   inner["offsetx"] = 50;
   inner["offsety"] = -100;
   inner["objects"] = json::array({Point(2, "Node", 250, 700)});
-  map["layers"].push_back({{"id", 2}, {"name", "Group"}, {"type", "group"}, {"offsetx", 10}, {"offsety", 0},
+  map["layers"].push_back({{"id", 2},
+                           {"name", "Group"},
+                           {"type", "group"},
+                           {"offsetx", 10},
+                           {"offsety", 0},
                            {"layers", json::array({inner})}});
   const MapPartFile part = Loaded(map);
   ASSERT_EQ(part.Objects.size(), 2u);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "MapPartTestSupport.h"
 #include "engine/resources/Resources.h"
-#include "CaseName.h"
 
 namespace {
 using hookline_tests::CaseName;
@@ -39,8 +39,8 @@ void Collect(json& node, std::vector<json*>& out) {
   }
 }
 
-const std::vector<json> kOddValues{nullptr, true, -1, 0, 7, 2.5, -1e30, "", "x|y", "Node", json::array(), json::object(),
-                                   json::array({1, 2})};
+const std::vector<json> kOddValues{
+    nullptr, true, -1, 0, 7, 2.5, -1e30, "", "x|y", "Node", json::array(), json::object(), json::array({1, 2})};
 
 class MapPartFuzz : public ::testing::TestWithParam<const char*> {};
 
@@ -78,8 +78,6 @@ TEST_P(MapPartFuzz, ValuesOfTheWrongKindAreReportedNotFatal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, MapPartFuzz, ::testing::Values("7", "25", "40"),
-    [](const auto& p) {
-      return std::string("part_") + p.param;
-    });
+                         [](const auto& p) { return std::string("part_") + p.param; });
 
 }  // namespace

@@ -28,7 +28,8 @@ TEST(MapPartLimits, MoreObjectsThanTheLimitAreRefused) {
 TEST(MapPartLimits, APartTooHighIsRefusedWhereverItsHeightComesFrom) {
   const auto property = Parse(Map(8, json::array(), json::array({Property("Height", "float", 1e30)})));
   EXPECT_FALSE(property);
-  EXPECT_EQ(Describe(property.Problems), "part.json: the part is 1e+30 units high (Height); a part may be at most 100\n");
+  EXPECT_EQ(Describe(property.Problems),
+            "part.json: the part is 1e+30 units high (Height); a part may be at most 100\n");
   // Without the property the height is the map's: a map of a million tiles is as endless.
   const auto tiles = Parse(Map(1'000'000, json::array()));
   EXPECT_FALSE(tiles);

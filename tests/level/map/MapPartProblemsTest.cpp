@@ -57,7 +57,8 @@ const json kNode = Point(3, "Node", 250, 700);
 const json kLane = Box(7, "AccelerateArea", 0, 100, 500, 100);
 
 json BossOn(int lane, int id = 4) {
-  return Box(id, "Boss", 0, 300, 500, 50, 0, Props({Property("TotalHp", "int", 5), Property("AcceLineRef", "object", lane)}));
+  return Box(id, "Boss", 0, 300, 500, 50, 0,
+             Props({Property("TotalHp", "int", 5), Property("AcceLineRef", "object", lane)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"UnknownClass", One(Point(3, "Nod", 250, 700)), 3, "unknown class \"Nod\" (known: Node, "},
         ProblemCase{"NoClass", One(Point(3, "", 250, 700)), 3, "has no class"},
         ProblemCase{"TypeAndClassDisagree", One(With(kNode, "class", "Coin")), 3, "disagree"},
-        ProblemCase{"NodeAsRectangle", One(Box(3, "Node", 200, 600, 50, 50)), 3, "Node: is a rectangle; it must be a point"},
+        ProblemCase{"NodeAsRectangle", One(Box(3, "Node", 200, 600, 50, 50)), 3,
+                    "Node: is a rectangle; it must be a point"},
         ProblemCase{"Polygon", One(With(Box(3, "Obstacle", 200, 600, 0, 0), "polygon", json::array())), 3,
                     "is a polygon; it must be a rectangle or ellipse"},
         ProblemCase{"TileObject", One(With(Box(3, "Obstacle", 200, 600, 50, 50), "gid", 1)), 3, "a tile object"},
@@ -92,29 +94,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "a second object with this id"},
         ProblemCase{"NoId", One(With(kNode, "id", 0)), 0, "without a positive whole id in layer \"Objects\""},
         // Settings.
-        ProblemCase{"MissingRequired", One(Box(4, "Boss", 0, 300, 500, 50, 0, Props({Property("AcceLineRef", "object", 1)}))),
-                    4, "Boss: property TotalHp (int) is missing"},
-        ProblemCase{"MissingWhileMoving", One(Box(5, "Obstacle", 200, 300, 100, 50, 0,
-                                                  Props({Property("MoveVelocity", "float", 2)}))),
-                    5, "MoveEdge is missing; it is needed when MoveVelocity is not 0"},
-        ProblemCase{"DeclaredFloatForInt", One(Point(3, "Node", 250, 700, Props({Property("NodeSize", "float", 2)}))), 3,
-                    "property NodeSize is declared float; NodeSize must be a Tiled int (1, 2 or 3)"},
+        ProblemCase{"MissingRequired",
+                    One(Box(4, "Boss", 0, 300, 500, 50, 0, Props({Property("AcceLineRef", "object", 1)}))), 4,
+                    "Boss: property TotalHp (int) is missing"},
+        ProblemCase{"MissingWhileMoving",
+                    One(Box(5, "Obstacle", 200, 300, 100, 50, 0, Props({Property("MoveVelocity", "float", 2)}))), 5,
+                    "MoveEdge is missing; it is needed when MoveVelocity is not 0"},
+        ProblemCase{"DeclaredFloatForInt", One(Point(3, "Node", 250, 700, Props({Property("NodeSize", "float", 2)}))),
+                    3, "property NodeSize is declared float; NodeSize must be a Tiled int (1, 2 or 3)"},
         ProblemCase{"TextInAnInt", One(Point(3, "Node", 250, 700, Props({Property("NodeSize", "int", "2")}))), 3,
                     "NodeSize has the value \"2\""},
         ProblemCase{"FractionInAnInt", One(Point(3, "Node", 250, 700, Props({Property("NodeSize", "int", 2.5)}))), 3,
                     "NodeSize has the value 2.5"},
         ProblemCase{"EnumAsInt", One(Point(3, "Node", 250, 700, Props({Property("Type", "int", 2)}))), 3,
                     "property Type is declared int; Type must be a Tiled string (Common, Unstable or Snipe)"},
-        ProblemCase{"NotAPair", One(Box(5, "Obstacle", 200, 300, 100, 50, 0,
-                                        Props({Property("MoveVelocity", "float", 1), Property("MoveEdge", "string", "-1")}))),
+        ProblemCase{"NotAPair",
+                    One(Box(5, "Obstacle", 200, 300, 100, 50, 0,
+                            Props({Property("MoveVelocity", "float", 1), Property("MoveEdge", "string", "-1")}))),
                     5, "MoveEdge has the value \"-1\"; MoveEdge must be a Tiled string \"a|b\""},
         ProblemCase{"UnknownProperty", One(Point(3, "Node", 250, 700, Props({Property("NodeSise", "int", 2)}))), 3,
                     "Node: unknown property \"NodeSise\" (known: NodeSize, Type)"},
         ProblemCase{"PropertyOfAClassWithNone", One(Point(3, "Key", 250, 700, Props({Property("Size", "int", 2)}))), 3,
                     "(this class has none)"},
-        ProblemCase{"PropertyTwice", One(Point(3, "Node", 250, 700, Props({Property("NodeSize", "int", 2),
-                                                                             Property("NodeSize", "int", 3)}))),
-                    3, "NodeSize is given twice"},
+        ProblemCase{
+            "PropertyTwice",
+            One(Point(3, "Node", 250, 700, Props({Property("NodeSize", "int", 2), Property("NodeSize", "int", 3)}))), 3,
+            "NodeSize is given twice"},
         ProblemCase{"OldPropertyMap", One(With(kNode, "properties", {{"NodeSize", 2}})), 3, "must be a list"},
         // Values.
         ProblemCase{"SizeNotInTheSet", One(Point(3, "Node", 250, 700, Props({Property("NodeSize", "int", 4)}))), 3,
@@ -123,11 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "Type Shaky is not Common, Unstable or Snipe"},
         ProblemCase{"ZeroRange", One(Point(3, "Coin", 250, 700, Props({Property("Range", "float", 0)}))), 3,
                     "Coin: Range 0 must be > 0"},
-        ProblemCase{"BossWithoutHp", One(Box(4, "Boss", 0, 300, 500, 50, 0, Props({Property("TotalHp", "int", 0),
-                                                                                    Property("AcceLineRef", "object", 1)}))),
+        ProblemCase{"BossWithoutHp",
+                    One(Box(4, "Boss", 0, 300, 500, 50, 0,
+                            Props({Property("TotalHp", "int", 0), Property("AcceLineRef", "object", 1)}))),
                     4, "TotalHp 0 must be >= 1"},
         ProblemCase{"EdgesReversed", One(Moving(200, 100, "1|-1")), 5, "left limit below its right"},
-        ProblemCase{"EdgesMissTheObstacle", One(Moving(400, 100, "-1|0")), 5, "does not hold the obstacle's centre x 2"},
+        ProblemCase{"EdgesMissTheObstacle", One(Moving(400, 100, "-1|0")), 5,
+                    "does not hold the obstacle's centre x 2"},
         ProblemCase{"EdgesLeaveThePart", One(Moving(200, 100, "-2.4|1")), 5, "carries the obstacle out of its part"},
         ProblemCase{"LaneMissing", Map(8, json::array({BossOn(9)})).dump(), 4, "AcceLineRef 9 names no object"},
         ProblemCase{"NoLane", Map(8, json::array({BossOn(0)})).dump(), 4, "AcceLineRef 0 names no object"},
@@ -138,19 +145,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Outside the part.
         ProblemCase{"PointBesideThePart", One(Point(3, "Node", 520, 700)), 3,
                     "Node: lies outside its part: at (2.7, 1); the part spans x -2.5..2.5, y 0..8"},
-        ProblemCase{"PointAboveItsHeight",
-                    Map(8, json::array({kNode, Point(6, "Coin", 250, 100)}), Props({Property("Height", "float", 6)})).dump(),
-                    6, "at (0, 7); the part spans x -2.5..2.5, y 0..6"},
+        ProblemCase{
+            "PointAboveItsHeight",
+            Map(8, json::array({kNode, Point(6, "Coin", 250, 100)}), Props({Property("Height", "float", 6)})).dump(), 6,
+            "at (0, 7); the part spans x -2.5..2.5, y 0..6"},
         ProblemCase{"RectangleThroughTheTop", One(Box(3, "Obstacle", 100, -20, 100, 50)), 3, "y 7.7..8.2"},
         ProblemCase{"TurnedCornerPokesOut", One(Box(3, "Obstacle", 390, 300, 100, 100, -45)), 3, "outside its part"},
         ProblemCase{"CircleBelowTheBottom", One(Round(3, "AccelerateBall", 200, 780, 40, 40)), 3, "y -0.2..0.2"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(MapPartProblems, EveryProblemOfAFileIsReported) {
-  const json map = Map(8, json::array({Point(1, "Nod", 250, 700),
-                                       Point(2, "Node", 250, 600, Props({Property("NodeSize", "int", 5)})),
-                                       Point(3, "Node", 900, 600), Point(4, "Node", 250, 500)}),
-                       Props({Property("Height", "string", "tall")}));
+  const json map =
+      Map(8,
+          json::array({Point(1, "Nod", 250, 700), Point(2, "Node", 250, 600, Props({Property("NodeSize", "int", 5)})),
+                       Point(3, "Node", 900, 600), Point(4, "Node", 250, 500)}),
+          Props({Property("Height", "string", "tall")}));
   const MapPartFile::Result result = Parse(map);
   EXPECT_FALSE(result);
   std::vector<int> ids;

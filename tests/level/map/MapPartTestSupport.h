@@ -17,21 +17,22 @@ inline json Property(const std::string& name, const std::string& type, json valu
 }
 
 inline json Point(int id, const std::string& type, double x, double y, json properties = json::array()) {
-  json object{{"id", id}, {"name", ""}, {"type", type}, {"point", true}, {"x", x}, {"y", y},
-              {"width", 0}, {"height", 0}, {"rotation", 0}, {"visible", true}};
+  json object{{"id", id}, {"name", ""}, {"type", type}, {"point", true}, {"x", x},
+              {"y", y},   {"width", 0}, {"height", 0},  {"rotation", 0}, {"visible", true}};
   if (!properties.empty()) object["properties"] = std::move(properties);
   return object;
 }
 
 inline json Box(int id, const std::string& type, double x, double y, double w, double h, double rotation = 0,
                 json properties = json::array()) {
-  json object{{"id", id}, {"name", ""}, {"type", type}, {"x", x}, {"y", y},
+  json object{{"id", id},   {"name", ""},  {"type", type},         {"x", x},         {"y", y},
               {"width", w}, {"height", h}, {"rotation", rotation}, {"visible", true}};
   if (!properties.empty()) object["properties"] = std::move(properties);
   return object;
 }
 
-inline json Round(int id, const std::string& type, double x, double y, double w, double h, json properties = json::array()) {
+inline json Round(int id, const std::string& type, double x, double y, double w, double h,
+                  json properties = json::array()) {
   json object = Box(id, type, x, y, w, h, 0, std::move(properties));
   object["ellipse"] = true;
   return object;
@@ -39,11 +40,23 @@ inline json Round(int id, const std::string& type, double x, double y, double w,
 
 // A map 5 tiles of 100 wide and `tilesHigh` high with one object layer.
 inline json Map(int tilesHigh, json objects, json properties = json::array()) {
-  json map{{"type", "map"},       {"version", "1.8"}, {"orientation", "orthogonal"}, {"infinite", false},
-           {"width", 5},          {"height", tilesHigh}, {"tilewidth", 100},         {"tileheight", 100},
+  json map{{"type", "map"},
+           {"version", "1.8"},
+           {"orientation", "orthogonal"},
+           {"infinite", false},
+           {"width", 5},
+           {"height", tilesHigh},
+           {"tilewidth", 100},
+           {"tileheight", 100},
            {"tilesets", json::array()},
-           {"layers", json::array({{{"id", 1}, {"name", "Objects"}, {"type", "objectgroup"}, {"x", 0}, {"y", 0},
-                                     {"visible", true}, {"opacity", 1}, {"objects", std::move(objects)}}})}};
+           {"layers", json::array({{{"id", 1},
+                                    {"name", "Objects"},
+                                    {"type", "objectgroup"},
+                                    {"x", 0},
+                                    {"y", 0},
+                                    {"visible", true},
+                                    {"opacity", 1},
+                                    {"objects", std::move(objects)}}})}};
   if (!properties.empty()) map["properties"] = std::move(properties);
   return map;
 }

@@ -12,10 +12,10 @@
 
 #include "MapPartTestSupport.h"
 #include "data/ChallengeLevelConfig.h"
-#include "level/MapManager.h"
 #include "data/CommonLevelConfig.h"
 #include "engine/resources/Resources.h"
 #include "engine/system/Log.h"
+#include "level/MapManager.h"
 #include "level/map/MapPartCatalog.h"
 #include "level/map/MapPartValidator.h"
 
@@ -168,7 +168,7 @@ TEST_F(ShippedMapParts, LevelTwoIsOneHookAndAClearFlight) {
 // part shows a kind before that level, and that level does show it.
 TEST_F(ShippedMapParts, EachKindFirstAppearsOnItsLevel) {
   const std::map<std::string, int> firstLevel{
-      {"AccelerateArea", 4}, {"SlowDown", 5},  {"MixedSizes", 10}, {"Boss", 11},     {"AccelerateBall", 12},
+      {"AccelerateArea", 4}, {"SlowDown", 5},  {"MixedSizes", 10}, {"Boss", 11},           {"AccelerateBall", 12},
       {"Key", 14},           {"Obstacle", 16}, {"Snipe", 22},      {"DecelerateArea", 30}, {"Unstable", 40},
   };
   std::map<std::string, std::set<std::string>> kindsOfPart;
@@ -199,8 +199,9 @@ class MapPartRoots : public ShippedMapParts {
  protected:
   void SetUp() override {
     ShippedMapParts::SetUp();
-    dir_ = fs::temp_directory_path() / ("hookline-mapparts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("hookline-mapparts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_ / "MapParts");
   }
   void TearDown() override {

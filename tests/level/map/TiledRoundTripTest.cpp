@@ -49,7 +49,8 @@ class TiledRoundTrip : public ::testing::Test {
     if (!TiledInstalled()) {
       GTEST_SKIP() << "the Tiled editor is not installed (apt-get install tiled): the editor round trip is not checked";
     }
-    dir_ = fs::temp_directory_path() / ("hookline-tiled-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = fs::temp_directory_path() / ("hookline-tiled-" + std::to_string(::getpid()) + "-" +
+                                        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(dir_);
     engine::Resources::ResetRoots();
   }

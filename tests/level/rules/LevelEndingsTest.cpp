@@ -1,6 +1,6 @@
 // Wins, falls, restarts, continues and keys, played on the compact scene.
-#include "RulesWorld.h"
 #include "CaseName.h"
+#include "RulesWorld.h"
 
 namespace rulestest {
 namespace {
@@ -48,9 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelWin,
                          ::testing::Values(WinCase{3, 4, 1, 0, "Game_FinishBasicLevel-3"},
                                            WinCase{10, 11, 0, 0, "Game_FinishBasicLevel-10"},
                                            WinCase{11, 12, 0, 0, nullptr}, WinCase{20, 21, 0, 1, nullptr}),
-    [](const auto& p) {
-      return "Level" + std::to_string(p.param.level);
-    });
+                         [](const auto& p) { return "Level" + std::to_string(p.param.level); });
 
 struct FallCase {
   float cameraY;
@@ -94,9 +92,7 @@ TEST_P(LevelFall, IsForgivenEarlyAndRestartsLater) {
 
 INSTANTIATE_TEST_SUITE_P(CameraHeights, LevelFall,
                          ::testing::Values(FallCase{1.9f, true, 0}, FallCase{2.5f, false, 1}, FallCase{2.0f, false, 0}),
-    [](const auto& p) {
-      return "camera_at_" + NumberName(p.param.cameraY);
-    });
+                         [](const auto& p) { return "camera_at_" + NumberName(p.param.cameraY); });
 
 TEST_F(RulesWorld, ChallengeFallOpensThePanelAndAContinueRevives) {
   GameSceneConfig::Instance().Mode = GameMode::ChallengeMode;
@@ -106,7 +102,8 @@ TEST_F(RulesWorld, ChallengeFallOpensThePanelAndAContinueRevives) {
   Seconds(1.1f);
   ASSERT_EQ(Count("Game.Fail"), 1);
   const auto table = LastPayload<PayloadTable>("Game.Fail");
-  EXPECT_EQ(std::any_cast<GameController::FailReason>(table.at("FailReason")), GameController::FailReason::BallFarFromNode);
+  EXPECT_EQ(std::any_cast<GameController::FailReason>(table.at("FailReason")),
+            GameController::FailReason::BallFarFromNode);
   EXPECT_EQ(std::any_cast<int>(table.at("ContinueCount")), 0);
   EXPECT_EQ(status(), GameStatus::Fail);
   EXPECT_EQ(Saved(Key::CurrentLevelFailCount), 0) << "challenges count no level failures";
@@ -171,16 +168,17 @@ TEST_P(KeysLevel, ArrivalCountsTheKeys) {
   }
   EXPECT_EQ(status(), GameStatus::Fail);
   const auto table = LastPayload<PayloadTable>("Game.Fail");
-  EXPECT_EQ(std::any_cast<GameController::FailReason>(table.at("FailReason")), GameController::FailReason::NotEnoughKeys);
+  EXPECT_EQ(std::any_cast<GameController::FailReason>(table.at("FailReason")),
+            GameController::FailReason::NotEnoughKeys);
   EXPECT_EQ(Saved(Key::CurrentLevelFailCount), 1);
   EXPECT_EQ(Saved(Key::NextLevel), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeysLevel,
                          ::testing::Values(KeysCase{"3", 2, false}, KeysCase{"3", 3, true}, KeysCase{"3", 4, true}),
-    [](const auto& p) {
-      return std::string("needs_") + p.param.needed + "_has_" + std::to_string(p.param.collected);
-    });
+                         [](const auto& p) {
+                           return std::string("needs_") + p.param.needed + "_has_" + std::to_string(p.param.collected);
+                         });
 
 TEST_F(RulesWorld, KeysLevelWithAGarbledKeyCountSaysSoAndWins) {
   auto& config = GameSceneConfig::Instance();
@@ -193,7 +191,8 @@ TEST_F(RulesWorld, KeysLevelWithAGarbledKeyCountSaysSoAndWins) {
   EXPECT_EQ(status(), GameStatus::Win);
   bool named = false;
   for (const auto& line : engine::log::TakeCaptured()) {
-    named = named || (line.text.find("level 8") != std::string::npos && line.text.find("\"three\"") != std::string::npos);
+    named =
+        named || (line.text.find("level 8") != std::string::npos && line.text.find("\"three\"") != std::string::npos);
   }
   EXPECT_TRUE(named);
 }
@@ -232,15 +231,17 @@ TEST_P(ChallengeBest, IsKeptOrBeatenWithTwoDecimals) {
   EXPECT_EQ(Saved(Key::NextLevel), 9) << "a challenge win leaves the level sequence alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Times, ChallengeBest,
-                         ::testing::Values(BestCase{nullptr, 12.5f, "12.50", true}, BestCase{"20.00", 12.345f, "12.35", true},
-                                           BestCase{"12.50", 12.5f, "12.50", false}, BestCase{"9.99", 12.5f, "9.99", false},
-                                           BestCase{"garbled", 3.0f, "3.00", true},
-                                           // None of these is a time a run could beat; each counts as none.
-                                           BestCase{"nan", 3.0f, "3.00", true}, BestCase{"inf", 3.0f, "3.00", true},
-                                           BestCase{"0.00", 3.0f, "3.00", true}, BestCase{"-7.50", 3.0f, "3.00", true}),
+INSTANTIATE_TEST_SUITE_P(
+    Times, ChallengeBest,
+    ::testing::Values(BestCase{nullptr, 12.5f, "12.50", true}, BestCase{"20.00", 12.345f, "12.35", true},
+                      BestCase{"12.50", 12.5f, "12.50", false}, BestCase{"9.99", 12.5f, "9.99", false},
+                      BestCase{"garbled", 3.0f, "3.00", true},
+                      // None of these is a time a run could beat; each counts as none.
+                      BestCase{"nan", 3.0f, "3.00", true}, BestCase{"inf", 3.0f, "3.00", true},
+                      BestCase{"0.00", 3.0f, "3.00", true}, BestCase{"-7.50", 3.0f, "3.00", true}),
     [](const auto& p) {
-      return CaseName(std::string("best_") + (p.param.stored != nullptr ? p.param.stored : "none")) + "_run_" + NumberName(p.param.used);
+      return CaseName(std::string("best_") + (p.param.stored != nullptr ? p.param.stored : "none")) + "_run_" +
+             NumberName(p.param.used);
     });
 
 TEST_F(RulesWorld, SlowMotionStretchesTheOutTime) {

@@ -1,6 +1,6 @@
 // Level start, touches, hooks and the help pauses, played on the compact scene.
-#include "RulesWorld.h"
 #include "CaseName.h"
+#include "RulesWorld.h"
 
 namespace rulestest {
 namespace {
@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, LevelStartTest,
     ::testing::Values(StartCase{GameMode::LevelMode, 1, "", 0, false, false, false, false, false, 30.0f},
                       StartCase{GameMode::LevelMode, 2, "", 1, true, false, false, false, true, 30.0f},
-                      StartCase{GameMode::LevelMode, 4, "", 1, true, false, false, false, true, 2.0f * (8.0f + 14.0f / 3.0f)},
+                      StartCase{GameMode::LevelMode, 4, "", 1, true, false, false, false, true,
+                                2.0f * (8.0f + 14.0f / 3.0f)},
                       StartCase{GameMode::LevelMode, 6, "", 2, true, true, false, false, true, 16.0f},
                       StartCase{GameMode::LevelMode, 7, "", 0, false, false, false, true, true, 16.0f},
                       StartCase{GameMode::LevelMode, 6, "1", 0, false, false, true, false, false, 16.0f},
@@ -141,9 +142,7 @@ TEST_P(Vibration, OnHookOnlyWhenSwitchedOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Setting, Vibration, ::testing::Bool(),
-    [](const auto& p) {
-      return std::string(p.param ? "On" : "Off");
-    });
+                         [](const auto& p) { return std::string(p.param ? "On" : "Off"); });
 
 TEST_F(RulesWorld, LineRangeReminderPausesAndATapResumesTheSlowMotion) {
   Build({0.0f, 2.0f});

@@ -1,6 +1,6 @@
 // Rating releases: perfect, praise, streaks and the boost, on the compact scene.
-#include "RulesWorld.h"
 #include "CaseName.h"
+#include "RulesWorld.h"
 
 namespace rulestest {
 namespace {
@@ -41,9 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, Rating,
                          ::testing::Values(RatingCase{15.9f, true, "perfect !!!"}, RatingCase{16.0f, false, "good"},
                                            RatingCase{45.0f, false, "good"}, RatingCase{45.1f, false, "not_bad"},
                                            RatingCase{90.0f, false, ""}, RatingCase{170.0f, false, ""}),
-    [](const auto& p) {
-      return "angle_" + NumberName(p.param.angle);
-    });
+                         [](const auto& p) { return "angle_" + NumberName(p.param.angle); });
 
 TEST_F(Rewards, StreakCountsAndAGoodReleaseBreaksIt) {
   Release(5.0f);
@@ -51,7 +49,8 @@ TEST_F(Rewards, StreakCountsAndAGoodReleaseBreaksIt) {
   Release(5.0f);
   Release(30.0f);
   Release(5.0f);
-  EXPECT_EQ(Texts(), (std::vector<std::string>{"perfect !!!", "perfect x2 !!!", "perfect x3 !!!", "good", "perfect !!!"}));
+  EXPECT_EQ(Texts(),
+            (std::vector<std::string>{"perfect !!!", "perfect x2 !!!", "perfect x3 !!!", "good", "perfect !!!"}));
   EXPECT_EQ(Count("Analytics.CommonEvent"), 4);
 }
 

@@ -4,7 +4,6 @@
 // case puts it), the rules, the reward manager and the interface's continue; a map of fixed
 // length answers the map request, as the map manager would. Saved data lives in memory, the
 // host is a test host, and every bus publication but the per-frame ones is recorded.
-#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,6 +43,7 @@
 #include "level/GameRewardManager.h"
 #include "level/Map.h"
 #include "scenes/playground/SwingTuning.h"
+#include "support/EngineReset.h"
 #include "ui/game/GameUIController.h"
 
 namespace rulestest {
@@ -82,7 +82,8 @@ class RulesWorld : public ::testing::Test {
     config.LevelConfig = {};
     config.ChallengeLevelConfig = {"7", {}};
     EventManager::instance().register_(Events::Map::InitLevelModeMap, EventHandler::Of<&MapAnswer::Answer>(&mapAnswer));
-    EventManager::instance().register_(Events::Map::InitChallengeModeMap, EventHandler::Of<&MapAnswer::Answer>(&mapAnswer));
+    EventManager::instance().register_(Events::Map::InitChallengeModeMap,
+                                       EventHandler::Of<&MapAnswer::Answer>(&mapAnswer));
     EventManager::instance().SetPublishObserver([this](std::string_view name, const EventMessage* msg) {
       if (name == Events::Ball::UpdatePosition.str() || name == Events::Game::UpdateUsedTime.str() ||
           name == Events::Game::UpdateProgress.str()) {
@@ -93,8 +94,10 @@ class RulesWorld : public ::testing::Test {
   }
   void TearDown() override {
     EventManager::instance().SetPublishObserver(nullptr);
-    EventManager::instance().unregister(Events::Map::InitLevelModeMap, EventHandler::Of<&MapAnswer::Answer>(&mapAnswer));
-    EventManager::instance().unregister(Events::Map::InitChallengeModeMap, EventHandler::Of<&MapAnswer::Answer>(&mapAnswer));
+    EventManager::instance().unregister(Events::Map::InitLevelModeMap,
+                                        EventHandler::Of<&MapAnswer::Answer>(&mapAnswer));
+    EventManager::instance().unregister(Events::Map::InitChallengeModeMap,
+                                        EventHandler::Of<&MapAnswer::Answer>(&mapAnswer));
     Reset();
     engine::HostChannel::Install(nullptr);
     engine::PlayerPrefs::Close();
@@ -163,7 +166,8 @@ class RulesWorld : public ::testing::Test {
   void DropBallOut() { PutBall({0.0f, BottomY() - 0.5f}); }
 
   int Count(std::string_view name) const {
-    return static_cast<int>(std::count_if(published.begin(), published.end(), [&](const Published& p) { return p.name == name; }));
+    return static_cast<int>(
+        std::count_if(published.begin(), published.end(), [&](const Published& p) { return p.name == name; }));
   }
   const Published* Last(std::string_view name) const {
     for (auto it = published.rbegin(); it != published.rend(); ++it) {
@@ -183,7 +187,8 @@ class RulesWorld : public ::testing::Test {
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
     for (const Published& p : published) {
-      if (p.name == Events::Ball::GenerateRewardTextOnBall.str()) texts.push_back(std::any_cast<std::string>(p.payload));
+      if (p.name == Events::Ball::GenerateRewardTextOnBall.str())
+        texts.push_back(std::any_cast<std::string>(p.payload));
     }
     return texts;
   }

@@ -52,7 +52,8 @@ TEST_P(LoadingIrisPicture, CoversOutsideTheHoleAndLeavesItsInsideClear) {
   for (int y = 0; y < frame.height; ++y) {
     for (int x = 0; x < frame.width; ++x) {
       const float d = Vec2::Distance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}, centre);
-      const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) + static_cast<std::size_t>(x)) * 4;
+      const std::size_t at =
+          (static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) + static_cast<std::size_t>(x)) * 4;
       const bool red = frame.rgba[at] == 255 && frame.rgba[at + 1] == 0;
       // The ring's inner edge is a polygon of 72 sides inside the circle: a pixel of room.
       if (d > radius + 1.0f && !red) ++wrongOutside;

@@ -66,7 +66,7 @@ class ChallengeGhostRun : public AssemblyTest {
 
 TEST_F(ChallengeGhostRun, AWinLeavesThePathTheBallFlewAndTheNextAttemptFliesIt) {
   Load(GameMode::ChallengeMode);
-  std::vector<Moment> run = Play(90);  // the first hook and a swing
+  std::vector<Moment> run = Play(90);                                    // the first hook and a swing
   EventManager::instance().notify(MessageSystemEvents::Ball::OnAction);  // let go
   const std::vector<Moment> flight = Play(60);
   run.insert(run.end(), flight.begin(), flight.end());

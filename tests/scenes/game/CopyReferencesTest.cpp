@@ -107,12 +107,14 @@ void Scan(const engine::GameObject& original, const engine::GameObject& copy, co
     EXPECT_GT(size, 0u) << name << " does not derive through engine::Cloneable";
     const std::vector<Skipped> skipped = CallbacksOf(*copies[i]);
     for (std::size_t at = 0; at + sizeof(std::uintptr_t) <= size; at += alignof(std::uintptr_t)) {
-      const bool callback = std::any_of(skipped.begin(), skipped.end(), [at](Skipped s) { return at >= s.from && at < s.to; });
+      const bool callback =
+          std::any_of(skipped.begin(), skipped.end(), [at](Skipped s) { return at >= s.from && at < s.to; });
       if (callback) continue;
       std::uintptr_t value = 0;
       std::memcpy(&value, to + at, sizeof(value));
       if (const std::string target = footprint.Owner(value); !target.empty()) {
-        findings.push_back({name + " on " + copy.name() + " +" + std::to_string(at), "still points at the original's " + target});
+        findings.push_back(
+            {name + " on " + copy.name() + " +" + std::to_string(at), "still points at the original's " + target});
       }
     }
   }
@@ -125,7 +127,7 @@ struct SceneCase {
   const char* name;
   const char* scene;
   GameMode mode;
-  int level;  // the row of its table
+  int level;          // the row of its table
   std::size_t kinds;  // at least this many of the game's component classes in it
 };
 void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.name; }
@@ -184,15 +186,14 @@ TEST_P(CopyReferences, ACopyOfEveryObjectPointsOnlyAtItsOwnObjects) {
   loop->Frame();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, CopyReferences,
-    ::testing::Values(SceneCase{"FirstLevel", GameScene::kName, GameMode::LevelMode, 1, 30},
-                      SceneCase{"BossLevel", GameScene::kName, GameMode::LevelMode, 21, 40},
-                      SceneCase{"LastLevel", GameScene::kName, GameMode::LevelMode, 60, 40},
-                      SceneCase{"Challenge", GameScene::kName, GameMode::ChallengeMode, 1, 30},
-                      SceneCase{"Start", StartScene::kName, GameMode::LevelMode, 1, 5},
-                      SceneCase{"Playground", PlaygroundScene::kName, GameMode::LevelMode, 1, 8}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scenes, CopyReferences,
+                         ::testing::Values(SceneCase{"FirstLevel", GameScene::kName, GameMode::LevelMode, 1, 30},
+                                           SceneCase{"BossLevel", GameScene::kName, GameMode::LevelMode, 21, 40},
+                                           SceneCase{"LastLevel", GameScene::kName, GameMode::LevelMode, 60, 40},
+                                           SceneCase{"Challenge", GameScene::kName, GameMode::ChallengeMode, 1, 30},
+                                           SceneCase{"Start", StartScene::kName, GameMode::LevelMode, 1, 5},
+                                           SceneCase{"Playground", PlaygroundScene::kName, GameMode::LevelMode, 1, 8}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace assemblytest

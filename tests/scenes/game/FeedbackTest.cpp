@@ -72,7 +72,8 @@ TEST_F(Feedback, AHookPopsAtTheNode) {
   effects->HookPop->Clear();
   Publish(Events::Ball::OnConnectNode);
   ASSERT_EQ(effects->HookPop->particleCount(), FeedbackEffects::kHookPop);
-  EXPECT_LT(Vec2::Distance(effects->HookPop->ParticlePosition(0), ball->ConnectedNode()->transform().position()), 0.01f);
+  EXPECT_LT(Vec2::Distance(effects->HookPop->ParticlePosition(0), ball->ConnectedNode()->transform().position()),
+            0.01f);
 }
 
 TEST_F(Feedback, APerfectFlashesAndKicksTheCameraBriefly) {

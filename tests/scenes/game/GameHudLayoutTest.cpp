@@ -17,8 +17,8 @@ class GameHudLayout : public PanelScene {
     engine::ui::UIRect rect;
   };
   static std::vector<Part> ShownTopBar() {
-    static const char* const kParts[] = {"PauseButton", "LevelTitle", "CoinCounter", "ProgressBar",
-                                         "BallHeight", "KeyCounter", "LevelCoinCounter"};
+    static const char* const kParts[] = {"PauseButton", "LevelTitle", "CoinCounter",     "ProgressBar",
+                                         "BallHeight",  "KeyCounter", "LevelCoinCounter"};
     std::vector<Part> shown;
     for (const char* name : kParts) {
       const std::string path = std::string("Canvas/HUD/") + name;

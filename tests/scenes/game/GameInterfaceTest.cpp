@@ -1,25 +1,24 @@
 // The game scene's interface as the scene builds it: every trigger the code fires has its clip
-// and mark (boot and game: dialogs, the chest's "Open", the level banners), the HUD is wired, and the pause dialog is tapped through with the
-// game at time scale 0, by scripted clicks on object paths.
+// and mark (boot and game: dialogs, the chest's "Open", the level banners), the HUD is wired, and the pause dialog is
+// tapped through with the game at time scale 0, by scripted clicks on object paths.
 #include <string>
 #include <vector>
 
 #include "core/EventManager.h"
 #include "core/MessageSystemEvents.h"
 #include "data/GameLanguagesManager.h"
-
-#include "engine/system/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/system/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "level/GameController.h"
 #include "level/LevelModeHighlight.h"
 #include "level/assembly/AssemblyFixture.h"
-#include "ui/game/GameChest.h"
 #include "scenes/boot/BootScene.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/support/AnimatorTriggerCheck.h"
+#include "ui/game/GameChest.h"
 #include "ui/game/GameUIController.h"
 #include "ui/game/ToastCanvas.h"
 
@@ -75,15 +74,18 @@ TEST_F(GameInterface, EveryTriggerTheGameSceneFiresHasItsClipAndMark) {
   for (auto& need : scenetest::DialogNeeds(*ui.PauseDialog, "SetPause")) needs.push_back(need);
   // Named here as well as found as dialogs, so a dialog that lost its component still fails.
   ASSERT_NE(ui.NewSkinDialog, nullptr);
-  for (auto& need : scenetest::DialogNeeds(ui.NewSkinDialog->gameObject(), "OnClickContinueInWinPanel")) needs.push_back(need);
+  for (auto& need : scenetest::DialogNeeds(ui.NewSkinDialog->gameObject(), "OnClickContinueInWinPanel"))
+    needs.push_back(need);
   ASSERT_NE(ui.EvaluationDialogRef, nullptr);
-  for (auto& need : scenetest::DialogNeeds(ui.EvaluationDialogRef->gameObject(), "EvaluationDialog.Submit")) needs.push_back(need);
+  for (auto& need : scenetest::DialogNeeds(ui.EvaluationDialogRef->gameObject(), "EvaluationDialog.Submit"))
+    needs.push_back(need);
   ASSERT_NE(ui.GameChestRef, nullptr);
-  needs.push_back({ui.GameChestRef->ChestAnic != nullptr ? &ui.GameChestRef->ChestAnic->gameObject() : nullptr, "Open", "aniEnd",
-                   "GameChest after its video"});
+  needs.push_back({ui.GameChestRef->ChestAnic != nullptr ? &ui.GameChestRef->ChestAnic->gameObject() : nullptr, "Open",
+                   "aniEnd", "GameChest after its video"});
   auto* highlight = engine::FindObjectOfType<LevelModeHighlight>(true);
   ASSERT_NE(highlight, nullptr);
-  for (GameObject* banner : {highlight->RewardLevelHighlight, highlight->BossLevelHighlight, highlight->KeysLevelHighlight}) {
+  for (GameObject* banner :
+       {highlight->RewardLevelHighlight, highlight->BossLevelHighlight, highlight->KeysLevelHighlight}) {
     needs.push_back({banner, "Show", "aniEnd", "LevelModeHighlight"});
   }
   EXPECT_GT(needs.size(), 10u) << "the scene's dialogs and buttons were found";
@@ -103,11 +105,10 @@ TEST_F(GameInterface, TheBootsCrossSceneObjectsCarryTheirClips) {
 TEST_F(GameInterface, TheHudIsWiredAndTheGameSceneMakesNoToastOfItsOwn) {
   LoadGame(GameMode::LevelMode);
   GameUIController& ui = Ui();
-  for (const void* field : std::vector<const void*>{ui.LevelTitle, ui.ProgressHighlight, ui.BallHightRef, ui.PauseButton,
-                                                     ui.PauseDialog, ui.UIBlackBg, ui.FingerAni, ui.TopInputLayer,
-                                                     ui.BeginingMessage, ui.SlowDownButton, ui.SlowDownButtonMask,
-                                                     ui.SlowDownCounterText, ui.CollectedKeysLable, ui.CoinLableInStatusBar,
-                                                     ui.SkipButton}) {
+  for (const void* field : std::vector<const void*>{
+           ui.LevelTitle, ui.ProgressHighlight, ui.BallHightRef, ui.PauseButton, ui.PauseDialog, ui.UIBlackBg,
+           ui.FingerAni, ui.TopInputLayer, ui.BeginingMessage, ui.SlowDownButton, ui.SlowDownButtonMask,
+           ui.SlowDownCounterText, ui.CollectedKeysLable, ui.CoinLableInStatusBar, ui.SkipButton}) {
     EXPECT_NE(field, nullptr);
   }
   EXPECT_FALSE(ui.CoinsTexts.empty());

@@ -5,6 +5,7 @@
 // level 1's lesson (cream dialog, dark title and text, the orange OK). Every check looks in
 // the box of the object it is about, so a control drawn off its place fails. With
 // HOOKLINE_PICTURES=DIR the pictures are also written there (docs/images holds the copies).
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,8 +14,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
@@ -53,21 +52,22 @@ class Shot {
 
  private:
   Px At(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(x)) * 4;
     return {image_.rgba[i], image_.rgba[i + 1], image_.rgba[i + 2]};
   }
   engine::Image image_;
 };
 
 // The palette as the renderer draws it, with room for anti-aliasing.
-bool Cream(Px p) { return p.r > 245 && p.g > 240 && p.b > 225 && p.b < 245; }               // panel #FFFAF2
-bool Orange(Px p) { return p.r > 235 && p.g > 130 && p.g < 185 && p.b < 70; }              // primary #FF9F1C
+bool Cream(Px p) { return p.r > 245 && p.g > 240 && p.b > 225 && p.b < 245; }                // panel #FFFAF2
+bool Orange(Px p) { return p.r > 235 && p.g > 130 && p.g < 185 && p.b < 70; }                // primary #FF9F1C
 bool Violet(Px p) { return p.b > 220 && p.r > 130 && p.r < 190 && p.g > 100 && p.g < 150; }  // accent #9B7BFF
 bool White(Px p) { return p.r > 235 && p.g > 235 && p.b > 235; }
 // Thin white lines drawn much smaller than their picture come out smoothed: light, not pure white.
 bool Light(Px p) { return p.r > 200 && p.g > 200 && p.b > 200; }
 bool DarkText(Px p) { return p.r < 110 && p.g < 90 && p.b < 140 && p.b > p.g; }  // #3D2C5E
-bool Gold(Px p) { return p.r > 230 && p.g > 170 && p.b < 110; }                 // coins #FFC531
+bool Gold(Px p) { return p.r > 230 && p.g > 170 && p.b < 110; }                  // coins #FFC531
 
 class GamePanelPicture : public PanelScene {
  protected:
@@ -146,7 +146,8 @@ TEST_F(GamePanelPicture, TheWinPanelOfLevelFour) {
   ExpectCaptionOnItsButton(shot, "Canvas/WinPanelForLevelsMode/RewardCoinsContainer/ClaimRewardCoinsBtn");
   const UIRect strip = BoxOf(ui.ProgressItemsContainerInInWinPanel);
   EXPECT_GT(shot.Count(strip, Light), Area(strip) / 8) << "the level circles' rings";
-  EXPECT_GT(shot.Count(BoxOf(ui.CoinsTextInWinPanelCoinLable->gameObject().parent()), Gold), 100) << "the coin pill's coin";
+  EXPECT_GT(shot.Count(BoxOf(ui.CoinsTextInWinPanelCoinLable->gameObject().parent()), Gold), 100)
+      << "the coin pill's coin";
 }
 
 TEST_F(GamePanelPicture, ThePrizeWheelAfterTheClaim) {
@@ -216,9 +217,14 @@ TEST_F(GamePanelPicture, EveryOtherDialogKeepsItsTextsOnItsCard) {
   Data().SetStringValue(Key::CurrentLanguage, "Portuguese");
   GameLanguagesManager::ResetForTests();
   GameLanguagesManager::Instance().LanguageConfigs = LanguageConfig(LanguageConfig::ResourcePath, 1).LanguageConfigs;
-  const std::vector<std::string> dialogs{"PauseDialog",          "NewSkinDialog",         "EvaluationDialog",
-                                         "CoinsResultDialogForSkin", "SpinResultDialogForSkin", "TutorialForPerfect",
-                                         "TutorialForLineRange", "TutorialForSlowDown"};
+  const std::vector<std::string> dialogs{"PauseDialog",
+                                         "NewSkinDialog",
+                                         "EvaluationDialog",
+                                         "CoinsResultDialogForSkin",
+                                         "SpinResultDialogForSkin",
+                                         "TutorialForPerfect",
+                                         "TutorialForLineRange",
+                                         "TutorialForSlowDown"};
   for (const std::string& name : dialogs) {
     SCOPED_TRACE(name);
     PlayLevel(3, 3);

@@ -36,9 +36,9 @@ class GameSceneLayout : public PanelScene {
   // The bound labels of the panels that show what a win pays, and the texts the chest's code
   // puts under its content.
   static std::vector<MultilingualBoundLabel> RewardLabels() {
-    static constexpr std::string_view kPanels[] = {"Canvas/WinPanelForLevelsMode/", "Canvas/NewSkinDialog/",
-                                                   "Canvas/GameChest/", "Canvas/CoinsResultDialogForSkin/",
-                                                   "Canvas/SpinResultDialogForSkin/", "Canvas/WinPanelForChallengeMode/"};
+    static constexpr std::string_view kPanels[] = {
+        "Canvas/WinPanelForLevelsMode/",    "Canvas/NewSkinDialog/",           "Canvas/GameChest/",
+        "Canvas/CoinsResultDialogForSkin/", "Canvas/SpinResultDialogForSkin/", "Canvas/WinPanelForChallengeMode/"};
     std::vector<MultilingualBoundLabel> rewards;
     for (const MultilingualBoundLabel& bound : Binding().BoundLabels()) {
       const std::string path = bound.label != nullptr ? bound.label->gameObject().Path() : std::string();
@@ -96,7 +96,8 @@ TEST_F(GameSceneLayout, EveryLabelHoldsItsTextInEachLanguage) {
     if (auto* highlight = engine::FindObjectOfType<LevelModeHighlight>(true)) {
       labels.push_back({highlight->DesInKeysLevelHighlight, "level_mode_key_des", "DesInKeysLevelHighlight"});
     }
-    for (const std::string& line : MultilingualLayoutCheck::Overflows(labels, GameLanguagesManager::Instance().LanguageConfigs)) {
+    for (const std::string& line :
+         MultilingualLayoutCheck::Overflows(labels, GameLanguagesManager::Instance().LanguageConfigs)) {
       ADD_FAILURE() << line;
     }
   }
@@ -138,9 +139,11 @@ TEST_F(GameSceneLayout, TheStartBannerHoldsClearOfTheBallAndTheHud) {
     ASSERT_NE(ball, nullptr);
     const engine::Vec2 centre = engine::Camera::main()->WorldToScreenPoint(ball->transform().position());
     const float radius = static_cast<float>(width) * 0.15f / 5.0f;  // 0.15 of the view's 5 units
-    EXPECT_GT(centre.y - radius, banner.yMax()) << "the banner's bottom at " << banner.yMax() << ", the ball at " << centre.y;
+    EXPECT_GT(centre.y - radius, banner.yMax())
+        << "the banner's bottom at " << banner.yMax() << ", the ball at " << centre.y;
     const engine::ui::UIRect keys = engine::ui::RectTransform::Of(*Ui().CollectedKeysLable).ScreenRect();
-    EXPECT_GT(banner.y, keys.yMax()) << "the banner's top at " << banner.y << ", the key counter's bottom at " << keys.yMax();
+    EXPECT_GT(banner.y, keys.yMax()) << "the banner's top at " << banner.y << ", the key counter's bottom at "
+                                     << keys.yMax();
   }
 }
 
@@ -150,8 +153,10 @@ TEST_F(GameSceneLayout, ALabelTooSmallForItsTextIsNamed) {
   ASSERT_NE(binding.DesInRatingDialog, nullptr);
   engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(binding.DesInRatingDialog->gameObject());
   rect.SetSizeDelta({rect.sizeDelta().x, 40.0f});
-  const std::vector<MultilingualBoundLabel> one{{binding.DesInRatingDialog, "des_in_evaluationdialog", "DesInRatingDialog"}};
-  const std::vector<std::string> problems = MultilingualLayoutCheck::Overflows(one, GameLanguagesManager::Instance().LanguageConfigs);
+  const std::vector<MultilingualBoundLabel> one{
+      {binding.DesInRatingDialog, "des_in_evaluationdialog", "DesInRatingDialog"}};
+  const std::vector<std::string> problems =
+      MultilingualLayoutCheck::Overflows(one, GameLanguagesManager::Instance().LanguageConfigs);
   ASSERT_EQ(problems.size(), 3u) << "one line per language";
   EXPECT_NE(problems[0].find("DesInRatingDialog"), std::string::npos) << problems[0];
 }

@@ -15,9 +15,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "gameplay/Ball.h"
+#include "level/GameController.h"
 #include "level/assembly/AssemblyFixture.h"
 #include "scenes/game/GameScene.h"
-#include "level/GameController.h"
 
 namespace assemblytest {
 namespace {

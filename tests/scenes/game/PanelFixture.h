@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "data/CommonLevelConfig.h"
 #include "data/CSVReader.h"
+#include "data/CommonLevelConfig.h"
 #include "data/GameDataManager.h"
 #include "data/GameLanguagesManager.h"
 #include "data/LanguageConfig.h"
@@ -154,7 +154,8 @@ class PanelScene : public GameSceneTest {
   std::vector<std::string> AnalyticsEvents() const {
     std::vector<std::string> names;
     for (const Published& p : published) {
-      if (p.name == MessageSystemEvents::Analytics::CommonEvent.str()) names.push_back(std::any_cast<std::string>(p.payload));
+      if (p.name == MessageSystemEvents::Analytics::CommonEvent.str())
+        names.push_back(std::any_cast<std::string>(p.payload));
     }
     return names;
   }

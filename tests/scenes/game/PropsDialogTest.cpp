@@ -77,7 +77,7 @@ TEST_F(PropsDialog, OpensFromLevelSevenOnWithItsThreeAnalyticsEventsInOrder) {
   Dialog().gameObject().SetActive(false);
   EventManager::instance().notify(MessageSystemEvents::Game::ShowSelectPropsDialog);
   EXPECT_EQ(AnalyticsEvents(), (std::vector<std::string>{"UI_Show_SelectPropsDialog", "UI_Show_GuidanceItem_Unlimited",
-                                                          "UI_Show_SlowItem_Unlimited"}));
+                                                         "UI_Show_SlowItem_Unlimited"}));
   EXPECT_TRUE(Shown(kDialog));
 }
 
@@ -165,7 +165,8 @@ TEST_F(PropsDialog, WithBothPropsOnTheDialogIsAHundredUnitsShorterAndPlayStillIn
   ASSERT_NE(shadow, nullptr);
   EXPECT_FLOAT_EQ(shadow->GetComponent<engine::ui::RectTransform>()->size().y, origin - 100.0f + 96.0f);
   const engine::ui::UIRect dialog = Dialog().DialogRect->ScreenRect();
-  const engine::ui::UIRect play = engine::ui::EventSystem::FindByPath(kPlay)->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+  const engine::ui::UIRect play =
+      engine::ui::EventSystem::FindByPath(kPlay)->GetComponent<engine::ui::RectTransform>()->ScreenRect();
   EXPECT_GE(play.y, dialog.y);
   EXPECT_LE(play.yMax(), dialog.yMax());
   Click(kPlay);

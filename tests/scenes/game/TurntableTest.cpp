@@ -32,7 +32,8 @@ namespace eui = engine::ui;
 constexpr const char* kSpin = "Canvas/WinPanelForLevelsMode/GameTurntableContainer/SpinInInWinPanel";
 constexpr const char* kSpinForVideo = "Canvas/WinPanelForLevelsMode/GameTurntableContainer/SpinWithAdsInInWinPanel";
 constexpr const char* kContinue = "Canvas/WinPanelForLevelsMode/GameTurntableContainer/ContinueInInWinPanel";
-constexpr const char* kSimpleContinue = "Canvas/WinPanelForLevelsMode/GameTurntableContainer/SimpleContinueInInWinPanel";
+constexpr const char* kSimpleContinue =
+    "Canvas/WinPanelForLevelsMode/GameTurntableContainer/SimpleContinueInInWinPanel";
 constexpr const char* kInvite = "Canvas/WinPanelForLevelsMode/GameTurntableContainer/TrySpinDes";
 constexpr const char* kCoinsDialog = "Canvas/CoinsResultDialogForSkin";
 constexpr const char* kClaim = "Canvas/CoinsResultDialogForSkin/ClaimButton";
@@ -98,7 +99,8 @@ class Turntable : public GameSceneTest {
   }
   bool Analytics(const std::string& event) const {
     for (const Published& p : published) {
-      if (p.name == MessageSystemEvents::Analytics::CommonEvent.str() && std::any_cast<std::string>(p.payload) == event) return true;
+      if (p.name == MessageSystemEvents::Analytics::CommonEvent.str() && std::any_cast<std::string>(p.payload) == event)
+        return true;
     }
     return false;
   }
@@ -149,7 +151,8 @@ TEST_P(FreeSpin, WinsTheAppleWhenItIsDueAndOtherwiseAHundredCoinsCountedInStepsO
   }
 
   Click(kSpin);
-  for (const char* offer : {kSpin, kContinue, kSpinForVideo, kSimpleContinue, kInvite}) EXPECT_FALSE(Shown(offer)) << offer;
+  for (const char* offer : {kSpin, kContinue, kSpinForVideo, kSimpleContinue, kInvite})
+    EXPECT_FALSE(Shown(offer)) << offer;
   EXPECT_EQ(Data().GetIntValue(Key::SpinTimes), c.spinTimes + 1);
   WaitForTheWheel();
   const float stop = ui.GameTurntableRef->TurntableRef->RotationgZ;
@@ -180,14 +183,13 @@ TEST_P(FreeSpin, WinsTheAppleWhenItIsDueAndOtherwiseAHundredCoinsCountedInStepsO
   EXPECT_FALSE(Shown(kSpinForVideo));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rule, FreeSpin,
-    ::testing::Values(FreeSpinCase{"FirstSpinAfterLevelTwo", 0, 3, false, true},
-                      FreeSpinCase{"FirstSpinLater", 0, 5, false, false},
-                      FreeSpinCase{"SecondSpin", 1, 9, false, true},
-                      FreeSpinCase{"SecondSpinAppleOwned", 1, 9, true, false},
-                      FreeSpinCase{"ThirdSpin", 2, 9, false, false}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rule, FreeSpin,
+                         ::testing::Values(FreeSpinCase{"FirstSpinAfterLevelTwo", 0, 3, false, true},
+                                           FreeSpinCase{"FirstSpinLater", 0, 5, false, false},
+                                           FreeSpinCase{"SecondSpin", 1, 9, false, true},
+                                           FreeSpinCase{"SecondSpinAppleOwned", 1, 9, true, false},
+                                           FreeSpinCase{"ThirdSpin", 2, 9, false, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Turntable, TheSkinDialogPutsTheAppleOnAndGoesOn) {
   OfferTheWheel(1);

@@ -58,13 +58,20 @@ class Tutorials : public GameSceneTest {
   // Every panel of the manager with its name, to tell which are up.
   static std::map<std::string, GameObject*> Panels() {
     TutorialsManager& t = Lessons();
-    return {{"NewPlayer", t.TutorialTextForNewPlayer}, {"LineRange", t.TutorialForLineRange},
-            {"Perfect", t.TutorialForPerfect},         {"DiffrentSizeNode", t.TutorialForDiffrentSizeNode},
-            {"UnstableNode", t.TutorialForUnstableNode}, {"SnipeNode", t.TutorialForSnipeNode},
-            {"Obstacle", t.TutorialForObstacle},       {"AccelerateLine", t.TutorialForAccelerateLine},
-            {"AccelerateBall", t.TutorialForAccelerateBall}, {"DecelerateLine", t.TutorialForDecelerateLine},
-            {"PerfectTapText", t.PerfectTapText},     {"SlowDown", t.TutorialForSlowDown},
-            {"Skins", t.TutorialForSkins},             {"KeyLevel", t.TutorialForKeyLevel}};
+    return {{"NewPlayer", t.TutorialTextForNewPlayer},
+            {"LineRange", t.TutorialForLineRange},
+            {"Perfect", t.TutorialForPerfect},
+            {"DiffrentSizeNode", t.TutorialForDiffrentSizeNode},
+            {"UnstableNode", t.TutorialForUnstableNode},
+            {"SnipeNode", t.TutorialForSnipeNode},
+            {"Obstacle", t.TutorialForObstacle},
+            {"AccelerateLine", t.TutorialForAccelerateLine},
+            {"AccelerateBall", t.TutorialForAccelerateBall},
+            {"DecelerateLine", t.TutorialForDecelerateLine},
+            {"PerfectTapText", t.PerfectTapText},
+            {"SlowDown", t.TutorialForSlowDown},
+            {"Skins", t.TutorialForSkins},
+            {"KeyLevel", t.TutorialForKeyLevel}};
   }
   static std::vector<std::string> ShownPanels() {
     std::vector<std::string> shown;
@@ -95,7 +102,8 @@ TEST_P(LessonOfLevel, OpensItsPanelsAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(Levels, LessonOfLevel,
                          ::testing::Values(LessonCase{1, {"NewPlayer"}, true}, LessonCase{2, {"Perfect"}, true},
                                            LessonCase{3, {}, false}, LessonCase{4, {"AccelerateLine"}, false},
-                                           LessonCase{5, {"SlowDown"}, false}, LessonCase{10, {"DiffrentSizeNode"}, false},
+                                           LessonCase{5, {"SlowDown"}, false},
+                                           LessonCase{10, {"DiffrentSizeNode"}, false},
                                            LessonCase{14, {"KeyLevel"}, false}, LessonCase{16, {"Obstacle"}, false},
                                            LessonCase{40, {"UnstableNode"}, false}),
                          [](const auto& row) { return "Level" + std::to_string(row.param.level); });
@@ -246,7 +254,8 @@ TEST_F(Tutorials, EveryBannerAndLessonCarriesTheClipsTheCodeFires) {
     needs.push_back({banner, "Show", "aniEnd", "ShowLevelContentHighlight"});
   }
   TutorialsManager& t = Lessons();
-  for (GameObject* dialog : {t.TutorialTextForNewPlayer, t.TutorialForPerfect, t.TutorialForLineRange, t.TutorialForSlowDown}) {
+  for (GameObject* dialog :
+       {t.TutorialTextForNewPlayer, t.TutorialForPerfect, t.TutorialForLineRange, t.TutorialForSlowDown}) {
     for (auto& need : scenetest::DialogNeeds(*dialog, "a lesson")) needs.push_back(need);
   }
   EXPECT_EQ(scenetest::Joined(scenetest::Problems(needs)), "");

@@ -101,7 +101,8 @@ TEST_F(WinPanel, TheStripHoldsTheFiveLevelsOfTheCurrentOneCutAtTheTablesEnd) {
     int first;
     int last;
   };
-  for (const Case c : {Case{60, 12, 11, 15}, Case{60, 58, 56, 60}, Case{58, 58, 56, 58}, Case{60, 1, 1, 5}, Case{60, 15, 11, 15}}) {
+  for (const Case c :
+       {Case{60, 12, 11, 15}, Case{60, 58, 56, 60}, Case{58, 58, 56, 58}, Case{60, 1, 1, 5}, Case{60, 15, 11, 15}}) {
     SCOPED_TRACE("level " + std::to_string(c.level) + " of " + std::to_string(c.tableSize));
     UseLevels(c.tableSize);
     WinLevel(c.level);
@@ -371,8 +372,9 @@ TEST_F(WinPanel, CoinsPickedUpArePaidBeforeThePanelAndAChallengeShowsItsRecord) 
     if (!record) {
       EXPECT_EQ(Text(Ui().BestTimeInWinPanel), Lang("best_time") + " 9.50s");
     }
-    EXPECT_EQ(Text(eui::EventSystem::FindByPath("Canvas/WinPanelForChallengeMode/Card/UsedTime")->GetComponent<eui::Label>()),
-              "12.30s");
+    EXPECT_EQ(
+        Text(eui::EventSystem::FindByPath("Canvas/WinPanelForChallengeMode/Card/UsedTime")->GetComponent<eui::Label>()),
+        "12.30s");
     EXPECT_EQ(Data().GetIntValue(Key::Coins), 17) << "a challenge's coins are not paid";
   }
 }
@@ -468,7 +470,8 @@ TEST_F(WinPanel, GoingOnWithoutOpeningPaysNothingAndTheControlWaitsThreeSeconds)
 TEST_F(WinPanel, TheChestAndTheNewSkinDialogCarryTheClipsTheirCodeFires) {
   WinLevel(14);
   GameUIController& ui = Ui();
-  std::vector<scenetest::TriggerNeed> needs = scenetest::DialogNeeds(ui.NewSkinDialog->gameObject(), "OnClickContinueInWinPanel");
+  std::vector<scenetest::TriggerNeed> needs =
+      scenetest::DialogNeeds(ui.NewSkinDialog->gameObject(), "OnClickContinueInWinPanel");
   needs.push_back({&ui.GameChestRef->ChestAnic->gameObject(), "Open", "aniEnd", "GameChest video finished"});
   EXPECT_EQ(scenetest::Joined(scenetest::Problems(needs)), "");
 }

@@ -2,16 +2,16 @@
 // choosing an owned skin, buying one with confirmation (also at exactly the balance), too few
 // coins opening the not-enough-coins dialog, and the store's own coin label, which only the
 // game scene shows.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "CaseName.h"
 #include "data/BallSkin.h"
 #include "engine/ui/Image.h"
 #include "scenes/start/GlobalCanvasFixture.h"
 #include "ui/menu/BallSkinsListItem.h"
-#include "CaseName.h"
 
 namespace assemblytest {
 namespace {
@@ -260,9 +260,7 @@ TEST_P(StoreCoinLabel, OnlyTheGameSceneShowsTheStoresOwnBalance) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, StoreCoinLabel,
                          ::testing::Values(CoinLabelCase{"Start", false}, CoinLabelCase{"Game", true}),
-    [](const auto& p) {
-      return CaseName(p.param.scene);
-    });
+                         [](const auto& p) { return CaseName(p.param.scene); });
 
 }  // namespace
 }  // namespace assemblytest

@@ -111,7 +111,8 @@ class GlobalCanvasScene : public AssemblyTest {
   std::vector<std::string> AnalyticsEvents() const {
     std::vector<std::string> names;
     for (const Published& p : published) {
-      if (p.name == MessageSystemEvents::Analytics::CommonEvent.str()) names.push_back(std::any_cast<std::string>(p.payload));
+      if (p.name == MessageSystemEvents::Analytics::CommonEvent.str())
+        names.push_back(std::any_cast<std::string>(p.payload));
     }
     return names;
   }

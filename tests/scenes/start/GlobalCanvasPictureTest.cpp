@@ -3,6 +3,7 @@
 // with their tags and the video button; the challenge dialog its entries with the locks.
 // Every label holds its text in all three languages. With HOOKLINE_PICTURES=DIR the pictures
 // are also written there (docs/images holds the copies).
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "CaseName.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
@@ -22,7 +22,6 @@
 #include "ui/menu/ItemInChallengeDialog.h"
 #include "ui/menu/MultilingualForGlobalCanvas.h"
 #include "ui/menu/MultilingualLayoutCheck.h"
-#include "CaseName.h"
 
 namespace assemblytest {
 namespace {
@@ -39,7 +38,8 @@ class Shot {
  public:
   explicit Shot(engine::Image image) : image_(std::move(image)) {}
   Px At(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(x)) * 4;
     return {image_.rgba[i], image_.rgba[i + 1], image_.rgba[i + 2]};
   }
   // Pixels of a screen box that pass the test.
@@ -124,8 +124,8 @@ TEST_P(GlobalCanvasPicture, StoreShowsTitleBalanceCardsAndTheVideoButton) {
   EXPECT_GT(shot.Count(BoxOf(store.TextInCoinLableRef), DarkText), 40) << "the balance";
   EXPECT_GT(shot.Count(BoxOf(*store.Items[1]->Lable), Violet), 400) << "the worn skin's tag";
   EXPECT_GT(shot.Count(BoxOf(*store.Items[6]->Lable), Violet), 400) << "a price tag";
-  EXPECT_LT(shot.Count(BoxOf(*store.Items[6]->Lable), Violet), static_cast<int>(BoxOf(*store.Items[6]->Lable).width *
-                                                                                    BoxOf(*store.Items[6]->Lable).height))
+  EXPECT_LT(shot.Count(BoxOf(*store.Items[6]->Lable), Violet),
+            static_cast<int>(BoxOf(*store.Items[6]->Lable).width * BoxOf(*store.Items[6]->Lable).height))
       << "the price is written on the tag";
   const engine::ui::UIRect picture = BoxOf(store.Items[0]->SkinImg->gameObject());
   EXPECT_LT(shot.Count(picture, Cream), static_cast<int>(picture.width * picture.height * 0.8f)) << "a ball is drawn";
@@ -148,14 +148,16 @@ TEST_P(GlobalCanvasPicture, ChallengeDialogShowsEntriesTimesAndLocks) {
   for (const engine::ui::RectTransform* button : {canvas.BallSkinStoreButton, canvas.ChallengeButton}) {
     const engine::ui::UIRect box = button->ScreenRect();
     EXPECT_GT(box.x, 0.0f);
-    EXPECT_GT(buttons.Count(box, [](Px p) { return p.r + p.g + p.b > 150; }), static_cast<int>(box.width * box.height / 2.0f))
+    EXPECT_GT(buttons.Count(box, [](Px p) { return p.r + p.g + p.b > 150; }),
+              static_cast<int>(box.width * box.height / 2.0f))
         << "a side button is drawn";
   }
   Click("GlobalCanvas/Safe/ChallengeButton");
   Settle();
   const Shot shot = Take("challenge-dialog");
   const auto entry = [](int n) -> ItemInChallengeDialog& {
-    return *engine::ui::EventSystem::FindByPath("GlobalCanvas/ChallengeDialog/Panel/List/Content/Challenge" + std::to_string(n))
+    return *engine::ui::EventSystem::FindByPath("GlobalCanvas/ChallengeDialog/Panel/List/Content/Challenge" +
+                                                std::to_string(n))
                 ->GetComponent<ItemInChallengeDialog>();
   };
   EXPECT_GT(shot.Count(BoxOf(entry(1).LableText), DarkText), 150) << "the best time of level 1";
@@ -168,9 +170,7 @@ TEST_P(GlobalCanvasPicture, ChallengeDialogShowsEntriesTimesAndLocks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GlobalCanvasPicture, ::testing::Values("English", "Chinese", "Portuguese"),
-    [](const auto& p) {
-      return std::string(p.param);
-    });
+                         [](const auto& p) { return std::string(p.param); });
 
 }  // namespace
 }  // namespace assemblytest

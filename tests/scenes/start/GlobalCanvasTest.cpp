@@ -2,18 +2,18 @@
 // at start and when a dialog opens, the challenge dialog's entries (texts, locks, starting a
 // level), the coin videos of the not-enough-coins dialog and of the store, and the one canvas
 // that outlives every scene change.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "CaseName.h"
 #include "data/GameSceneConfig.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/start/GlobalCanvasFixture.h"
 #include "ui/game/ToastCanvas.h"
 #include "ui/menu/ItemInChallengeDialog.h"
-#include "CaseName.h"
 
 namespace assemblytest {
 namespace {
@@ -27,8 +27,8 @@ class GlobalCanvasTest : public GlobalCanvasScene {
   static float X(const engine::ui::RectTransform* rect) { return rect->anchoredPosition().x; }
 
   static ItemInChallengeDialog& Entry(int n) {
-    engine::GameObject* object =
-        engine::ui::EventSystem::FindByPath("GlobalCanvas/ChallengeDialog/Panel/List/Content/Challenge" + std::to_string(n));
+    engine::GameObject* object = engine::ui::EventSystem::FindByPath(
+        "GlobalCanvas/ChallengeDialog/Panel/List/Content/Challenge" + std::to_string(n));
     EXPECT_NE(object, nullptr) << "challenge entry " << n;
     return *object->GetComponent<ItemInChallengeDialog>();
   }
@@ -115,11 +115,12 @@ INSTANTIATE_TEST_SUITE_P(Flags, RedDotAtStart,
                                            RedDotCase{false, true, false, true, true, false},
                                            RedDotCase{true, false, true, false, true, true},
                                            RedDotCase{true, true, true, true, true, true}),
-    [](const auto& p) {
-      const auto bit = [](bool b) { return b ? "1" : "0"; };
-      return std::string("StoreFlag") + bit(p.param.storeFlag) + "Dot" + bit(p.param.storeDotBefore) + "_ChallengeFlag" +
-             bit(p.param.challengeFlag) + "Dot" + bit(p.param.challengeDotBefore);
-    });
+                         [](const auto& p) {
+                           const auto bit = [](bool b) { return b ? "1" : "0"; };
+                           return std::string("StoreFlag") + bit(p.param.storeFlag) + "Dot" +
+                                  bit(p.param.storeDotBefore) + "_ChallengeFlag" + bit(p.param.challengeFlag) + "Dot" +
+                                  bit(p.param.challengeDotBefore);
+                         });
 
 TEST_F(GlobalCanvasTest, OpeningADialogClearsItsRedDot) {
   Data().SetBoolValue(Key::ShowSkinStoreRedPoint, true);
@@ -183,14 +184,12 @@ TEST_F(GlobalCanvasTest, EntriesShowBestTimesAndLockWhatFollowsAnUnfinishedLevel
     bool locked;
   };
   const std::vector<Row> rows = {
-      {1, "23.51s", false},     // level 1 is never locked
-      {2, Lang("play"), false}, // 0.00 is not a time
-      {3, Lang("play"), true},  // level 2 has no time above 0
-      {4, "9.80s", true},       // a time of its own does not open it
-      {5, Lang("play"), false},
-      {6, Lang("play"), true},  // no time, however long, is "inf"
-      {7, Lang("play"), true},
-      {8, Lang("play"), true},
+      {1, "23.51s", false},                               // level 1 is never locked
+      {2, Lang("play"), false},                           // 0.00 is not a time
+      {3, Lang("play"), true},                            // level 2 has no time above 0
+      {4, "9.80s", true},                                 // a time of its own does not open it
+      {5, Lang("play"), false}, {6, Lang("play"), true},  // no time, however long, is "inf"
+      {7, Lang("play"), true},  {8, Lang("play"), true},
   };
   for (const Row& row : rows) {
     ItemInChallengeDialog& entry = Entry(row.entry);
@@ -232,9 +231,9 @@ TEST_F(GlobalCanvasTest, ALockedEntryStartsNothingAnOpenOneStartsItsLevel) {
   EXPECT_EQ(GameSceneConfig::Instance().Mode, GameMode::ChallengeMode);
   EXPECT_EQ(GameSceneConfig::Instance().ChallengeLevelConfig.LevelIndex,
             LevelsManager::Instance().GetChallengeModeMapConfig(1).LevelIndex);
-  for (const EventName* name : {&Events::GlobalCanvas::SetBallSkinStoreButtonVisiable,
-                                &Events::GlobalCanvas::SetChallengeButtonVisiable,
-                                &Events::GlobalCanvas::SetChallengeDialogVisiable}) {
+  for (const EventName* name :
+       {&Events::GlobalCanvas::SetBallSkinStoreButtonVisiable, &Events::GlobalCanvas::SetChallengeButtonVisiable,
+        &Events::GlobalCanvas::SetChallengeDialogVisiable}) {
     EXPECT_EQ(Count(name->str()), 1) << name->str();
   }
   GlobalCanvas& canvas = *GlobalCanvas::Instance;

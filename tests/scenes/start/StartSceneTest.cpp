@@ -4,7 +4,6 @@
 // that lives across scenes exists exactly once. The global canvas's side buttons show on the
 // menu only: never over the boot screen or a level started straight from the command line,
 // never through the transition's cover.
-#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -43,6 +42,7 @@
 #include "scenes/boot/BootScene.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/start/StartScene.h"
+#include "support/EngineReset.h"
 #include "ui/game/ToastCanvas.h"
 #include "ui/menu/AudioManager.h"
 #include "ui/menu/GlobalCanvas.h"
@@ -143,7 +143,8 @@ TEST_F(StartSceneRun, TheCameraFitsTheScreenAndATallerScreenSeesMore) {
     int width, height;
     float size;
   };
-  const Case cases[] = {{1080, 1920, 5.0f * 887.0f / 1920.0f * 1920.0f / 1080.0f}, {1920, 1080, 5.0f * 887.0f / 1920.0f * 1080.0f / 1920.0f}};
+  const Case cases[] = {{1080, 1920, 5.0f * 887.0f / 1920.0f * 1920.0f / 1080.0f},
+                        {1920, 1080, 5.0f * 887.0f / 1920.0f * 1080.0f / 1920.0f}};
   EXPECT_NEAR(cases[0].size, 4.106f, 0.001f);
   for (const Case& c : cases) {
     engine::Screen::SetSize(c.width, c.height);
@@ -151,7 +152,8 @@ TEST_F(StartSceneRun, TheCameraFitsTheScreenAndATallerScreenSeesMore) {
     loop->RunFrames(2);
     ASSERT_NE(engine::Camera::main(), nullptr);
     EXPECT_NEAR(engine::Camera::main()->orthographicSize(), c.size, 1e-4f) << c.width << " x " << c.height;
-    EXPECT_FLOAT_EQ(StartUIController::CameraSizeFor(static_cast<float>(c.width), static_cast<float>(c.height)), c.size);
+    EXPECT_FLOAT_EQ(StartUIController::CameraSizeFor(static_cast<float>(c.width), static_cast<float>(c.height)),
+                    c.size);
   }
   EXPECT_LT(cases[1].size, cases[0].size) << "a wide screen gets a smaller camera";
 }
@@ -189,7 +191,8 @@ TEST_F(StartSceneRun, TheSideButtonsShowOnTheMenuAndNeverOverTheBootOrTheTransit
   EXPECT_EQ(FramesWithAButtonOnTop(60), std::vector<int>{}) << "over the boot screen";
   loop->RunFrames(30);
   ASSERT_EQ(engine::SceneManager::GetActiveSceneName(), StartScene::kName);
-  for (const engine::ui::RectTransform* button : SideButtons()) EXPECT_TRUE(OnTop(button)) << button->gameObject().Path();
+  for (const engine::ui::RectTransform* button : SideButtons())
+    EXPECT_TRUE(OnTop(button)) << button->gameObject().Path();
 
   GameDataManager::Instance().SetIntValue(GameDataManager::DataKey::NextLevel, 3);
   Menu().StartLevelsMode();
@@ -206,7 +209,8 @@ TEST_F(StartSceneRun, TheSideButtonsShowOnTheMenuAndNeverOverTheBootOrTheTransit
   EXPECT_EQ(FramesWithAButtonOnTop(50), std::vector<int>{}) << "back to the menu, under the cover";
   ASSERT_EQ(engine::SceneManager::GetActiveSceneName(), StartScene::kName);
   loop->RunFrames(40);
-  for (const engine::ui::RectTransform* button : SideButtons()) EXPECT_TRUE(OnTop(button)) << button->gameObject().Path();
+  for (const engine::ui::RectTransform* button : SideButtons())
+    EXPECT_TRUE(OnTop(button)) << button->gameObject().Path();
 }
 
 TEST_F(StartSceneRun, ALevelOpenedStraightFromTheBootShowsNoSideButton) {

@@ -31,10 +31,12 @@ inline std::vector<TriggerNeed> DialogNeeds(const engine::GameObject& dialog, co
 inline std::vector<TriggerNeed> SharedNeeds() {
   std::vector<TriggerNeed> needs;
   for (Dialog* dialog : engine::FindObjectsOfType<Dialog>(true)) {
-    for (TriggerNeed& need : DialogNeeds(dialog->gameObject(), "Dialog.setDialogVisiable")) needs.push_back(std::move(need));
+    for (TriggerNeed& need : DialogNeeds(dialog->gameObject(), "Dialog.setDialogVisiable"))
+      needs.push_back(std::move(need));
   }
   for (GameMenuItem* item : engine::FindObjectsOfType<GameMenuItem>(true)) {
-    const engine::GameObject* target = item->AnimatorRef != nullptr ? &item->AnimatorRef->gameObject() : &item->gameObject();
+    const engine::GameObject* target =
+        item->AnimatorRef != nullptr ? &item->AnimatorRef->gameObject() : &item->gameObject();
     needs.push_back({target, "PointerDown", "", "GameMenuItem on " + item->gameObject().Path()});
     needs.push_back({target, "PointerUp", "", "GameMenuItem on " + item->gameObject().Path()});
   }
@@ -60,7 +62,8 @@ inline std::vector<std::string> Problems(const std::vector<TriggerNeed>& needs) 
       continue;
     }
     if (need.mark.empty()) continue;
-    if (!clip->HasMark(need.mark)) problems.push_back(where + ": \"" + need.trigger + "\" lacks the mark \"" + need.mark + "\"");
+    if (!clip->HasMark(need.mark))
+      problems.push_back(where + ": \"" + need.trigger + "\" lacks the mark \"" + need.mark + "\"");
     if (need.object->GetComponent<AniEvent>() == nullptr) {
       problems.push_back(where + ": no AniEvent hears the mark \"" + need.mark + "\" of \"" + need.trigger + "\"");
     }

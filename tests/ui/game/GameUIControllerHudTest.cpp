@@ -1,7 +1,6 @@
 // The HUD of GameUIController on a small hand-built interface: the slow-down button's states
 // in real time, the key counter, the message box, the two modes' set-up and the top input
 // layer.
-#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +28,7 @@
 #include "engine/ui/UIAnimations.h"
 #include "gameplay/Ball.h"
 #include "level/GameController.h"
+#include "support/EngineReset.h"
 #include "ui/game/GameUIController.h"
 
 namespace {
@@ -139,9 +139,11 @@ using State = GameUIController::SlowDownState;
 
 TEST_F(Hud, PropsWithSlowDownShowTheButtonWithThreeUses) {
   Build();
-  Publish(Events::Game::RefreshPropsUseStatus, std::map<PropsType, bool>{{PropsType::Guide, true}, {PropsType::Slow, false}});
+  Publish(Events::Game::RefreshPropsUseStatus,
+          std::map<PropsType, bool>{{PropsType::Guide, true}, {PropsType::Slow, false}});
   EXPECT_FALSE(button->activeSelf()) << "the guidance line alone shows no button";
-  Publish(Events::Game::RefreshPropsUseStatus, std::map<PropsType, bool>{{PropsType::Guide, false}, {PropsType::Slow, true}});
+  Publish(Events::Game::RefreshPropsUseStatus,
+          std::map<PropsType, bool>{{PropsType::Guide, false}, {PropsType::Slow, true}});
   EXPECT_TRUE(button->activeSelf());
   EXPECT_EQ(CounterText(), "x 3");
   EXPECT_EQ(ui->slowDownState(), State::Ready);
@@ -250,8 +252,9 @@ TEST_F(Hud, AnEmptyBeginningMessageHidesTheBox) {
 // The level-1 lesson's box shows only while its message applies: it goes when the ball lets
 // go or misses, at a fall, a restart and a win, and while a panel (the dimming) lies over it.
 TEST_F(Hud, TheMessageBoxShowsOnlyWhileItsMessageApplies) {
-  const EventName* ends[] = {&Events::Ball::OnReleaseConnectedTarget, &Events::Ball::TooFar, &Events::Game::Win,
-                             &Events::Game::Fail, &Events::Game::ContinueDirectly, &Events::Game::ResetCamera};
+  const EventName* ends[] = {
+      &Events::Ball::OnReleaseConnectedTarget, &Events::Ball::TooFar,     &Events::Game::Win, &Events::Game::Fail,
+      &Events::Game::ContinueDirectly,         &Events::Game::ResetCamera};
   for (const EventName* end : ends) {
     SCOPED_TRACE(std::string(end->str()));
     Build();
@@ -314,7 +317,8 @@ TEST_F(Hud, AChallengeShowsItsNumberAndItsBestTimeWhenItHasOne) {
     std::string best;
   };
   const std::string word = GameLanguagesManager::Instance().GetTextByTextID("best_time");
-  const std::vector<Case> cases{{nullptr, false, ""}, {"12.3", true, word + " 12.30s"}, {"-1.00", false, ""}, {"nan", false, ""}};
+  const std::vector<Case> cases{
+      {nullptr, false, ""}, {"12.3", true, word + " 12.30s"}, {"-1.00", false, ""}, {"nan", false, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored != nullptr ? c.stored : "none");
     testsupport::ResetEngine();

@@ -1,6 +1,5 @@
 // The interface's continue: the fail panel goes, "Game.Continue" goes out, the finger hint
 // follows half a second of game time later, and a forgiven fall takes the same road.
-#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "engine/scene/BuildScope.h"
 #include "engine/scene/GameObject.h"
 #include "platform/HeartBeatStatus.h"
+#include "support/EngineReset.h"
 #include "ui/game/GameUIController.h"
 
 namespace {
@@ -26,9 +26,8 @@ class GameUIContinue : public ::testing::Test {
   void SetUp() override {
     testsupport::ResetEngine();
     loop = std::make_unique<engine::MainLoop>(std::make_unique<engine::VirtualFrameSource>());
-    EventManager::instance().SetPublishObserver([this](std::string_view name, const EventMessage*) {
-      published.emplace_back(name);
-    });
+    EventManager::instance().SetPublishObserver(
+        [this](std::string_view name, const EventMessage*) { published.emplace_back(name); });
     engine::BuildScope scope;
     panel = &engine::GameObject::Create("FailPanel");
     finger = &engine::GameObject::Create("FingerHint");
@@ -44,7 +43,9 @@ class GameUIContinue : public ::testing::Test {
     EventManager::instance().SetPublishObserver(nullptr);
     testsupport::ResetEngine();
   }
-  int Count(std::string_view name) const { return static_cast<int>(std::count(published.begin(), published.end(), name)); }
+  int Count(std::string_view name) const {
+    return static_cast<int>(std::count(published.begin(), published.end(), name));
+  }
 
   std::unique_ptr<engine::MainLoop> loop;
   engine::GameObject* panel = nullptr;

@@ -1,7 +1,6 @@
 // The prize wheel on the virtual 60 Hz clock: where it stops for each segment and from any
 // starting angle, how long it runs at top speed, the one correction, the refusals and the
 // tick sound per quarter turn.
-#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "core/EventManager.h"
 #include "core/MessageSystemEvents.h"
 #include "engine/app/MainLoop.h"
@@ -17,8 +17,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
+#include "support/EngineReset.h"
 #include "ui/game/Gyrodial.h"
-#include "CaseName.h"
 
 namespace {
 using hookline_tests::CaseName;
@@ -32,9 +32,9 @@ using Gyrodial::RotateStatus;
 struct SpinRecord {
   int frames = 0;
   int finishCalls = 0;
-  float brakeStartZ = NAN;     // the logical angle in the frame braking began
-  int topSpeedFrame = -1;      // first frame at top speed
-  int brakeFrame = -1;         // first frame braking
+  float brakeStartZ = NAN;  // the logical angle in the frame braking began
+  int topSpeedFrame = -1;   // first frame at top speed
+  int brakeFrame = -1;      // first frame braking
   int ticks = 0;
   float stopZ = NAN;
 };
@@ -166,9 +166,10 @@ INSTANTIATE_TEST_SUITE_P(Segments, GyrodialStops,
                          ::testing::Values(StopCase{0.0f, 0}, StopCase{0.0f, 1}, StopCase{0.0f, 3}, StopCase{0.0f, 5},
                                            StopCase{30.0f, 0}, StopCase{30.0f, 2}, StopCase{30.0f, 4},
                                            StopCase{-45.0f, 3}, StopCase{400.0f, 1}),
-    [](const auto& p) {
-      return "offset_" + NumberName(p.param.offest) + "_segment_" + std::to_string(p.param.segment);
-    });
+                         [](const auto& p) {
+                           return "offset_" + NumberName(p.param.offest) + "_segment_" +
+                                  std::to_string(p.param.segment);
+                         });
 
 TEST_F(GyrodialTest, RunsHalfASecondAtTopSpeedBeforeBraking) {
   Build(0.0f);
@@ -197,7 +198,8 @@ TEST_F(GyrodialTest, ARotateWhileTurningIsRefusedAndTheFirstFinishCallsOnce) {
   engine::log::TakeCaptured();
   wheel->Rotate(3, [&second] { ++second; });
   bool refused = false;
-  for (const auto& line : engine::log::TakeCaptured()) refused |= line.text.find("Gyrodial is rotating.") != std::string::npos;
+  for (const auto& line : engine::log::TakeCaptured())
+    refused |= line.text.find("Gyrodial is rotating.") != std::string::npos;
   EXPECT_TRUE(refused);
   EXPECT_EQ(wheel->TargetConfigIndex, 1);
   loop->RunFrames(900);
@@ -215,7 +217,8 @@ TEST_F(GyrodialTest, AnUnknownIdOrIndexDoesNotTurnTheWheel) {
   };
   int calls = 0;
   const std::vector<Case> cases{
-      {"an id no segment carries", [&] { wheel->Rotate(std::string_view("Coins-100"), [&calls] { ++calls; }); }, "Can't Find The Id"},
+      {"an id no segment carries", [&] { wheel->Rotate(std::string_view("Coins-100"), [&calls] { ++calls; }); },
+       "Can't Find The Id"},
       {"an index past the end", [&] { wheel->Rotate(6, [&calls] { ++calls; }); }, "no segment 6"},
       {"a negative index", [&] { wheel->Rotate(-1, [&calls] { ++calls; }); }, "no segment -1"},
   };

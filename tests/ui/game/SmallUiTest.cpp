@@ -1,6 +1,5 @@
 // The small interface components the panels share: the toast's overlapping display times,
 // the dialog's one-shot hide action, the text's sorting layer and the pressed button.
-#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UIAnimations.h"
+#include "support/EngineReset.h"
 #include "ui/game/Dialog.h"
 #include "ui/game/GameMenuItem.h"
 #include "ui/game/TextMeshSortingOrder.h"

@@ -26,9 +26,20 @@ constexpr double kEffectTargetDb = -15.0;
 constexpr double kMusicTargetDb = -24.0;
 constexpr double kLoudnessToleranceDb = 1.5;
 
-const char* const kEffects[] = {"SprayLineSound", "ReelLineSound", "CommonClickSound", "CheersSound", "CoinSound",
-                                "HitSound", "HitSound2", "AcceSound", "DeceSound", "BallThrowOutSound",
-                                "BallPerfectThrowOutSound", "SpinSound", "MoneyReceive", "BossBreakSound"};
+const char* const kEffects[] = {"SprayLineSound",
+                                "ReelLineSound",
+                                "CommonClickSound",
+                                "CheersSound",
+                                "CoinSound",
+                                "HitSound",
+                                "HitSound2",
+                                "AcceSound",
+                                "DeceSound",
+                                "BallThrowOutSound",
+                                "BallPerfectThrowOutSound",
+                                "SpinSound",
+                                "MoneyReceive",
+                                "BossBreakSound"};
 const char* const kMusic = "BgmLoop";
 
 struct Pcm {

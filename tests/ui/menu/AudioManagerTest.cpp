@@ -1,8 +1,5 @@
 // AudioManager: one clip per event on the effects source, the volume switch for both
 // sources, overlapping one-shots, silent play without a device, and surviving scene loads.
-#include "ui/menu/AudioManager.h"
-#include "ui/menu/AudioManagerBuilder.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,6 +21,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Log.h"
 #include "support/EngineReset.h"
+#include "ui/menu/AudioManager.h"
+#include "ui/menu/AudioManagerBuilder.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 // Objects listed for a market's build stay off, however often something switches them on.
-#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +7,7 @@
 #include "engine/app/VirtualFrameSource.h"
 #include "engine/scene/BuildScope.h"
 #include "engine/scene/GameObject.h"
+#include "support/EngineReset.h"
 #include "ui/menu/ChinesePublishingVersionHelper.h"
 
 namespace {

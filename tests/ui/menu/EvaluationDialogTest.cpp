@@ -1,7 +1,6 @@
 // The rating dialog: lit stars follow the last tap, the submit button waits for a star, the
 // review goes to analytics with its star count, only five stars open the store, and the
 // dialog is offered once, after level 10.
-#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +18,7 @@
 #include "engine/system/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIAnimations.h"
+#include "support/EngineReset.h"
 #include "ui/menu/EvaluationDialog.h"
 
 namespace {
@@ -48,7 +48,8 @@ class EvaluationDialogTest : public ::testing::Test {
     dialog->DefaultRateStartColor = kOff;
     dialog->LightRateStartColor = kLit;
     for (int i = 0; i < 5; ++i) {
-      dialog->RateStarts.push_back(&GameObject::Create("Star" + std::to_string(i), &root.transform()).AddComponent<eui::Image>(kOff));
+      dialog->RateStarts.push_back(
+          &GameObject::Create("Star" + std::to_string(i), &root.transform()).AddComponent<eui::Image>(kOff));
     }
     dialog->SubmitButton = &GameObject::Create("SubmitButton", &root.transform());
     dialog->SubmitButton->SetActive(false);

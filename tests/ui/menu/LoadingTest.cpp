@@ -2,7 +2,6 @@
 // speed again once the screen is covered, the next scene loads behind it and a second later
 // the mask opens; a description screen shows only on the way into a level of its kind; a
 // second Loading removes itself.
-#include "support/EngineReset.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +18,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
+#include "support/EngineReset.h"
 #include "ui/menu/Loading.h"
 
 namespace {
@@ -110,9 +110,12 @@ TEST_F(LoadingTest, ADescriptionShowsOnlyOnTheWayIntoALevelOfItsKind) {
     int shown;
   };
   const Case cases[] = {
-      {"Game", "2", GameMode::LevelMode, Loading::kBossDes},   {"Game", "3", GameMode::LevelMode, Loading::kKeyDes},
-      {"Game", "1", GameMode::LevelMode, Loading::kRewardDes}, {"Game", "0", GameMode::LevelMode, -1},
-      {"Game", "2", GameMode::ChallengeMode, -1},              {"B", "2", GameMode::LevelMode, -1},
+      {"Game", "2", GameMode::LevelMode, Loading::kBossDes},
+      {"Game", "3", GameMode::LevelMode, Loading::kKeyDes},
+      {"Game", "1", GameMode::LevelMode, Loading::kRewardDes},
+      {"Game", "0", GameMode::LevelMode, -1},
+      {"Game", "2", GameMode::ChallengeMode, -1},
+      {"B", "2", GameMode::LevelMode, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " kind " + c.kind);
