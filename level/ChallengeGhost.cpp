@@ -51,8 +51,10 @@ void ChallengeGhost::Record(float time, engine::Vec2 at) {
     return;
   }
   const bool jumped = engine::Vec2::Distance(lastAt_, at) > GhostPath::kJumpUnits;
-  for (float due = static_cast<float>(nextSample_) / GhostPath::kSamplesPerSecond; due <= time;
-       due = static_cast<float>(nextSample_) / GhostPath::kSamplesPerSecond) {
+  // Each sample's time comes from its index, so no rounding adds up from one to the next.
+  for (;;) {
+    const float due = static_cast<float>(nextSample_) / GhostPath::kSamplesPerSecond;
+    if (due > time) break;
     const float part = (due - lastTime_) / (time - lastTime_);
     if (!recording_.Add(jumped ? at : engine::Vec2::Lerp(lastAt_, at, part))) break;
     ++nextSample_;

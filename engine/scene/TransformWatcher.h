@@ -11,6 +11,8 @@ class TransformWatcher {
   TransformWatcher() = default;
   virtual ~TransformWatcher() = default;
   TransformWatcher(const TransformWatcher&) {}  // a copy watches nothing yet
+  // The links belong to the transform's list: assignment keeps them, itself included.
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
   TransformWatcher& operator=(const TransformWatcher&) { return *this; }
 
   virtual void TransformChanged() = 0;
