@@ -1,4 +1,8 @@
 // Templates and their copies.
+#include <algorithm>
+#include <memory>
+#include <new>
+
 #include "RuntimeFixture.h"
 #include "engine/scene/CloneMap.h"
 
@@ -126,6 +130,34 @@ TEST_F(Instantiating, InstantiatingAComponentReturnsItsCopy) {
   EXPECT_NE(&copy, &second);
   EXPECT_EQ(copy.label(), "second");
   EXPECT_FALSE(copy.gameObject().isTemplate());
+}
+
+// A bool before a pointer: a gap between them that no constructor writes.
+class Gapped : public engine::Cloneable<Gapped> {
+ public:
+  bool flag = true;
+  void* after = nullptr;
+};
+
+TEST_F(Instantiating, TheBytesACopyLeavesUnsetAreZeroWhateverTheHeapHeld) {
+  GameObject& t = GameObject::CreateTemplate("Gapped");
+  const Gapped& original = t.AddComponent<Gapped>();
+  // Blocks of the copy's size, freed full of a pattern, so that the copy's block is one of
+  // them: enough to drain the allocator's cache of that size first. The stores are volatile,
+  // so that the optimiser keeps them though the blocks are freed.
+  std::vector<void*> junk(32);
+  for (void*& block : junk) {
+    block = ::operator new(sizeof(Gapped));
+    for (std::size_t i = 0; i < sizeof(Gapped); ++i) static_cast<volatile unsigned char*>(block)[i] = 0xA5;
+  }
+  for (void* block : junk) ::operator delete(block);
+  const std::unique_ptr<engine::Component> copy = original.CloneComponent();
+  const auto& gapped = static_cast<const Gapped&>(*copy);
+  const auto* from = reinterpret_cast<const unsigned char*>(&gapped.flag) + 1;
+  const auto* to = reinterpret_cast<const unsigned char*>(&gapped.after);
+  ASSERT_LT(from, to);
+  EXPECT_TRUE(std::all_of(from, to, [](unsigned char b) { return b == 0; }))
+      << "the gap after a bool keeps what the heap held";
 }
 
 TEST_F(Instantiating, CopyingALiveObjectCopiesItsCurrentState) {
