@@ -20,12 +20,11 @@ mid-tone, so a light boss stands out from every one of them (test_gameplay's
 BossLooks.ContrastWithEveryBackground checks it against Res/Background/Backgrounds.json).
 --preview writes every look on every background colour.
 """
-import argparse
 import json
 import math
 import os
 
-from gen_map_objects import INK, WHITE, mix, render, rounded_box, segment, solid, write
+from gen_map_objects import INK, WHITE, blend_onto, mix, render, rounded_box, run, segment, solid, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 H = 128  # the body picture's height: 200 pixels to a unit, bodies are 0.64 units thick in the picture
@@ -322,15 +321,7 @@ def preview(path, images):
         colour = [int(bg[i:i + 2], 16) for i in (0, 2, 4)] + [255]
         canvas += [bytearray(colour * width) for _ in range(cell_h)]
     def blit(name, ox, oy):
-        w, h, rows = images[name]
-        for y in range(h):
-            line = canvas[oy + y]
-            for x in range(w):
-                r, g, b, a = rows[y][x * 4:x * 4 + 4]
-                if a:
-                    k, t = (ox + x) * 4, a / 255.0
-                    for i, c in enumerate((r, g, b)):
-                        line[k + i] = round(line[k + i] * (1 - t) + c * t)
+        blend_onto(canvas, ox, oy, images[name])
     for bi in range(len(backgrounds)):
         for li, name in enumerate(LOOKS):
             ox, oy = li * cell_w + 20, bi * cell_h + 6
@@ -343,16 +334,7 @@ def preview(path, images):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=os.path.join(HERE, "..", "resources", "Res", "Bosses"))
-    parser.add_argument("--preview", help="also write every look on the background colours to this PNG")
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    images = pictures()
-    for name, (w, h, rows) in images.items():
-        write(os.path.join(args.out, name + ".png"), w, h, rows)
-    if args.preview:
-        preview(args.preview, images)
+    run(__doc__.splitlines()[0], os.path.join(HERE, "..", "resources", "Res", "Bosses"), pictures, preview)
 
 
 if __name__ == "__main__":

@@ -517,6 +517,36 @@ def write(path, width, height, rows):
         f.write(png_bytes(width, height, rows))
 
 
+def blend_onto(canvas, ox, oy, picture, w=None, h=None):
+    """Alpha-blends `picture` (w, h, rows) onto canvas rows of RGBA bytes at (ox, oy); `w`, `h`
+    clip it."""
+    pw, ph, rows = picture
+    for y in range(ph if h is None else h):
+        line = canvas[oy + y]
+        for x in range(pw if w is None else w):
+            r, g, b, a = rows[y][x * 4:x * 4 + 4]
+            if a == 0:
+                continue
+            k = (ox + x) * 4
+            t = a / 255.0
+            for i, c in enumerate((r, g, b)):
+                line[k + i] = round(line[k + i] * (1 - t) + c * t)
+
+
+def run(description, default_out, pictures_of, preview_of):
+    """The command line both picture painters share: write every picture, and a preview on ask."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--out", default=default_out)
+    parser.add_argument("--preview", help="also write every picture on the background colours to this PNG")
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    images = pictures_of()
+    for name, (w, h, rows) in images.items():
+        write(os.path.join(args.out, name + ".png"), w, h, rows)
+    if args.preview:
+        preview_of(args.preview, images)
+
+
 def preview(path, images):
     """Every picture on every background colour, each in a cell of its own."""
     cell = 380
@@ -533,31 +563,13 @@ def preview(path, images):
             w, h = min(w, cell), min(h, cell)
             ox = (ni % cols) * cell + (cell - w) // 2
             oy = bi * cell * 2 + (ni // cols) * cell + (cell - h) // 2
-            for y in range(h):
-                line = canvas[oy + y]
-                for x in range(w):
-                    r, g, b, a = rows[y][x * 4:x * 4 + 4]
-                    if a == 0:
-                        continue
-                    k = (ox + x) * 4
-                    t = a / 255.0
-                    for i, c in enumerate((r, g, b)):
-                        line[k + i] = round(line[k + i] * (1 - t) + c * t)
+            blend_onto(canvas, ox, oy, images[name], w, h)
     write(path, width, height, canvas)
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))
-    parser.add_argument("--out", default=os.path.join(here, "..", "resources", "Res", "MapObjects"))
-    parser.add_argument("--preview", help="also write every picture on the background colours to this PNG")
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    images = pictures()
-    for name, (w, h, rows) in images.items():
-        write(os.path.join(args.out, name + ".png"), w, h, rows)
-    if args.preview:
-        preview(args.preview, images)
+    run(__doc__.splitlines()[0], os.path.join(here, "..", "resources", "Res", "MapObjects"), pictures, preview)
 
 
 if __name__ == "__main__":
