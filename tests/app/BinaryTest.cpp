@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,26 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "app/support/ShellRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Output {
-  int code = -1;
-  std::string text;  // stdout and stderr together
-};
+using Output = apptest::ShellRun;
 
 // The arguments after the binary; or, with binaryFirst false, the whole command line.
 Output RunHookline(const std::string& arguments, bool binaryFirst = true) {
-  const std::string command = (binaryFirst ? std::string(HOOKLINE_BINARY) + " " : std::string()) + arguments + " 2>&1";
-  Output out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) out.text += buffer.data();
-  const int status = pclose(pipe);
-  out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
+  return apptest::RunShell((binaryFirst ? std::string(HOOKLINE_BINARY) + " " : std::string()) + arguments);
 }
 
 class BinaryTest : public ::testing::Test {

@@ -3,10 +3,8 @@
 // file set aside under a dated name, byte for byte) or runs without saving. The store's own
 // reactions to each kind of damage are in tests/engine/store; here is what the player gets.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,31 +15,16 @@
 #include <sstream>
 #include <string>
 
+#include "app/support/ShellRun.h"
 #include "engine/system/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-  int code = -1;
-  bool signalled = false;
-  std::string output;  // stdout and stderr together
-};
+using GameRun = apptest::ShellRun;
 
-GameRun Hookline(const std::string& arguments) {
-  const std::string command = std::string(HOOKLINE_BINARY) + " " + arguments + " 2>&1";
-  GameRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) run.output += buffer.data();
-  const int status = pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  // popen runs a shell: a signal that ends the game comes back as 128 + its number.
-  run.signalled = WIFSIGNALED(status) || run.code > 128;
-  return run;
-}
+GameRun Hookline(const std::string& arguments) { return apptest::RunHooklineBinary(arguments); }
 
 std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -76,9 +59,9 @@ class CorruptStoreTest : public ::testing::Test {
   }
   nlohmann::json Dump() const {
     const GameRun run = Hookline("store dump" + DataOption());
-    const auto brace = run.output.find('{');
+    const auto brace = run.text.find('{');
     if (run.code != 0 || brace == std::string::npos) return nullptr;
-    const nlohmann::json store = nlohmann::json::parse(run.output.substr(brace), nullptr, false);
+    const nlohmann::json store = nlohmann::json::parse(run.text.substr(brace), nullptr, false);
     return store.is_discarded() ? nlohmann::json(nullptr) : store;
   }
   // A store the game wrote itself, with the player's progress in it (several pages).
@@ -115,12 +98,12 @@ TEST_P(SetAside, TheGameStartsOnAFreshStoreAndKeepsTheDamagedFileUnderADatedName
   WriteBytes(Store(), damaged);
 
   const GameRun run = Play();
-  ASSERT_FALSE(run.signalled) << run.output;
-  ASSERT_EQ(run.code, 0) << run.output;
-  EXPECT_NE(run.output.find(Store().string() + "\" is not a readable store"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("moved it to \"" + (Data() / kAsideName).string() + "\" and started a fresh store"),
+  ASSERT_FALSE(run.signalled) << run.text;
+  ASSERT_EQ(run.code, 0) << run.text;
+  EXPECT_NE(run.text.find(Store().string() + "\" is not a readable store"), std::string::npos) << run.text;
+  EXPECT_NE(run.text.find("moved it to \"" + (Data() / kAsideName).string() + "\" and started a fresh store"),
             std::string::npos)
-      << run.output;
+      << run.text;
   ASSERT_TRUE(fs::exists(Data() / kAsideName));
   EXPECT_TRUE(ReadBytes(Data() / kAsideName) == damaged) << "the set-aside file is not the damaged one";
 
@@ -132,8 +115,8 @@ TEST_P(SetAside, TheGameStartsOnAFreshStoreAndKeepsTheDamagedFileUnderADatedName
 
   // The next start finds a sound store and sets nothing more aside.
   const GameRun again = Play();
-  EXPECT_EQ(again.code, 0) << again.output;
-  EXPECT_EQ(again.output.find("not a readable store"), std::string::npos) << again.output;
+  EXPECT_EQ(again.code, 0) << again.text;
+  EXPECT_EQ(again.text.find("not a readable store"), std::string::npos) << again.text;
   EXPECT_FALSE(fs::exists(Data() / (std::string(kAsideName) + "-2")));
 }
 
@@ -162,12 +145,12 @@ INSTANTIATE_TEST_SUITE_P(Damage, SetAside,
 TEST_F(CorruptStoreTest, AFolderInPlaceOfTheStoreRunsWithoutSaving) {
   fs::create_directories(Store());
   const GameRun run = Play();
-  ASSERT_FALSE(run.signalled) << run.output;
-  ASSERT_EQ(run.code, 0) << run.output;
-  EXPECT_NE(run.output.find(Store().string() + "\" is a folder, not a store file; this run keeps its data in memory "
-                                               "only and saves nothing"),
+  ASSERT_FALSE(run.signalled) << run.text;
+  ASSERT_EQ(run.code, 0) << run.text;
+  EXPECT_NE(run.text.find(Store().string() + "\" is a folder, not a store file; this run keeps its data in memory "
+                                             "only and saves nothing"),
             std::string::npos)
-      << run.output;
+      << run.text;
   EXPECT_TRUE(fs::is_directory(Store()));
   EXPECT_TRUE(fs::is_empty(Store()));
 }
@@ -176,10 +159,10 @@ TEST_F(CorruptStoreTest, AFolderInPlaceOfTheStoreRunsWithoutSaving) {
 TEST_F(CorruptStoreTest, AFolderNobodyMayWriteRunsWithoutSaving) {
   const GameRun run =
       Hookline("--headless --level 1 --frames 120 --start-time " + std::string(kStart) + " --data-dir /proc/self");
-  ASSERT_FALSE(run.signalled) << run.output;
-  ASSERT_EQ(run.code, 0) << run.output;
-  EXPECT_NE(run.output.find("\"/proc/self/prefs.db\" cannot be written"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("saves nothing"), std::string::npos) << run.output;
+  ASSERT_FALSE(run.signalled) << run.text;
+  ASSERT_EQ(run.code, 0) << run.text;
+  EXPECT_NE(run.text.find("\"/proc/self/prefs.db\" cannot be written"), std::string::npos) << run.text;
+  EXPECT_NE(run.text.find("saves nothing"), std::string::npos) << run.text;
 }
 
 TEST_F(CorruptStoreTest, AReadOnlyDataFolderRunsWithoutSavingAndKeepsTheStoreAsItWas) {
@@ -193,10 +176,10 @@ TEST_F(CorruptStoreTest, AReadOnlyDataFolderRunsWithoutSavingAndKeepsTheStoreAsI
 
   const GameRun run = Play();
   fs::permissions(Data(), fs::perms::owner_all);
-  ASSERT_FALSE(run.signalled) << run.output;
-  ASSERT_EQ(run.code, 0) << run.output;
-  EXPECT_NE(run.output.find(Store().string() + "\" cannot be written"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("saves nothing"), std::string::npos) << run.output;
+  ASSERT_FALSE(run.signalled) << run.text;
+  ASSERT_EQ(run.code, 0) << run.text;
+  EXPECT_NE(run.text.find(Store().string() + "\" cannot be written"), std::string::npos) << run.text;
+  EXPECT_NE(run.text.find("saves nothing"), std::string::npos) << run.text;
   EXPECT_TRUE(ReadBytes(Store()) == before) << "the store changed although it could not be written";
 }
 

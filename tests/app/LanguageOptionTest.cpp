@@ -1,28 +1,22 @@
 // --lang stands in for the device language: the boot stores the game language it maps to.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "app/support/ShellRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string RunHookline(const std::string& arguments, int& code) {
-  const std::string command = std::string(HOOKLINE_BINARY) + " " + arguments + " 2>&1";
-  std::string text;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return text;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) text += buffer.data();
-  const int status = pclose(pipe);
-  code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return text;
+  const apptest::ShellRun run = apptest::RunHooklineBinary(arguments);
+  code = run.code;
+  return run.text;
 }
 
 TEST(LanguageOption, TheBootStoresTheLanguageGiven) {

@@ -1,35 +1,23 @@
 // The level report (tools/level_report.py) over the real program: a short run proves the
 // first levels and the first challenge winnable by the bot, and a run that cannot win says so.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/support/ShellRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Output {
-  int code = -1;
-  std::string text;
-};
+using Output = apptest::ShellRun;
 
-Output RunCommand(const std::string& command) {
-  Output out;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return out;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) out.text += buffer.data();
-  const int status = pclose(pipe);
-  out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
+Output RunCommand(const std::string& command) { return apptest::RunShell(command); }
 
 const fs::path kTool = fs::path(HOOKLINE_TEST_DATA_DIR) / ".." / ".." / "tools" / "level_report.py";
 

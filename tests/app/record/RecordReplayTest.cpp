@@ -1,11 +1,9 @@
 // Recorded runs through the game binary: a bot run replays without the bot, and a file that
 // cannot be replayed exactly is refused with what and where.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,27 +14,17 @@
 #include <vector>
 
 #include "app/cli/RunFile.h"
+#include "app/support/ShellRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Output {
-  int code = -1;
-  std::string text;
-};
+using Output = apptest::ShellRun;
 
 // `environment`: variables set for the game ("NAME=value ").
 Output RunHookline(const std::string& arguments, const std::string& environment = "") {
-  const std::string command = environment + std::string(HOOKLINE_BINARY) + " " + arguments + " 2>&1";
-  Output out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) out.text += buffer.data();
-  const int status = pclose(pipe);
-  out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
+  return apptest::RunShell(environment + std::string(HOOKLINE_BINARY) + " " + arguments);
 }
 
 std::string ReadAll(const fs::path& file) {

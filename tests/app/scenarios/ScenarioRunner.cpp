@@ -1,12 +1,12 @@
 #include "tests/app/scenarios/ScenarioRunner.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <fstream>
+
+#include "app/support/ShellRun.h"
 
 namespace hookline::scenarios {
 
@@ -14,22 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Console {
-  int code = -1;
-  std::string text;
-};
+using Console = apptest::ShellRun;
 
-Console RunBinary(const std::string& arguments) {
-  const std::string command = std::string(HOOKLINE_BINARY) + " " + arguments + " 2>&1";
-  Console out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) out.text += buffer.data();
-  const int status = pclose(pipe);
-  out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
+Console RunBinary(const std::string& arguments) { return apptest::RunHooklineBinary(arguments); }
 
 std::vector<nlohmann::json> ReadTrace(const fs::path& file) {
   std::vector<nlohmann::json> lines;
