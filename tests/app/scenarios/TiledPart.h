@@ -4,28 +4,18 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "level/map/MapPartTestSupport.h"
+
 namespace hookline::scenarios {
 
 // A Tiled point object at world (x, y) of a part `tilesHigh` high.
 inline nlohmann::json TiledPoint(int id, const std::string& type, double x, double y, int tilesHigh) {
-  return {{"id", id},       {"name", ""},           {"type", type},
-          {"point", true},  {"x", (x + 2.5) * 100}, {"y", (tilesHigh - y) * 100},
-          {"width", 0},     {"height", 0},          {"rotation", 0},
-          {"visible", true}};
+  return mapparts_test::Point(id, type, (x + 2.5) * 100, (tilesHigh - y) * 100);
 }
 
 // A booster orb (an ellipse half a unit across) centred at world (x, y).
 inline nlohmann::json TiledOrb(int id, double x, double y, int tilesHigh) {
-  return {{"id", id},
-          {"name", ""},
-          {"type", "AccelerateBall"},
-          {"ellipse", true},
-          {"x", (x + 2.5) * 100 - 25},
-          {"y", (tilesHigh - y) * 100 - 25},
-          {"width", 50},
-          {"height", 50},
-          {"rotation", 0},
-          {"visible", true}};
+  return mapparts_test::Round(id, "AccelerateBall", (x + 2.5) * 100 - 25, (tilesHigh - y) * 100 - 25, 50, 50);
 }
 
 // The launch pad: a hook one unit up with an orb on each side of its swing circle, which the
@@ -37,21 +27,8 @@ inline nlohmann::json LaunchPadObjects(int tilesHigh) {
 
 // The part's file text.
 inline std::string TiledPart(int tilesHigh, const nlohmann::json& objects) {
-  const nlohmann::json layer{{"id", 1}, {"name", "Objects"}, {"type", "objectgroup"}, {"x", 0},
-                             {"y", 0},  {"visible", true},   {"opacity", 1},          {"objects", objects}};
-  const nlohmann::json map{
-      {"type", "map"},
-      {"version", "1.8"},
-      {"orientation", "orthogonal"},
-      {"infinite", false},
-      {"width", 5},
-      {"height", tilesHigh},
-      {"tilewidth", 100},
-      {"tileheight", 100},
-      {"tilesets", nlohmann::json::array()},
-      {"properties", nlohmann::json::array({{{"name", "Height"}, {"type", "float"}, {"value", tilesHigh}}})},
-      {"layers", nlohmann::json::array({layer})}};
-  return map.dump(1);
+  const nlohmann::json height = mapparts_test::Property("Height", "float", tilesHigh);
+  return mapparts_test::Map(tilesHigh, objects, nlohmann::json::array({height})).dump(1);
 }
 
 }  // namespace hookline::scenarios
