@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/system/NumberText.h"
+#include "level/map/builders/MapObjectLooks.h"
 
 namespace {
 
@@ -40,6 +41,13 @@ MapPropertySpec WithMin(MapPropertySpec spec, float min, bool exclusive) {
   spec.Min = min;
   spec.MinExclusive = exclusive;
   return spec;
+}
+
+// The looks the boss builder draws, the default first: the check takes its choices from there.
+std::vector<std::string> BossLookNames() {
+  std::vector<std::string> names;
+  for (const MapObjectLooks::BossStyle& style : MapObjectLooks::BossLooks::DefaultStyles()) names.push_back(style.name);
+  return names;
 }
 
 MapPropertySpec RequiredWhen(MapPropertySpec spec, const char* other) {
@@ -105,9 +113,9 @@ std::vector<MapClassSpec> BuildClasses() {
                 1.0f, false),
         Spec("AcceLineRef", T::Object, "", std::nullopt,
              "the AccelerateArea of this part that stays hidden until the boss is beaten"),
-        WithChoices(Spec("Look", T::Enum, "", std::string("Blob"),
+        WithChoices(Spec("Look", T::Enum, "", BossLookNames().front(),
                          "how the boss looks: its colour, ends, trim and face (docs/art.md, Bosses)"),
-                    {"Blob", "Brick", "Frost", "Thorn", "Moon", "King", "Knight"})},
+                    BossLookNames())},
        "a block with hit points in the ball's way; beaten, it flies off and uncovers its lane"},
   };
 }
